@@ -1,0 +1,61 @@
+"""Writes every sound of the game into <assets>/audio/ as 16-bit mono WAV at 44100 Hz.
+
+Nothing is recorded: each effect is built from oscillators, filtered noise and envelopes
+(effects.py), and the music is rendered from a written score (music.py) with the same
+toolkit (synth.py). Each sound has its own fixed seed, so an export is byte-identical to the
+last. Loops (running, heli, music) are rendered onto a ring: whatever rings past the end is
+folded back into the start, so the last sample leads straight into the first.
+
+Usage: export.py ASSETS_DIR
+"""
+import sys
+from pathlib import Path
+
+import numpy as np
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import effects  # noqa: E402
+import music  # noqa: E402
+from synth import normalise_peak, soft_limit, write_wav  # noqa: E402
+
+# name: (builder, seed, peak in dBFS). Effects peak near the top; steady loops stay lower
+# so that they sit behind the one-shots.
+EFFECTS = {
+    "coin": (effects.coin, 11, -2.0),
+    "click": (effects.click, 12, -3.0),
+    "gun": (effects.gun, 13, -2.5),
+    "die": (effects.die, 14, -1.5),
+    "hurt": (effects.hurt, 15, -1.5),
+    "menu": (effects.menu, 16, -2.5),
+    "running": (effects.running, 17, -6.0),
+    "boom": (effects.boom, 18, -1.5),
+    "ennemiedie": (effects.ennemiedie, 19, -2.0),
+    "heli": (effects.heli, 20, -3.0),
+}
+
+MUSIC_SEED = 21
+MUSIC_RMS_DB = -15.0
+MUSIC_CEILING_DB = -3.0
+
+
+def export_music(folder):
+    mix = music.render(np.random.default_rng(MUSIC_SEED))
+    mix *= 10 ** (MUSIC_RMS_DB / 20) / np.sqrt(np.mean(mix ** 2))
+    mix = soft_limit(mix, 10 ** (MUSIC_CEILING_DB / 20))
+    write_wav(folder / "music.wav", mix)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: export.py ASSETS_DIR")
+    folder = Path(sys.argv[1]) / "audio"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, (build, seed, peak_db) in EFFECTS.items():
+        sound = build(np.random.default_rng(seed))
+        write_wav(folder / f"{name}.wav", normalise_peak(sound, peak_db))
+    export_music(folder)
+
+
+if __name__ == "__main__":
+    main()

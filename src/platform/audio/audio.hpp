@@ -1,0 +1,63 @@
+#pragma once
+// Sound: 32 channels, numbered 1 to 32. Sounds are loaded whole; the music is streamed. A
+// reserved channel is never picked as a free one; a paused channel is not free either. A sound
+// that lands on a free channel plays at full channel volume, whatever played there before. The
+// master volume scales every channel, the music's included. With no sound device everything is
+// accepted and nothing is heard; the host says so once.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+inline constexpr int kAudioChannels = 32;
+
+struct SoundId {
+  int value = 0;
+  [[nodiscard]] explicit operator bool() const { return value != 0; }
+};
+
+struct PlayOptions {
+  int channel = 0;  ///< 0: the first free channel that is not reserved
+  int loops = 0;    ///< extra repeats; -1 for ever
+};
+
+class Audio {
+ public:
+  /// silent: no device is opened (tests, playtest, a machine without sound).
+  Audio(std::filesystem::path assetsRoot, bool silent);
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  [[nodiscard]] bool hasDevice() const;
+  /// A missing file gives an empty id and one console line.
+  SoundId loadSound(const std::string& file);
+  SoundId loadStream(const std::string& file);
+  /// Returns the channel used, or 0 when none was free or the sound is unknown.
+  int play(SoundId sound, PlayOptions options = {});
+  void reserveChannels(int count);  ///< channels 1 to count
+  void setMasterVolume(double v);
+  [[nodiscard]] double masterVolume() const;
+  void setVolume(int channel, double v);
+  [[nodiscard]] double volume(int channel) const;
+  void pause(int channel);   ///< 0: every channel
+  void resume(int channel);  ///< 0: every channel
+  void stop(int channel);    ///< 0: every channel
+  void rewind(SoundId stream);
+  [[nodiscard]] bool isActive(int channel) const;  ///< playing or paused
+  [[nodiscard]] bool isPaused(int channel) const;
+  /// For suspension: stops time for every channel without changing what is paused.
+  void suspend();
+  void resumeAll();
+  /// The file playing on each active channel, for the game's state report.
+  [[nodiscard]] std::map<int, std::string> channelFiles() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

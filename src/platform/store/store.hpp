@@ -1,0 +1,54 @@
+#pragma once
+// The persistent key-value store: named boxes, each one JSON object in the file
+// DIR/<box name>.json. A save writes a temporary file, syncs it and renames it over the old one,
+// so a kill at any moment leaves the old box or the new one. A box that cannot be parsed is moved
+// aside (DIR/<name>.json.damaged-N), reported in one console line, and counts as empty. A failed
+// save is reported and keeps the value in memory; the old file stays whole. Keys the game does
+// not know survive a save. A box name is a plain name: one that could lead out of the folder is
+// refused (the box stays in memory only, with a console line).
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform {
+
+class Box {
+ public:
+  Box(std::filesystem::path file, std::string name, bool persistent);
+  [[nodiscard]] const std::string& name() const { return name_; }
+  /// The value under key, or null when absent.
+  [[nodiscard]] nlohmann::json get(const std::string& key) const;
+  void set(const std::string& key, nlohmann::json value);
+  /// One entry (0-based) of the list under key; null when absent or not a list.
+  [[nodiscard]] nlohmann::json entry(const std::string& key, std::size_t index) const;
+  /// Sets one entry, making the list (filled with null) when it is absent or not a list.
+  void setEntry(const std::string& key, std::size_t index, nlohmann::json value);
+  [[nodiscard]] const nlohmann::json& data() const { return data_; }
+  /// Writes the box; false (with a console line) when it could not be written.
+  bool save();
+  /// Reads the file again, dropping what was not saved.
+  void reload();
+
+ private:
+  std::filesystem::path file_;
+  std::string name_;
+  bool persistent_;
+  nlohmann::json data_ = nlohmann::json::object();
+};
+
+class Store {
+ public:
+  explicit Store(std::filesystem::path folder);
+  /// The box of that name, read from its file the first time.
+  Box& open(const std::string& name);
+  [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::map<std::string, std::unique_ptr<Box>> boxes_;
+};
+
+}  // namespace platform
