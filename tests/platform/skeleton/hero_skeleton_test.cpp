@@ -32,7 +32,7 @@ Bounds bounds(const Skeleton& skeleton) {
 
 TEST(HeroSkeleton, HerFileHasHerAnimationsAndFitsHerBody) {
   auto data = std::make_shared<const SkeletonData>(
-      readSkeletonData(SKELETON_ASSET_DIR "/mavra.json", kGameScale));
+      readSkeletonData("assets/skeleton/mavra.json", kGameScale));
   for (const char* name : {"run_new", "jump", "run_shoot", "die"}) {
     EXPECT_NE(data->findAnimation(name), nullptr) << name;
   }
