@@ -1,0 +1,81 @@
+#include "platform/widgets/button.hpp"
+
+#include <memory>
+
+namespace platform {
+namespace {
+
+struct ButtonState {
+  ButtonOptions options;
+  Ref<Group> group;
+  Ref<Image> normal;
+  Ref<Image> pressed;
+  Input* input = nullptr;
+};
+
+void showPressed(const ButtonState& state, bool down) {
+  if (!state.pressed) return;
+  state.pressed->setVisible(down);
+  if (auto* normal = state.normal.get()) normal->setVisible(!down);
+}
+
+bool over(const ButtonState& state, double x, double y) {
+  auto* group = state.group.get();
+  return group != nullptr && group->contentBounds().contains({x, y});
+}
+
+bool onTouch(const std::shared_ptr<ButtonState>& state, const TouchEvent& event) {
+  const ButtonEvent buttonEvent{state->group, state->options.id};
+  switch (event.phase) {
+    case TouchPhase::Began:
+      state->input->setFocus(state->group, event.id);
+      showPressed(*state, true);
+      if (state->options.onPress) state->options.onPress(buttonEvent);
+      return true;
+    case TouchPhase::Moved:
+      showPressed(*state, over(*state, event.x, event.y));
+      return true;
+    case TouchPhase::Ended:
+    case TouchPhase::Cancelled: {
+      state->input->setFocus({}, event.id);
+      showPressed(*state, false);
+      const bool released = event.phase == TouchPhase::Ended && over(*state, event.x, event.y);
+      if (released && state->options.onRelease) state->options.onRelease(buttonEvent);
+      return true;
+    }
+  }
+  return true;
+}
+
+std::optional<Vec2> sizeOf(const ButtonOptions& options) {
+  if (options.width > 0 || options.height > 0) return Vec2{options.width, options.height};
+  return std::nullopt;
+}
+
+}  // namespace
+
+Ref<Group> newButton(Display& display, Input& input, Group& parent, ButtonOptions options) {
+  auto state = std::make_shared<ButtonState>();
+  state->input = &input;
+  state->group = display.newGroup(parent);
+  Group& group = *state->group.get();
+  state->normal = display.newImage(group, options.defaultFile, sizeOf(options));
+  if (!state->normal) {
+    group.removeSelf();
+    return {};
+  }
+  state->normal->setPosition(0, 0);
+  if (options.overFile) {
+    state->pressed = display.newImage(group, *options.overFile, sizeOf(options));
+    if (auto* pressed = state->pressed.get()) {
+      pressed->setPosition(0, 0);
+      pressed->setVisible(false);
+    }
+  }
+  state->options = std::move(options);
+  // The listener holds the state; the state refers to the group only weakly, so nothing leaks.
+  group.addTouchListener([state](const TouchEvent& event) { return onTouch(state, event); });
+  return state->group;
+}
+
+}  // namespace platform
