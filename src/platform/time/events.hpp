@@ -60,7 +60,9 @@ class AppEvents {
     bool removed = false;
   };
   std::vector<Entry> entries_;
-  std::uint64_t nextId_ = 1;
+  // Ids of their own range, so that a scope holding both kinds can tell them apart.
+  std::uint64_t nextId_ = (std::uint64_t{1} << 48) + 1;
+  int depth_ = 0;
 };
 
 }  // namespace platform

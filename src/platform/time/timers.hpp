@@ -24,6 +24,8 @@ class Timers {
   TimerId after(double delayMs, std::function<void()> fn, int iterations = 1);
   /// Cancelling an unknown or finished timer does nothing.
   void cancel(TimerId id);
+  /// Whether the timer will still fire.
+  [[nodiscard]] bool isActive(TimerId id) const;
   /// Fires what is due; called once a tick by the host.
   void update();
   [[nodiscard]] std::size_t active() const;
@@ -37,6 +39,8 @@ class Timers {
     std::function<void()> fn;
     bool cancelled = false;
   };
+  void fire(std::size_t index);
+
   const Clock* clock_;
   std::vector<Entry> entries_;
   std::uint64_t nextId_ = 1;

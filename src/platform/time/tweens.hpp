@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,12 +48,16 @@ class Tweens {
   TweenId value(double from, double to, std::function<void(double)> setter, TweenOptions options);
   void cancel(TweenId id);
   void cancelTarget(const DisplayObject& target);
+  /// Whether the tween is waiting or running.
+  [[nodiscard]] bool isActive(TweenId id) const;
   /// Steps every tween by one tick; called by the host.
   void update();
   [[nodiscard]] std::size_t active() const;
 
  private:
   struct Entry;
+  void step(Entry& entry, double now);
+
   const Clock* clock_;
   std::vector<std::shared_ptr<Entry>> entries_;
   std::uint64_t nextId_ = 1;
