@@ -23,13 +23,12 @@ def _tone(freq, n, amps, partials=None):
 
 def coin(rng):
     """A pill: two quick rising notes, a soft square over a glassy sine."""
-    out = np.zeros(length(0.6))
-    for start, freq, dur in ((0.0, 987.77, 0.075), (0.07, 1318.51, 0.42)):
+    out = np.zeros(length(0.8))
+    for start, freq, dur, tau in ((0.0, 987.77, 0.075, 0.05), (0.07, 1318.51, 0.6, 0.13)):
         n = length(dur)
-        body = _tone(freq, n, square_amps(9, 0.75)) * 0.55
-        glass = _tone(freq * 2, n, [1.0]) * 0.35
-        env = decay(n, dur * 0.45, 0.003) * np.clip((dur - seconds(n)) / 0.01, 0, 1)
-        place(out, length(start), (body + glass) * env)
+        body = _tone(freq, n, square_amps(9, 0.7)) * 0.55
+        glass = _tone(freq * 2, n, [1.0]) * 0.3
+        place(out, length(start), (body + glass) * decay(n, tau, 0.003))
     return trim_tail(_room(rng, out, 0.18, 0.5, 0.08))
 
 
@@ -44,17 +43,15 @@ def click(rng):
 
 
 def gun(rng):
-    """The toy blaster: a bright laser chirp falling fast, with a springy wobble."""
-    n = length(0.26)
+    """The toy blaster: a bright 'pew' falling an octave and a half, with a springy wobble."""
+    n = length(0.22)
     t = seconds(n)
-    freq = 260 + 2100 * np.exp(-t / 0.045)
-    freq *= 1 + 0.05 * np.sin(2 * np.pi * 38 * t)
-    zap = _tone(freq, n, square_amps(11, 0.8))
-    sub = _tone(freq * 0.5, n, [1.0]) * 0.5
-    env = envelope(n, [(0, 0), (0.003, 1), (0.05, 0.7), (0.26, 0)]) ** 1.5
-    snap = spectral(noise(rng, n), highpass(3000)) * decay(n, 0.006, 0.0005) * 0.4
-    dry = (zap + sub) * env + snap
-    return trim_tail(_room(rng, dry, 0.12, 0.4, 0.06))
+    freq = 380 + 1700 * np.exp(-t / 0.06)
+    freq *= 1 + 0.04 * np.sin(2 * np.pi * 45 * t)
+    zap = _tone(freq, n, square_amps(7, 0.65)) + _tone(freq * 1.5, n, [1.0]) * 0.3
+    env = envelope(n, [(0, 0), (0.002, 1), (0.06, 0.75), (0.22, 0)]) ** 1.3
+    snap = spectral(noise(rng, n), bandpass(2000, 6000, 3)) * decay(n, 0.005, 0.0005) * 0.25
+    return trim_tail(_room(rng, zap * env + snap, 0.12, 0.4, 0.06))
 
 
 def _brass_note(freq, n, wah, vibrato):
@@ -70,8 +67,8 @@ def _brass_note(freq, n, wah, vibrato):
 
 def die(rng):
     """The heroine's defeat: a sad slide of four muted brass notes, the last one wobbling."""
-    notes = ((0.0, 233.08, 0.34), (0.36, 220.0, 0.34), (0.72, 207.65, 0.34), (1.08, 196.0, 1.0))
-    out = np.zeros(length(2.4))
+    notes = ((0.0, 233.08, 0.3), (0.32, 220.0, 0.3), (0.64, 207.65, 0.3), (0.96, 196.0, 0.9))
+    out = np.zeros(length(2.2))
     for i, (start, freq, dur) in enumerate(notes):
         n = length(dur)
         t = seconds(n)
@@ -94,10 +91,10 @@ def hurt(rng):
     """A nurse's touch: a soft slap and a rubbery 'boing' that sags."""
     n = length(0.42)
     t = seconds(n)
-    freq = 520 * np.exp(-t / 0.5) * (1 + 0.12 * np.sin(2 * np.pi * 17 * t) * np.exp(-t / 0.18))
+    freq = 560 * np.exp(-t / 0.6) * (1 + 0.16 * np.sin(2 * np.pi * 15 * t) * np.exp(-t / 0.25))
     boing = _tone(freq, n, [1.0, 0.45, 0.2, 0.08]) * envelope(n, [(0, 0), (0.006, 1), (0.1, 0.6), (0.42, 0)])
     slap_n = length(0.09)
-    slap = spectral(noise(rng, slap_n), bandpass(700, 4500)) * decay(slap_n, 0.012, 0.0005)
+    slap = spectral(noise(rng, slap_n), bandpass(600, 3500, 3)) * decay(slap_n, 0.012, 0.0005)
     thump = _tone(150 * np.exp(-seconds(slap_n) / 0.05), slap_n, [1.0]) * decay(slap_n, 0.04)
     out = boing * 0.8
     place(out, 0, slap * 0.9 + thump * 0.7)
@@ -111,6 +108,7 @@ def menu(rng):
     t = seconds(swish_n)
     sweep = 600 * 2 ** (3.2 * t / 0.38)
     swish = svf(noise(rng, swish_n), sweep, q=1.6, mode="band")
+    swish = spectral(swish, lowpass(7000, 3))
     swish *= envelope(swish_n, [(0, 0), (0.28, 1), (0.38, 0)]) * 0.5
     place(out, 0, swish)
     for i, name in enumerate((1046.5, 1318.5, 1568.0, 2093.0)):
@@ -122,18 +120,20 @@ def menu(rng):
 
 
 def _footstep(rng, weight):
-    """One shoe on a tar-and-gravel roof: a muffled heel and a short crunch."""
-    n = length(0.16)
+    """One trainer on a gravelled roof: a muffled heel, the toe after it, a short crunch."""
+    n = length(0.18)
     t = seconds(n)
-    heel = _tone(95 + 60 * np.exp(-t / 0.015), n, [1.0, 0.3]) * decay(n, 0.028, 0.002)
-    body = spectral(noise(rng, n), bandpass(200, 900)) * decay(n, 0.03, 0.002) * 0.8
+    heel = _tone(105 + 60 * np.exp(-t / 0.012), n, [1.0, 0.4, 0.15]) * decay(n, 0.03, 0.003)
+    body = spectral(noise(rng, n), bandpass(200, 1000, 3)) * decay(n, 0.025, 0.003)
+    toe = np.zeros(n)
+    place(toe, length(0.035), (spectral(noise(rng, n), bandpass(300, 1500, 3))
+                               * decay(n, 0.015, 0.002))[: n - length(0.035)] * 0.5)
     grains = np.zeros(n)
-    for _ in range(18):
-        at = int(rng.uniform(0.0, 0.07) * RATE)
-        grains[at] += rng.uniform(-1, 1) * np.exp(-at / (0.03 * RATE))
-    grit = spectral(grains + 0.15 * noise(rng, n) * decay(n, 0.04), bandpass(1500, 6000, 1))
-    grit = spectral(grit, lowpass(7000)) * 2.2
-    return weight * (heel * 0.9 + body + grit * envelope(n, [(0, 0), (0.004, 1), (0.16, 0.5)]))
+    for _ in range(30):
+        at = int(rng.uniform(0.0, 0.09) * RATE)
+        grains[at:at + 40] += rng.uniform(-1, 1) * np.exp(-at / (0.04 * RATE)) * np.hanning(40)[: n - at]
+    grit = spectral(grains, bandpass(1200, 5000, 3)) * 5.0
+    return weight * (heel * 0.6 + body * 1.1 + toe + grit)
 
 
 def running(rng):
@@ -143,69 +143,74 @@ def running(rng):
     for i, weight in enumerate((1.0, 0.86, 0.96, 0.82)):
         jitter = int(rng.uniform(-0.006, 0.006) * RATE) if i else 0
         place(out, i * step + jitter, _footstep(rng, weight), wrap=True)
+    # the gravel under the shoes scatters a little between steps
+    hiss = spectral(noise(rng, len(out)), bandpass(1500, 4000, 3), circular=True)
+    swell = 0.5 + 0.5 * np.cos(2 * np.pi * seconds(len(out)) / 0.3)
+    out += hiss * swell ** 4 * 0.01
     return out
 
 
 def boom(rng):
-    """The landing that starts a run: a deep thump, a crack and rattling scenery."""
+    """The landing that starts a run: a deep thump, a wooden whack and rattling scenery."""
     out = np.zeros(length(1.8))
     n = length(0.9)
     t = seconds(n)
-    thump = _tone(38 + 90 * np.exp(-t / 0.08), n, [1.0, 0.35, 0.12]) * decay(n, 0.22, 0.002)
-    crack = spectral(noise(rng, n), bandpass(120, 2500)) * decay(n, 0.05, 0.001)
-    place(out, 0, thump * 1.0 + crack * 0.7)
-    rn = length(1.6)
-    rumble = spectral(noise(rng, rn), bandpass(40, 260))
+    thump = _tone(40 + 80 * np.exp(-t / 0.07), n, [1.0, 0.3]) * decay(n, 0.25, 0.002)
+    knock = _tone(90 + 120 * np.exp(-t / 0.03), n, [1.0, 0.5, 0.25]) * decay(n, 0.07, 0.001)
+    whack = spectral(noise(rng, n), bandpass(150, 1800, 3)) * decay(n, 0.045, 0.001)
+    place(out, 0, thump * 0.8 + knock + whack)
+    rn = length(1.5)
+    rumble = spectral(noise(rng, rn), bandpass(40, 300, 3))
     shake = 0.6 + 0.4 * np.sin(2 * np.pi * 9 * seconds(rn))
     place(out, length(0.02), rumble * decay(rn, 0.35, 0.03) * shake * 0.9)
-    for _ in range(14):
-        at = rng.uniform(0.05, 0.7)
-        pn = length(0.05)
-        freq = rng.uniform(900, 2600)
-        tick = _tone(freq, pn, [1.0, 0.0, 0.3], [1, 2, 2.7]) * decay(pn, 0.008, 0.0005)
-        place(out, length(at), tick * rng.uniform(0.05, 0.14) * np.exp(-at / 0.35))
+    for _ in range(45):
+        at = 0.05 + rng.exponential(0.22)
+        gn = length(rng.uniform(0.004, 0.012))
+        grain = spectral(noise(rng, gn), bandpass(rng.uniform(900, 2500), 6000, 3)) * np.hanning(gn)
+        place(out, length(min(at, 1.2)), grain * rng.uniform(0.15, 0.6) * np.exp(-at / 0.4))
     return trim_tail(_room(rng, out, 0.15, 0.8, 0.18))
 
 
 def ennemiedie(rng):
-    """A zapped nurse: an electric fizz, a falling slide whistle and a soft topple."""
+    """A zapped nurse: a stuttering electric buzz, a falling slide whistle, a soft topple."""
     out = np.zeros(length(1.6))
-    zn = length(0.24)
+    zn = length(0.2)
     t = seconds(zn)
-    buzz_f = 140 * (1 + 0.5 * np.sign(np.sin(2 * np.pi * 31 * t)) * 0.1)
-    buzz = _tone(buzz_f, zn, square_amps(25, 0.9)) * 0.35
-    crackle = spectral(noise(rng, zn) * (rng.random(zn) < 0.08), bandpass(2000, 9000)) * 2.0
-    zap = (buzz + crackle) * envelope(zn, [(0, 0), (0.004, 1), (0.18, 0.7), (0.24, 0)])
-    place(out, 0, zap)
+    buzz = _tone(110 * (1 + 0.04 * np.sin(2 * np.pi * 23 * t)), zn, square_amps(31, 0.92))
+    stutter = 0.35 + 0.65 * (0.5 + 0.5 * np.tanh(6 * np.sin(2 * np.pi * 42 * t)))
+    sparks = spectral(noise(rng, zn) * (rng.random(zn) < 0.05), bandpass(1500, 5000, 4)) * 1.5
+    zap = spectral(buzz * stutter * 0.5, lowpass(5000, 3)) + sparks
+    place(out, 0, zap * envelope(zn, [(0, 0), (0.004, 1), (0.15, 0.8), (0.2, 0)]))
     wn = length(0.62)
     t = seconds(wn)
     whistle_f = 1500 * 2 ** (-2.0 * (t / 0.62) ** 1.3) * (1 + 0.015 * np.sin(2 * np.pi * 7 * t))
     whistle = _tone(whistle_f, wn, [1.0, 0.08])
-    breath = spectral(noise(rng, wn), bandpass(1000, 5000)) * 0.05
+    breath = spectral(noise(rng, wn), bandpass(1000, 5000, 3)) * 0.04
     whistle = (whistle + breath) * envelope(wn, [(0, 0), (0.04, 1), (0.5, 0.85), (0.62, 0)])
-    place(out, length(0.16), whistle * 0.6)
+    place(out, length(0.15), whistle * 0.8)
     for at, weight in ((0.86, 1.0), (1.0, 0.4)):
         tn = length(0.2)
         thud = _tone(70 + 80 * np.exp(-seconds(tn) / 0.02), tn, [1.0, 0.4]) * decay(tn, 0.05)
-        thud += spectral(noise(rng, tn), bandpass(150, 1200)) * decay(tn, 0.025) * 0.6
+        thud += spectral(noise(rng, tn), bandpass(150, 1200, 3)) * decay(tn, 0.025) * 0.6
         place(out, length(at), thud * weight * 0.9)
     return trim_tail(_room(rng, out, 0.14, 0.5, 0.1))
 
 
 def heli(rng):
-    """The air ambulance's rotor at idle: blade slaps over a turbine whine, loop-exact."""
-    period = 4009  # samples between blade slaps, about 11 a second
+    """The air ambulance's rotor at idle: blade 'whops' over a turbine whine, loop-exact."""
+    period = 4009  # samples between blade passes, about 11 a second
     count = 22
     n = period * count
     out = np.zeros(n)
     for i in range(count):
-        sn = length(0.07)
-        slap = spectral(noise(rng, sn), bandpass(250, 1800)) * decay(sn, 0.018, 0.004)
-        slap += _tone(75, sn, [1.0, 0.5]) * decay(sn, 0.03, 0.004) * 0.9
-        place(out, i * period, slap * (1.0 if i % 2 else 0.85), wrap=True)
+        sn = length(0.08)
+        whop = spectral(noise(rng, sn), bandpass(150, 1000, 3)) * decay(sn, 0.03, 0.007) * 1.4
+        whop += _tone(72, sn, [1.0, 0.8, 0.4]) * decay(sn, 0.035, 0.006) * 0.5
+        swish = spectral(noise(rng, sn), bandpass(1200, 3000, 3)) * decay(sn, 0.012, 0.004)
+        place(out, i * period, (whop + 0.25 * swish) * (1.0 if i % 2 else 0.85), wrap=True)
     t = seconds(n)
     cycles = lambda hz: round(hz * n / RATE) * RATE / n  # a whole number of cycles per loop
-    whine = sum(a * np.sin(2 * np.pi * cycles(f) * t) for f, a in ((1850, 1.0), (3700, 0.25)))
-    whine *= 0.05 * (1 + 0.2 * np.sin(2 * np.pi * cycles(0.5) * t))
-    hum = spectral(noise(rng, n), bandpass(60, 400), circular=True) * 0.18
+    whine = sum(a * np.sin(2 * np.pi * cycles(f) * t) for f, a in ((1850, 1.0), (3700, 0.2)))
+    whine *= 0.03 * (1 + 0.2 * np.sin(2 * np.pi * cycles(0.5) * t))
+    hum = spectral(noise(rng, n), bandpass(60, 400, 3), circular=True) * 0.2
     return out + whine + hum

@@ -28,7 +28,7 @@ EFFECTS = {
     "die": (effects.die, 14, -1.5),
     "hurt": (effects.hurt, 15, -1.5),
     "menu": (effects.menu, 16, -2.5),
-    "running": (effects.running, 17, -6.0),
+    "running": (effects.running, 17, -4.5),
     "boom": (effects.boom, 18, -1.5),
     "ennemiedie": (effects.ennemiedie, 19, -2.0),
     "heli": (effects.heli, 20, -3.0),

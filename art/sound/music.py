@@ -11,7 +11,7 @@ import numpy as np
 
 from synth import (RATE, additive, bandpass, convolve, decay, envelope, highpass, lowpass,
                    midi_freq, noise, note_number, phase_of, place, pulse_amps, reverb_ir,
-                   saw_amps, seconds, spectral)
+                   saw_amps, seconds, soft_limit, spectral)
 
 BEAT = 18900  # samples: 140 beats a minute at 44100 Hz
 BARS = 24
@@ -151,14 +151,14 @@ def kick(rng):
     t = seconds(n)
     body = np.sin(2 * np.pi * np.cumsum(48 + 110 * np.exp(-t / 0.035)) / RATE) * decay(n, 0.16, 0.001)
     click = spectral(noise(rng, n), bandpass(1500, 6000)) * decay(n, 0.003, 0.0002) * 0.3
-    return (body + click) * 0.9
+    return (body + click) * 0.6
 
 
 def snare(rng, level=1.0):
     n = int(0.3 * RATE)
     t = seconds(n)
     tone = np.sin(2 * np.pi * 190 * t) * decay(n, 0.05, 0.001) * 0.5
-    rattle = spectral(noise(rng, n), bandpass(1200, 8000, 1)) * decay(n, 0.09, 0.001) * 0.9
+    rattle = spectral(noise(rng, n), bandpass(1200, 7000, 2)) * decay(n, 0.09, 0.001) * 0.9
     return (tone + rattle) * 0.55 * level
 
 
@@ -173,13 +173,13 @@ def clap(rng):
 
 def hat(rng, open_=False, level=1.0):
     n = int((0.35 if open_ else 0.08) * RATE)
-    body = spectral(noise(rng, n), highpass(7000, 3))
-    return body * decay(n, 0.12 if open_ else 0.018, 0.0005) * 0.22 * level
+    body = spectral(noise(rng, n), bandpass(7000, 12000, 3))
+    return body * decay(n, 0.12 if open_ else 0.018, 0.0005) * 0.15 * level
 
 
 def crash(rng):
     n = int(2.0 * RATE)
-    body = spectral(noise(rng, n), highpass(4500, 2))
+    body = spectral(noise(rng, n), bandpass(4500, 11000, 2))
     return body * decay(n, 0.6, 0.001) * 0.18
 
 
@@ -280,8 +280,9 @@ def render(rng):
     melody_parts(lead_bus, harm_bus, timeline)
     chords_and_bass(chord_bus, bass_bus, timeline)
     drums(drum_bus, rng)
+    drum_bus = soft_limit(drum_bus, 1.0)
     bass_bus = spectral(bass_bus, lowpass(2200), circular=True)
-    dry = lead_bus * 0.9 + harm_bus * 0.8 + chord_bus * 0.8 + bass_bus + drum_bus
+    dry = lead_bus * 0.78 + harm_bus * 0.8 + chord_bus * 0.68 + bass_bus * 0.68 + drum_bus
     send = lead_bus * 0.35 + harm_bus * 0.4 + chord_bus * 0.3 + drum_bus * 0.08
     wet = convolve(send, reverb_ir(rng, 1.8, 0.35, predelay=0.02), circular=True)
     mix = dry + 0.5 * wet
