@@ -68,7 +68,7 @@ struct Transition {
 class Composer {
  public:
   using Factory = std::function<std::unique_ptr<Scene>(Context&)>;
-  explicit Composer(Context& context) : context_(&context) {}
+  explicit Composer(Context& context);
   ~Composer();
 
   void registerScene(const std::string& name, Factory factory);

@@ -22,6 +22,8 @@ class Box {
   /// The value under key, or null when absent.
   [[nodiscard]] nlohmann::json get(const std::string& key) const;
   void set(const std::string& key, nlohmann::json value);
+  /// Removes the key; removing an absent key does nothing.
+  void erase(const std::string& key);
   /// One entry (0-based) of the list under key; null when absent or not a list.
   [[nodiscard]] nlohmann::json entry(const std::string& key, std::size_t index) const;
   /// Sets one entry, making the list (filled with null) when it is absent or not a list.

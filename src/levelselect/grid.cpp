@@ -1,0 +1,137 @@
+// The paged grid of level tiles: every page built at once, side by side in one pages group.
+
+#include <string>
+
+#include "levelselect/level_manager.hpp"
+
+namespace levelselect {
+namespace {
+
+platform::Effect effectNamed(const std::string& name) {
+  if (name == "fade") return platform::Effect::Fade;
+  if (name == "zoomOutInFade") return platform::Effect::ZoomOutInFade;
+  if (name == "slideDown") return platform::Effect::SlideDown;
+  if (name == "slideUp") return platform::Effect::SlideUp;
+  if (name == "slideRight") return platform::Effect::SlideRight;
+  if (name == "fromLeft") return platform::Effect::FromLeft;
+  return platform::Effect::None;
+}
+
+}  // namespace
+
+LevelSelectSettings makeLevelSelectSettings(const std::string& fontGame) {
+  LevelSelectSettings settings;
+  settings.levelNumFontName = fontGame;
+  return settings;
+}
+
+LevelManager::LevelManager(platform::Context& context, LevelSelectSettings settings)
+    : LevelSelectSettings(std::move(settings)), context_(&context) {
+  const int perPage = numCols * numRows;
+  numPerPage = perPage;
+  numPages = perPage > 0 ? (totalLevels + perPage - 1) / perPage : 0;
+  const platform::ContentMetrics& m = context.display.metrics();
+  load_.centerX = m.centerX();
+  load_.centerY = m.centerY();
+  load_.originX = m.screenOriginX;
+  load_.originY = m.screenOriginY;
+  load_.pageWidth = m.viewableWidth - 2 * m.screenOriginX;
+  load_.pageHeight = m.viewableHeight - 2 * m.screenOriginY;
+  load_.rightEdge = m.screenOriginX + load_.pageWidth;
+  load_.imagePrefix = imagePrefix.value_or("");
+  load_.soundPrefix = audioPrefix.value_or("");
+}
+
+void LevelManager::init(platform::Group& group, std::optional<int> page) {
+  if (swipe) makeSwipeArea(group);
+  loadProgress();
+  if (page) currentPage = *page;
+  if (backgroundImage) {
+    const std::string file = load_.imagePrefix + *backgroundImage;
+    const platform::Vec2 size = imageSize(file);
+    if (auto panel = context_->display.newImage(group, file, size)) {
+      panel->setPosition(load_.centerX, load_.centerY + backgroundOffset);
+    }
+  }
+  const auto measure = [this](const std::optional<std::string>& file, double& w, double& h) {
+    if (!file) return;
+    const platform::Vec2 size = imageSize(load_.imagePrefix + *file);
+    w = size.x, h = size.y;
+  };
+  measure(levelSquareImage, tileWidth, tileHeight);
+  measure(starImage, starWidth, starHeight);
+  measure(lockImage, lockWidth, lockHeight);
+  measure(prevImage, prevWidth, prevHeight);
+  measure(nextImage, nextWidth, nextHeight);
+  if (auto pages = makeGrid()) group.insert(pages);
+  if (nextImage) makeArrows(group);
+}
+
+platform::Vec2 LevelManager::imageSize(const std::string& imagePath) {
+  return context_->display.imageSize(imagePath).value_or(platform::Vec2{0, 0});
+}
+
+platform::Ref<platform::Group> LevelManager::makeGrid(std::optional<int> /*page*/) {
+  tiles_.clear();
+  pages_ = context_->display.newGroup(context_->display.stage());
+  platform::Group& pages = *pages_.get();
+  pages.setPosition(0, 0);
+  int level = 0;
+  for (int p = 1; p <= numPages; ++p) {
+    for (int r = 1; r <= numRows; ++r) {
+      for (int c = 1; c <= numCols; ++c) {
+        if (++level <= totalLevels) makeTile(pages, level, p, r, c);
+      }
+    }
+  }
+  if (rememberPage) pages.setX(-(currentPage - 1) * load_.pageWidth);
+  return pages_;
+}
+
+bool LevelManager::onTileRelease(int levelNum) {
+  if (rememberPage) {
+    platform::Box& box = context_->store.open(dataFile);
+    box.set("currentPage", currentPage);
+    box.save();
+  }
+  playSound(selectSound_);
+  currentLevel = levelNum;
+  for (const LevelTile& tile : tiles_) {
+    if (tile.levelNum == levelNum) displayText = tile.displayText;
+  }
+  const std::string scene = sceneFor(currentLevel);
+  if (swipe) {
+    if (auto* area = swipeArea_.get()) area->removeListener(swipeListener_);
+  }
+  if (beforeLeaving) beforeLeaving();
+  context_->composer.gotoScene(scene, {effectNamed(sboardEffect), sboardTime, {}, true});
+  return true;
+}
+
+void LevelManager::playSound(platform::SoundId sound) {
+  if (audioOn && sound) context_->audio.play(sound);
+}
+
+std::string LevelManager::sceneFor(int level) const {
+  const auto index = static_cast<std::size_t>(level - 1);
+  if (sceneNames && level >= 1 && index < sceneNames->size()) return (*sceneNames)[index];
+  if (playScene) return *playScene;
+  return sequentialScene.value_or("") + std::to_string(level);
+}
+
+bool LevelManager::anotherLevel(std::optional<int> level) const {
+  return level.value_or(currentLevel) + 1 <= totalLevels;
+}
+
+void LevelManager::loadNextLevel(std::optional<int> level) {
+  const int n = level.value_or(currentLevel);
+  if (!anotherLevel(n)) return;
+  currentLevel = n + 1;
+  goToLevel(currentLevel);
+}
+
+void LevelManager::goToLevel(int level) {
+  context_->composer.gotoScene(sceneFor(level), {effectNamed(sboardEffect), sboardTime, {}, true});
+}
+
+}  // namespace levelselect

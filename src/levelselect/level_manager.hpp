@@ -1,0 +1,104 @@
+#pragma once
+// The level manager `lm`: the level-select settings record together with its operations. It
+// keeps the player's progress in the store box named by `dataFile`, builds the paged grid of
+// level tiles into a group, and moves to the play scene with the chosen or the next level.
+//
+// Stored progress is outside input: a field or entry of the wrong type counts as missing, a
+// stored page is brought into 1 to numPages, and the single-entry operations work on a box that
+// has no list yet (they first fill it in as a first launch would). The rest of the box is kept.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "levelselect/settings.hpp"
+#include "platform/host/context.hpp"
+
+namespace levelselect {
+
+/// One tile of the grid, as built by makeGrid.
+struct LevelTile {
+  platform::Ref<platform::DisplayObject> view;
+  int levelNum = 0;
+  int column = 0;  ///< gridPos, from 1
+  int row = 0;
+  std::string displayText;
+};
+
+class LevelManager : public LevelSelectSettings {
+ public:
+  LevelManager(platform::Context& context, LevelSelectSettings settings);
+
+  // The grid.
+  void init(platform::Group& group, std::optional<int> page = std::nullopt);
+  platform::Ref<platform::Group> makeGrid(std::optional<int> page = std::nullopt);
+  platform::Vec2 imageSize(const std::string& imagePath);
+  bool onTileRelease(int levelNum);
+  void playSound(platform::SoundId sound);
+  [[nodiscard]] const std::vector<LevelTile>& tiles() const { return tiles_; }
+
+  // Paging.
+  void hideArrows();
+  void showArrows();
+  void slideToNextPage();
+  void slideToPrevPage();
+  bool prevPage();
+  bool nextPage();
+  [[nodiscard]] std::optional<std::string> swipeDirection() const;
+  bool onSwipe(const platform::TouchEvent& event);
+  [[nodiscard]] const platform::Ref<platform::Group>& pagesGroup() const { return pages_; }
+  [[nodiscard]] const platform::Ref<platform::Image>& prevArrow() const { return prevArrow_; }
+  [[nodiscard]] const platform::Ref<platform::Image>& nextArrow() const { return nextArrow_; }
+
+  // The progress store.
+  void loadProgress();
+  void updateAudio(bool on = true);
+  void updateScore(double score, std::optional<int> level = std::nullopt);
+  [[nodiscard]] double getLevelScore(std::optional<int> level = std::nullopt);
+  [[nodiscard]] std::optional<std::string> getUserName(std::optional<std::string> store = {});
+  void updateUserName(std::optional<std::string> newName, std::optional<std::string> store = {});
+  void updateStars(double stars, std::optional<int> level = std::nullopt);
+  [[nodiscard]] double getLevelStars(std::optional<int> level = std::nullopt);
+  void updateLock(LockValue lockValue = {}, std::optional<int> level = std::nullopt);
+  void unlockNextLevel();
+  [[nodiscard]] LockValue getLockStatus(std::optional<int> level = std::nullopt);
+  [[nodiscard]] bool anotherLevel(std::optional<int> level = std::nullopt) const;
+  void loadNextLevel(std::optional<int> level = std::nullopt);
+  void resetLevels(std::optional<std::string> store = {});
+
+  /// The scene that entering level n goes to.
+  [[nodiscard]] std::string sceneFor(int level) const;
+
+ private:
+  struct LoadTime {
+    double centerX = 0, centerY = 0;
+    double originX = 0, originY = 0;
+    double pageWidth = 0, pageHeight = 0, rightEdge = 0;
+    std::string imagePrefix, soundPrefix;
+  };
+  void goToLevel(int level);
+  void makeTile(platform::Group& pages, int level, int page, int row, int column);
+  void makeTileExtras(platform::Group& pages, const LevelTile& tile, bool open);
+  void makeArrows(platform::Group& group);
+  void makeSwipeArea(platform::Group& group);
+  void slideBy(double dx);
+  [[nodiscard]] platform::SoundId loadSound(const std::optional<std::string>& file,
+                                            platform::SoundId current);
+
+  platform::Context* context_;
+  LoadTime load_;
+  std::vector<LevelTile> tiles_;
+  platform::Ref<platform::Group> pages_;
+  platform::Ref<platform::Image> prevArrow_;
+  platform::Ref<platform::Image> nextArrow_;
+  platform::Ref<platform::Rect> swipeArea_;
+  int swipeListener_ = 0;
+  platform::TweenId slide_;
+  platform::SoundId selectSound_, nextPageSound_, prevPageSound_;
+  struct Swipe {
+    bool tracking = false;
+    platform::Vec2 start, end;
+  } swipe_;
+};
+
+}  // namespace levelselect

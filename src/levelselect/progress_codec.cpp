@@ -1,0 +1,72 @@
+#include "levelselect/progress_codec.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace levelselect {
+
+using nlohmann::json;
+
+std::optional<int> readPage(const json& stored, int numPages) {
+  if (!stored.is_number()) return std::nullopt;
+  const double page = stored.get<double>();
+  if (!std::isfinite(page)) return 1;
+  return std::clamp(static_cast<int>(std::lround(std::clamp(page, -1e6, 1e6))), 1,
+                    std::max(numPages, 1));
+}
+
+std::vector<LockValue> freshLocks(int totalLevels, int numUnlocked) {
+  std::vector<LockValue> locks;
+  for (int n = 1; n <= totalLevels; ++n) {
+    locks.push_back({n > numUnlocked ? LockValue::Kind::Locked : LockValue::Kind::Open, 0});
+  }
+  return locks;
+}
+
+LockValue readLock(const json& stored) {
+  if (stored.is_boolean()) {
+    return {stored.get<bool>() ? LockValue::Kind::Locked : LockValue::Kind::Open, 0};
+  }
+  if (stored.is_number()) return {LockValue::Kind::Number, stored.get<double>()};
+  return {};
+}
+
+std::vector<LockValue> readLocks(const json& stored, int totalLevels) {
+  std::vector<LockValue> locks;
+  for (const json& entry : stored) locks.push_back(readLock(entry));
+  while (static_cast<int>(locks.size()) < totalLevels)
+    locks.push_back({LockValue::Kind::Number, 0});
+  return locks;
+}
+
+json writeLock(const LockValue& lock) {
+  switch (lock.kind) {
+    case LockValue::Kind::Open:
+      return false;
+    case LockValue::Kind::Locked:
+      return true;
+    case LockValue::Kind::Number:
+      return lock.number;
+  }
+  return false;
+}
+
+json writeLocks(const std::vector<LockValue>& locks) {
+  json list = json::array();
+  for (const LockValue& lock : locks) list.push_back(writeLock(lock));
+  return list;
+}
+
+std::vector<double> readNumbers(const json& stored, int totalLevels) {
+  std::vector<double> numbers;
+  if (stored.is_array()) {
+    for (const json& entry : stored) {
+      numbers.push_back(
+          entry.is_number() && std::isfinite(entry.get<double>()) ? entry.get<double>() : 0);
+    }
+  }
+  while (static_cast<int>(numbers.size()) < totalLevels) numbers.push_back(0);
+  return numbers;
+}
+
+}  // namespace levelselect
