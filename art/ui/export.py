@@ -8,7 +8,8 @@ background, logo, portrait, signpost buttons and tossed pill, the round buttons 
 icons, the panels of the overlays, the head-up display, the bullet, the touch-zone mark and
 the level tiles, stars, lock and page arrows of the level choice.
 
-Usage: export.py ASSETS   (the output is the same, byte for byte, on every run)
+Usage: export.py ASSETS [NAME...]   (only the named pictures when names are given)
+The output is the same, byte for byte, on every run.
 """
 
 import concurrent.futures
@@ -64,8 +65,8 @@ def pictures():
 
 
 def main(argv):
-    if len(argv) != 2:
-        sys.stderr.write("usage: export.py ASSETS\n")
+    if len(argv) < 2:
+        sys.stderr.write("usage: export.py ASSETS [NAME...]\n")
         return 2
     out = Path(argv[1]) / "images"
     out.mkdir(parents=True, exist_ok=True)
@@ -88,4 +89,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[:2]) if len(sys.argv) <= 2 else main(sys.argv))
+    sys.exit(main(sys.argv))
