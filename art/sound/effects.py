@@ -4,7 +4,7 @@ import numpy as np
 
 from synth import (RATE, additive, bandpass, convolve, decay, envelope, fade_edges, highpass,
                    length, lowpass, noise, phase_of, place, pulse_amps, reverb_ir, saw_amps,
-                   seconds, spectral, square_amps, svf, trim_tail)
+                   seconds, soft_limit, spectral, square_amps, svf, trim_tail)
 
 
 def _room(rng, dry, wet, duration=0.6, tau=0.12):
@@ -88,16 +88,18 @@ def die(rng):
 
 
 def hurt(rng):
-    """A nurse's touch: a soft slap and a rubbery 'boing' that sags."""
-    n = length(0.42)
+    """A nurse's touch: a soft slap, then a wobbling 'bwow' that drops an octave."""
+    n = length(0.34)
     t = seconds(n)
-    freq = 560 * np.exp(-t / 0.6) * (1 + 0.16 * np.sin(2 * np.pi * 15 * t) * np.exp(-t / 0.25))
-    boing = _tone(freq, n, [1.0, 0.45, 0.2, 0.08]) * envelope(n, [(0, 0), (0.006, 1), (0.1, 0.6), (0.42, 0)])
-    slap_n = length(0.09)
-    slap = spectral(noise(rng, slap_n), bandpass(600, 3500, 3)) * decay(slap_n, 0.012, 0.0005)
-    thump = _tone(150 * np.exp(-seconds(slap_n) / 0.05), slap_n, [1.0]) * decay(slap_n, 0.04)
-    out = boing * 0.8
-    place(out, 0, slap * 0.9 + thump * 0.7)
+    freq = 330 + 420 * np.exp(-t / 0.11)
+    tone = _tone(freq, n, square_amps(11, 0.8)) * 0.6 + _tone(freq, n, [1.0]) * 0.4
+    wobble = 1 - 0.45 * (0.5 + 0.5 * np.cos(2 * np.pi * 26 * t)) * np.clip(t / 0.05, 0, 1)
+    bwow = tone * wobble * envelope(n, [(0, 0), (0.005, 1), (0.12, 0.75), (0.34, 0)])
+    sn = length(0.08)
+    slap = spectral(noise(rng, sn), bandpass(600, 3500, 3)) * decay(sn, 0.01, 0.0005)
+    thump = _tone(160 * np.exp(-seconds(sn) / 0.04), sn, [1.0, 0.3]) * decay(sn, 0.03)
+    out = bwow * 0.8
+    place(out, 0, slap * 0.5 + thump * 0.35)
     return trim_tail(_room(rng, out, 0.12, 0.4, 0.07))
 
 
@@ -123,17 +125,19 @@ def _footstep(rng, weight):
     """One trainer on a gravelled roof: a muffled heel, the toe after it, a short crunch."""
     n = length(0.18)
     t = seconds(n)
-    heel = _tone(105 + 60 * np.exp(-t / 0.012), n, [1.0, 0.4, 0.15]) * decay(n, 0.03, 0.003)
-    body = spectral(noise(rng, n), bandpass(200, 1000, 3)) * decay(n, 0.025, 0.003)
+    heel = _tone(105 + 60 * np.exp(-t / 0.012), n, [1.0, 0.4, 0.15]) * decay(n, 0.03, 0.006)
+    body = spectral(noise(rng, n), bandpass(200, 1000, 3)) * decay(n, 0.025, 0.005)
     toe = np.zeros(n)
     place(toe, length(0.035), (spectral(noise(rng, n), bandpass(300, 1500, 3))
                                * decay(n, 0.015, 0.002))[: n - length(0.035)] * 0.5)
     grains = np.zeros(n)
-    for _ in range(30):
-        at = int(rng.uniform(0.0, 0.09) * RATE)
-        grains[at:at + 40] += rng.uniform(-1, 1) * np.exp(-at / (0.04 * RATE)) * np.hanning(40)[: n - at]
-    grit = spectral(grains, bandpass(1200, 5000, 3)) * 5.0
-    return weight * (heel * 0.6 + body * 1.1 + toe + grit)
+    for _ in range(90):
+        at = rng.exponential(0.03)
+        if at < 0.12:
+            at = int(at * RATE)
+            grains[at:at + 40] += rng.uniform(-1, 1) * np.exp(-at / (0.05 * RATE)) * np.hanning(40)
+    grit = spectral(grains, bandpass(1200, 5000, 3)) * 2.2
+    return weight * fade_edges(soft_limit(heel * 0.6 + body * 1.1 + toe + grit, 0.9), 0.001, 0.01)
 
 
 def running(rng):

@@ -25,7 +25,7 @@ EFFECTS = {
     "coin": (effects.coin, 11, -2.0),
     "click": (effects.click, 12, -3.0),
     "gun": (effects.gun, 13, -2.5),
-    "die": (effects.die, 14, -1.5),
+    "die": (effects.die, 14, -2.5),
     "hurt": (effects.hurt, 15, -1.5),
     "menu": (effects.menu, 16, -2.5),
     "running": (effects.running, 17, -4.5),

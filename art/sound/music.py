@@ -158,7 +158,7 @@ def snare(rng, level=1.0):
     n = int(0.3 * RATE)
     t = seconds(n)
     tone = np.sin(2 * np.pi * 190 * t) * decay(n, 0.05, 0.001) * 0.5
-    rattle = spectral(noise(rng, n), bandpass(1200, 7000, 2)) * decay(n, 0.09, 0.001) * 0.9
+    rattle = spectral(noise(rng, n), bandpass(1200, 7000, 3)) * decay(n, 0.09, 0.001) * 0.9
     return (tone + rattle) * 0.55 * level
 
 
@@ -168,7 +168,7 @@ def clap(rng):
     for at in (0.0, 0.011, 0.022):
         env += np.roll(decay(n, 0.006, 0.0005), int(at * RATE)) * (seconds(n) >= at)
     env += np.roll(decay(n, 0.07, 0.001), int(0.03 * RATE)) * 0.6 * (seconds(n) >= 0.03)
-    return spectral(noise(rng, n), bandpass(900, 5000)) * env * 0.35
+    return spectral(noise(rng, n), bandpass(900, 5000, 3)) * env * 0.3
 
 
 def hat(rng, open_=False, level=1.0):

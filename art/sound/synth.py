@@ -184,7 +184,7 @@ def trim_tail(signal, floor_db=-70):
     level = np.abs(signal)
     above = np.nonzero(level > np.max(level) * 10 ** (floor_db / 20))[0]
     end = min(len(signal), above[-1] + length(0.01)) if len(above) else len(signal)
-    return fade_edges(signal[:end], 0, min(0.02, end / RATE / 4))
+    return fade_edges(signal[:end], 0.0005, min(0.02, end / RATE / 4))
 
 
 def soft_limit(signal, ceiling):
