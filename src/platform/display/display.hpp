@@ -20,6 +20,7 @@ namespace platform {
 
 class Canvas;
 class TextureCache;
+class Renderer;
 
 /// Size and placement of the logical content area on the screen.
 struct ContentMetrics {
@@ -93,6 +94,9 @@ class Display {
 
   /// Advances every sprite by one tick and frees the objects removed during it.
   void tick(double dtMs);
+  /// The two halves of tick, for a host that runs other work between them.
+  void advanceSprites(double dtMs);
+  void freeRetired();
   /// Draws the stage into the canvas, skipping what lies off screen.
   void draw(Canvas& canvas);
   /// Called by removed objects: keeps them alive until the end of the tick.
@@ -101,6 +105,8 @@ class Display {
   /// Objects register here when made and leave when freed (for counts and sprite ticks).
   void track(DisplayObject& object);
   void untrack(DisplayObject& object);
+  void trackSprite(Sprite& sprite);
+  void untrackSprite(Sprite& sprite);
 
   [[nodiscard]] TextureCache& textures() { return *textures_; }
 
@@ -116,6 +122,8 @@ class Display {
   std::unique_ptr<TextureCache> textures_;
   std::vector<std::shared_ptr<DisplayObject>> retired_;
   std::vector<DisplayObject*> tracked_;
+  std::vector<Sprite*> sprites_;
+  std::unique_ptr<Renderer> renderer_;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 
 #include "platform/display/geometry.hpp"
 #include "platform/display/paint.hpp"
+#include "platform/display/transform.hpp"
 
 namespace platform {
 
@@ -67,7 +68,7 @@ using TapListener = std::function<bool(const TapEvent&)>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
-  explicit DisplayObject(Display& display) : display_(&display) {}
+  explicit DisplayObject(Display& display);
   virtual ~DisplayObject();
   DisplayObject(const DisplayObject&) = delete;
   DisplayObject& operator=(const DisplayObject&) = delete;
@@ -159,6 +160,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual void markRemoved();
   /// Called when position or rotation changes from outside physics, so a body can follow.
   std::function<void()> onTransformChanged;
+  /// Called once when the object (or a group holding it) is removed, so a body can end.
+  std::function<void()> onRemoved;
+  /// The object's own box, in its own coordinates (the anchor point at the origin).
+  [[nodiscard]] virtual Bounds localBox() const;
+  /// From the object's own coordinates to its parent's (position, rotation, scale).
+  [[nodiscard]] Affine localTransform() const;
+  /// From the object's own coordinates to the content area's, through every parent.
+  [[nodiscard]] Affine contentTransform() const;
+  /// The bounds of the object in the frame that `toFrame` maps its own coordinates to.
+  [[nodiscard]] virtual Bounds boundsThrough(const Affine& toFrame) const;
 
  private:
   Display* display_;

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+struct ImageEntry;
+
 /// A group draws its children in order, each later one in front. With anchorChildren false (the
 /// default) the children keep their own positions and the group's anchor does nothing.
 class Group : public DisplayObject {
@@ -37,6 +39,11 @@ class Group : public DisplayObject {
   // Used by DisplayObject when it is removed or moved elsewhere.
   std::shared_ptr<DisplayObject> detach(DisplayObject& child);
   void markRemoved() override;
+  [[nodiscard]] Bounds localBox() const override;
+  [[nodiscard]] Bounds boundsThrough(const Affine& toFrame) const override;
+  /// Where the children's origin lies in the group's own coordinates: the origin itself, or,
+  /// when the group anchors its children, minus the anchor point of their box.
+  [[nodiscard]] Affine childTransform() const;
 
  private:
   std::vector<std::shared_ptr<DisplayObject>> children_;
@@ -60,6 +67,9 @@ class Image : public DisplayObject {
   [[nodiscard]] const std::string& file() const { return file_; }
   [[nodiscard]] const std::shared_ptr<ImageSheet>& sheet() const { return sheet_; }
   [[nodiscard]] int frame() const { return frame_; }
+  /// The decoded file behind an image of a file (null for a sheet's frame); set by Display.
+  [[nodiscard]] ImageEntry* entry() const { return entry_; }
+  void setEntry(ImageEntry* e) { entry_ = e; }
 
  private:
   std::string file_;
@@ -67,12 +77,14 @@ class Image : public DisplayObject {
   int frame_ = 1;
   double w_, h_;
   Color tint_{};
+  ImageEntry* entry_ = nullptr;
 };
 
 /// An animated image of a sheet, playing named sequences. It advances with the game's ticks.
 class Sprite : public DisplayObject {
  public:
   Sprite(Display& display, std::shared_ptr<ImageSheet> sheet, std::vector<SpriteSequence> seqs);
+  ~Sprite() override;
   [[nodiscard]] double width() const override;
   [[nodiscard]] double height() const override;
   /// Selects a sequence by name and shows its first frame, stopped; an unknown name does nothing.
@@ -99,6 +111,7 @@ class Sprite : public DisplayObject {
   int frameInSequence_ = 1;
   double elapsedMs_ = 0;
   int loopsDone_ = 0;
+  int framesBefore_ = 0;  // frames shown before elapsedMs_ started counting
   bool playing_ = false;
   Color tint_{};
 };
@@ -130,11 +143,15 @@ class Circle : public Shape {
 /// Segments through points given relative to the line's position (its first point is 0, 0).
 class Line : public Shape {
  public:
-  Line(Display& display, std::vector<Vec2> points) : Shape(display), points_(std::move(points)) {}
+  Line(Display& display, std::vector<Vec2> points) : Shape(display), points_(std::move(points)) {
+    setStrokeWidth(1);
+  }
   void append(Vec2 point) { points_.push_back(point); }
   [[nodiscard]] const std::vector<Vec2>& points() const { return points_; }
   [[nodiscard]] double width() const override;
   [[nodiscard]] double height() const override;
+  /// A line is placed by its first point; its anchor does not move it.
+  [[nodiscard]] Bounds localBox() const override;
 
  private:
   std::vector<Vec2> points_;
@@ -147,9 +164,12 @@ class Polygon : public Shape {
   [[nodiscard]] const std::vector<Vec2>& vertices() const { return vertices_; }
   [[nodiscard]] double width() const override;
   [[nodiscard]] double height() const override;
+  /// The outline cut into triangles, three vertex indices each.
+  [[nodiscard]] const std::vector<int>& triangles() const { return triangles_; }
 
  private:
   std::vector<Vec2> vertices_;
+  std::vector<int> triangles_;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -159,6 +179,7 @@ enum class TextAlign { Left, Center, Right };
 class Text : public Shape {
  public:
   Text(Display& display, std::string text, std::string font, double size);
+  ~Text() override;
   void setText(std::string text);
   [[nodiscard]] const std::string& text() const { return text_; }
   [[nodiscard]] const std::string& font() const { return font_; }
@@ -182,6 +203,8 @@ class Text : public Shape {
   bool embossed_ = false;
   Color highlight_{1, 1, 1, 1}, shadow_{0, 0, 0, 1};
   unsigned revision_ = 0;
+  mutable unsigned measuredRevision_ = ~0u;
+  mutable Vec2 measured_;
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/geometry.hpp"
+
 namespace platform {
 
 /// A frame in the sheet image's pixels (of the plain file, not its @2x variant).
@@ -42,6 +44,10 @@ class ImageSheet {
   [[nodiscard]] virtual const SheetFrames& frames() const = 0;
   [[nodiscard]] virtual const std::string& file() const = 0;
   [[nodiscard]] int frameCount() const { return static_cast<int>(frames().frames.size()); }
+  /// The plain image's size in pixels; by default that of the sheet's content size.
+  [[nodiscard]] virtual Vec2 pixelSize() const;
+  /// A frame's size in content units; a frame out of range gives 0 x 0.
+  [[nodiscard]] Vec2 frameSize(int frame) const;
 };
 
 }  // namespace platform

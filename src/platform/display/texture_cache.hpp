@@ -1,0 +1,87 @@
+#pragma once
+// Every decoded picture and rasterised text of a display. An image file is decoded once, by
+// variant (the plain file and its @2x twin), and kept as a surface; textures are made from the
+// surfaces for the renderer that draws, and made again when another renderer takes over, since
+// a texture belongs to the renderer that made it. Texts are rasterised per object, again only
+// when their revision or the pixel scale changes.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/display/geometry.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(modernize-use-using): matches the library's own
+
+namespace platform {
+
+class Canvas;
+class Text;
+
+/// One image file. Index 0 is the plain file, 1 its @2x variant.
+struct ImageEntry {
+  std::filesystem::path path[2];
+  int width = 0;  ///< natural size: the plain file's pixels
+  int height = 0;
+  bool has2x = false;
+  bool failed[2] = {false, false};
+  SDL_Surface* surface[2] = {nullptr, nullptr};
+  SDL_Texture* texture[2] = {nullptr, nullptr};
+};
+
+/// A text's pixels at one pixel scale, white on clear (the fill colour is a colour mod).
+struct TextRaster {
+  SDL_Texture* texture = nullptr;
+  unsigned revision = 0;
+  double scale = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class TextureCache {
+ public:
+  explicit TextureCache(std::filesystem::path assetsRoot);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  /// The entry of a file, with its natural size, or null when the file cannot be read.
+  ImageEntry* image(const std::string& file);
+  /// The texture to draw an entry with on the current renderer; hiRes prefers the @2x variant.
+  /// Sets `usedHiRes` to which one it gives. Null when neither can be decoded.
+  SDL_Texture* texture(ImageEntry& entry, bool hiRes, bool* usedHiRes = nullptr);
+  /// Binds the cache to the canvas that draws, dropping the textures made for another one.
+  void useCanvas(const Canvas& canvas);
+
+  /// The text's raster for the current renderer at the given scale, made when out of date.
+  const TextRaster& text(const Text& text, double pixelScale);
+  void forgetText(const Text& text);
+  /// Width and height in content units of the text at the font size.
+  Vec2 measure(const std::string& text, const std::string& font, double size);
+
+  [[nodiscard]] int decodes() const { return decodes_; }
+  [[nodiscard]] int textRasters() const { return textRasters_; }
+
+ private:
+  bool decode(ImageEntry& entry, int variant);
+  TTF_Font* font(const std::string& name, int pixelSize);
+  void dropTextures();
+
+  std::filesystem::path root_;
+  SDL_Renderer* renderer_ = nullptr;
+  std::weak_ptr<const void> rendererLife_;  // expires with the canvas, and its textures with it
+  std::map<std::string, std::unique_ptr<ImageEntry>> images_;
+  std::map<const Text*, TextRaster> texts_;
+  std::map<int, TTF_Font*> fonts_;
+  int decodes_ = 0;
+  int textRasters_ = 0;
+};
+
+/// The typeface file for a font name: the one beside the program, else the build's default.
+std::filesystem::path fontFile(const std::string& name);
+
+}  // namespace platform
