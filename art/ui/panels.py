@@ -85,10 +85,9 @@ def box_pause(w=645, h=366):
     s.append(tray(fx + 48, 148, fw - 96, 128, 28))
     for x in (162.5, 322.5, 482.5):
         s.append('<ellipse cx="%s" cy="262" rx="40" ry="8" fill="%s" opacity="0.35"/>' % (x, PLUM))
-    # a row of pills resting at the foot of the field
-    for i, x in enumerate(range(120, 560, 80)):
-        s.append('<g opacity="0.22">%s</g>' % pill_shape(x, 307, 34, 14, -20 + 40 * (i % 2), "bpp%d" % i,
-                                                         a=WHITE, b=WHITE))
+    s.append(text(w / 2, 312, "CATCH YOUR BREATH  -  THE NURSES WILL WAIT", 24, fill=col("mint")))
+    for i, x in enumerate((118, 527)):
+        s.append(pill_shape(x, 312, 36, 16, -25 if i == 0 else 25, "bpp%d" % i))
     s.append(ribbon(w / 2, 49, 230, 62, "bpr"))
     return doc(w, h, "".join(s))
 

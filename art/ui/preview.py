@@ -184,3 +184,51 @@ def main(argv):
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))
+
+
+# Where the game writes white text on a picture: (picture, centre x, centre y, width, height)
+# of the capitals, in the picture's own units.
+TEXT_SPOTS = [
+    ("boxPause", 322.5, 45, 104, 38), ("boxFin", 280.5, 36, 203, 30), ("boxFin", 280.5, 215, 141, 20),
+    ("boxFin", 280.5, 292, 121, 70), ("bgMenu", 314, 35, 102, 28), ("bgMenu", 194, 190, 97, 38),
+    ("boxLevel", 390, 33, 160, 24), ("lvlBox", 75, 46, 33, 28), ("hudCoin", 80, 13, 40, 22),
+    ("hudHealth", 80, 13, 40, 22), ("splash_btn_settings", 98.5, 97, 77, 21),
+    ("splash_btn_play", 85, 89, 46, 21), ("splash_btn_more", 86.5, 104, 88, 15),
+    ("splash_btn_rate", 78.5, 135, 75, 21), ("splash_btn_settingsHover", 98.5, 97, 77, 21),
+    ("splash_btn_playHover", 85, 89, 46, 21), ("splash_btn_moreHover", 86.5, 104, 88, 15),
+    ("splash_btn_rateHover", 78.5, 135, 75, 21),
+]
+
+
+def pixels(path):
+    import numpy as np
+    from svgkit import png_size
+    w, h = png_size(path)
+    raw = subprocess.run(["convert", str(path), "-depth", "8", "rgba:-"], check=True,
+                         capture_output=True).stdout
+    return np.frombuffer(raw, dtype=np.uint8).reshape(h, w, 4).astype(float) / 255.0
+
+
+def contrast_of(region, backdrop=(0.16, 0.42, 0.75)):
+    import numpy as np
+    rgb = region[..., :3] * region[..., 3:4] + np.array(backdrop) * (1 - region[..., 3:4])
+    lin = np.where(rgb <= 0.04045, rgb / 12.92, ((rgb + 0.055) / 1.055) ** 2.4)
+    lum = lin @ np.array([0.2126, 0.7152, 0.0722])
+    return 1.05 / (np.percentile(lum, 90) + 0.05)
+
+
+def check_contrast(assets):
+    """Prints the contrast of white text against the lightest tenth of what lies behind it."""
+    worst = 99
+    for name, cx, cy, w, h in TEXT_SPOTS:
+        px = pixels(Path(assets) / "images" / (name + ".png"))
+        reg = px[int(cy - h / 2):int(cy + h / 2), int(cx - w / 2):int(cx + w / 2)]
+        c = contrast_of(reg)
+        worst = min(worst, c)
+        print("%-26s %6.1f %6.1f  %.2f%s" % (name, cx, cy, c, "  LOW" if c < 3 else ""))
+    for strip in ("bgA_01", "bgB_01"):
+        px = pixels(Path(assets) / "images" / (strip + ".png"))
+        band = px[3:27]
+        c = min(contrast_of(band[:, x:x + 90]) for x in range(0, 960 - 90, 15))
+        print("%-26s level name band  %.2f%s" % (strip, c, "  LOW" if c < 3 else ""))
+    return worst

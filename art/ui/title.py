@@ -187,8 +187,8 @@ def portrait(w=206, h=640):
     s.append('<path d="M30 104 C40 106 50 112 56 118 M26 146 C40 144 52 146 62 150 M48 180 C54 170 64 164 74 162" '
              'fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % shade(HAIR, 0.35))
     # legs
-    s.append(limb("M92 420 L80 596", 24, SKIN, SKIN_SH))
-    s.append(limb("M128 420 L142 596", 24, SKIN, SKIN_SH))
+    s.append(limb("M94 450 Q90 522 78 596", 26, SKIN, SKIN_SH))
+    s.append(limb("M126 450 Q138 522 144 596", 26, SKIN, SKIN_SH))
     # sneakers
     for sx, d in ((80, -1), (142, 1)):
         shoe = ("M%s 590 Q%s 588 %s 604 Q%s 614 %s 618 Q%s 628 %s 630 H%s Q%s 630 %s 620 Z"
@@ -199,21 +199,20 @@ def portrait(w=206, h=640):
         s.append('<path d="M%s 631 H%s" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (f(sx - 18 * d), f(sx + 33 * d), OUTLINE))
         s.append('<path d="M%s 600 L%s 606 M%s 604 L%s 611" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (f(sx), f(sx + 8 * d), f(sx + 6 * d), f(sx + 13 * d), WHITE))
     # gown
-    gown = ("M74 180 Q110 196 146 180 Q158 184 164 198 L178 240 Q170 248 158 246 L162 300 L176 428 "
-            "Q165 438 152 430 Q140 440 128 432 Q116 442 104 432 Q92 442 80 432 Q68 440 56 428 "
+    gown = ("M74 180 Q110 196 146 180 Q158 184 164 198 L178 240 Q170 248 158 246 L162 300 L180 464 "
+            "Q168 474 154 466 Q141 476 128 468 Q116 478 104 468 Q92 478 80 468 Q67 476 54 464 "
             "L64 300 L62 248 Q50 250 42 242 L58 196 Q64 184 74 180 Z")
     s.append('<clipPath id="gw"><path d="%s"/></clipPath>' % gown)
     s.append(fill(gown, GOWN))
     dots = []
-    for yy in range(200, 440, 22):
+    for yy in range(200, 480, 22):
         for xx in range(40, 190, 22):
             ox = 11 if (yy // 22) % 2 else 0
             dots.append('<circle cx="%s" cy="%s" r="3.2"/>' % (xx + ox, yy))
     s.append('<g clip-path="url(#gw)" fill="%s" opacity="0.55">%s</g>' % (col("teal"), "".join(dots)))
-    s.append('<g clip-path="url(#gw)"><path d="M146 180 Q150 300 176 440 H200 V170 Z" fill="%s" opacity="0.55"/>'
-             '<path d="M96 250 Q92 340 84 430 M124 300 Q130 370 134 432" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
-             '<path d="M66 200 Q64 230 70 246" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/></g>'
-             % (GOWN_SH, GOWN_SH, WHITE))
+    s.append('<g clip-path="url(#gw)"><path d="M146 180 Q152 300 182 478 H200 V170 Z" fill="%s" opacity="0.55"/>'
+             '<path d="M96 250 Q92 350 84 466 M124 300 Q130 380 134 468" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+             '</g>' % (GOWN_SH, GOWN_SH))
     s.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (gown, OUTLINE, OW))
     # neckline and neck
     s.append(fill("M98 150 L100 186 Q110 196 122 186 L124 150 Z", SKIN))
@@ -221,7 +220,8 @@ def portrait(w=206, h=640):
     s.append('<path d="M88 184 Q110 206 134 184" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (OUTLINE, OW))
     # arm on the hip
     s.append(limb("M54 240 Q36 282 44 310 Q54 334 72 344", 20, SKIN, SKIN_SH))
-    s.append('<path d="M44 300 L58 310" stroke="%s" stroke-width="7" stroke-linecap="round"/>' % WHITE)
+    s.append('<path d="M53 339 L67 324" stroke="%s" stroke-width="10" stroke-linecap="round"/>' % OUTLINE)
+    s.append('<path d="M53 339 L67 324" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % WHITE)
     s.append(fill("M62 336 Q76 330 82 342 Q84 354 72 356 Q60 354 62 336 Z", SKIN))
     # the blaster, held up beside her face
     gx, gy = 178, 178

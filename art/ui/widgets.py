@@ -69,8 +69,7 @@ def rrect_path(x, y, w, h, r):
 ICONS = {
     "pause": [("fill", rrect_path(-15, -17, 10, 34, 3)), ("fill", rrect_path(5, -17, 10, 34, 3))],
     "play": [("stroke", ("M-9 -15 L15 0 L-9 15 Z", 6)), ("fill", "M-9 -15 L15 0 L-9 15 Z")],
-    "reload": [("stroke", ("M13.5 -7.5 A15 15 0 1 0 15 3", 8)),
-               ("fill", "M5 -15 L21 -18 L18 -2 Z")],
+    "reload": None,
     "menu": [("fill", rrect_path(-19 + c * 14, -13 + r * 14, 10, 10, 2.5))
              for r in range(2) for c in range(3)],
     "next": [("stroke", ("M-16 -7 H1 V-16 L18 0 L1 16 V7 H-16 Z", 3)),
@@ -83,6 +82,25 @@ ICONS = {
     "gun": [("stroke", ("M-21 -9 H9 L13 -5 H22 V3 H13 L9 6 H-2 L-6 17 H-15 L-12 6 H-21 Z", 3)),
             ("fill", "M-21 -9 H9 L13 -5 H22 V3 H13 L9 6 H-2 L-6 17 H-15 L-12 6 H-21 Z")],
 }
+
+
+def _reload_icon():
+    import math
+    r = 14.0
+    a0, a1 = math.radians(25), math.radians(-62)
+    start = (r * math.cos(a0), r * math.sin(a0))
+    end = (r * math.cos(a1), r * math.sin(a1))
+    t = (-math.sin(a1), math.cos(a1))
+    n = (math.cos(a1), math.sin(a1))
+    tip = (end[0] + 11 * t[0], end[1] + 11 * t[1])
+    b1 = (end[0] - 2 * t[0] + 10 * n[0], end[1] - 2 * t[1] + 10 * n[1])
+    b2 = (end[0] - 2 * t[0] - 10 * n[0], end[1] - 2 * t[1] - 10 * n[1])
+    arc = "M%s %s A%s %s 0 1 1 %s %s" % (f(start[0]), f(start[1]), f(r), f(r), f(end[0]), f(end[1]))
+    head = "M%s %s L%s %s L%s %s Z" % (f(tip[0]), f(tip[1]), f(b1[0]), f(b1[1]), f(b2[0]), f(b2[1]))
+    return [("stroke", (arc, 8)), ("fill", head)]
+
+
+ICONS["reload"] = _reload_icon()
 
 
 def round_button(w, h, color, icon, icon_scale=1.0, lip=None, uid="b"):
@@ -119,12 +137,13 @@ def quit_icon(w, h):
     return doc(w, h, icon_group(w / 2.0, r + OW / 2.0 + 0.5, r / 42.0, ICONS["quit"]))
 
 
-def star_shape(cx, cy, r, fill=None, uid="s", glow=True):
+def star_shape(cx, cy, r, fill=None, uid="s", glow=True, ow=None):
     fill = fill or col("sun")
+    ow = ow or OW
     outer = star_points(cx, cy, r, r * 0.5)
     s = ['<clipPath id="%s_c"><polygon points="%s"/></clipPath>' % (uid, pts(outer))]
     s.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>'
-             % (pts(outer), fill, OUTLINE, f(OW * 2)))
+             % (pts(outer), fill, OUTLINE, f(ow * 2)))
     # shade: the lower right half of the star, cut along a line from upper right to lower left
     s.append('<polygon points="%s" fill="%s" clip-path="url(#%s_c)"/>'
              % (pts([(cx + r * 1.2, cy - r * 0.5), (cx + r * 1.2, cy + r * 1.2),
@@ -134,13 +153,14 @@ def star_shape(cx, cy, r, fill=None, uid="s", glow=True):
                  % (f(cx - r * 0.32), f(cy - r * 0.2), f(cx - r * 0.08), f(cy - r * 0.52),
                     light(fill, 0.75), f(r * 0.13)))
     s.append('<polygon points="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>'
-             % (pts(outer), OUTLINE, f(OW)))
+             % (pts(outer), OUTLINE, f(ow)))
     return "".join(s)
 
 
 def star_image(w, h, uid):
-    r = min(w, h * 1.05) / 2.0 - OW - 1
-    return doc(w, h, star_shape(w / 2.0, h / 2.0 + r * 0.07, r, uid=uid))
+    ow = OW if w >= 50 else 2.0
+    r = min(w, h * 1.05) / 2.0 - ow - 1
+    return doc(w, h, star_shape(w / 2.0, h / 2.0 + r * 0.07, r, uid=uid, ow=ow))
 
 
 def lock_image(w, h):
