@@ -107,6 +107,10 @@ def signpost(name, w, h, board, pressed):
              % (f(px - 7), f(by + bh - 4), f(h - (by + bh) - 8), pole, OUTLINE, OW))
     s.append('<rect x="%s" y="%s" width="4" height="%s" fill="%s"/>' % (f(px - 4), f(by + bh), f(h - (by + bh) - 14), light(pole, 0.35)))
     s.append('<path d="%s" fill="%s" stroke="%s" stroke-width="%s"/>' % (rrect_path(px - 24, h - 16, 48, 20, 7), shade(pole, 0.25), OUTLINE, OW))
+    if h - (by + bh) > 150:
+        for yy in (by + bh + 70, by + bh + 150):
+            s.append('<rect x="%s" y="%s" width="22" height="9" rx="3" fill="%s" stroke="%s" stroke-width="%s"/>'
+                     % (f(px - 11), f(yy), col("coral"), OUTLINE, OW))
     s.append('<g transform="translate(0 %s)">' % dy)
     # emblem
     ex = bx + bw / 2.0
@@ -178,14 +182,16 @@ def fill(d, color, extra=""):
 
 
 def portrait(w=206, h=640):
-    s = []
+    s = ['<ellipse cx="112" cy="633" rx="74" ry="7" fill="%s" opacity="0.28"/>' % PLUM]
     # streaming hair behind the head
     back_hair = ("M118 54 C80 50 52 70 44 96 C30 92 14 88 2 94 C18 100 28 108 34 116 C20 122 8 134 4 150 "
                  "C18 140 32 138 44 140 C36 154 32 172 36 196 C46 176 60 166 74 164 C84 170 96 170 104 160 "
                  "L150 100 C152 70 140 56 118 54 Z")
-    s.append(fill(back_hair, HAIR))
+    s.append('<g transform="translate(0 8)">' + fill(back_hair, HAIR))
     s.append('<path d="M30 104 C40 106 50 112 56 118 M26 146 C40 144 52 146 62 150 M48 180 C54 170 64 164 74 162" '
              'fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % shade(HAIR, 0.35))
+    s.append('<path d="M40 100 C52 100 66 106 76 114 M22 150 C36 146 50 146 60 150" fill="none" '
+             'stroke="%s" stroke-width="4" stroke-linecap="round"/></g>' % HAIR_HI)
     # legs
     s.append(limb("M94 450 Q90 522 78 596", 26, SKIN, SKIN_SH))
     s.append(limb("M126 450 Q138 522 144 596", 26, SKIN, SKIN_SH))
@@ -219,10 +225,10 @@ def portrait(w=206, h=640):
     s.append('<path d="M100 168 Q112 176 123 166" fill="none" stroke="%s" stroke-width="4"/>' % SKIN_SH)
     s.append('<path d="M88 184 Q110 206 134 184" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (OUTLINE, OW))
     # arm on the hip
-    s.append(limb("M54 240 Q36 282 44 310 Q54 334 72 344", 20, SKIN, SKIN_SH))
-    s.append('<path d="M53 339 L67 324" stroke="%s" stroke-width="10" stroke-linecap="round"/>' % OUTLINE)
-    s.append('<path d="M53 339 L67 324" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % WHITE)
-    s.append(fill("M62 336 Q76 330 82 342 Q84 354 72 356 Q60 354 62 336 Z", SKIN))
+    s.append(limb("M56 238 Q30 274 30 298 Q34 322 64 330", 20, SKIN, SKIN_SH))
+    s.append('<path d="M52 333 L60 315" stroke="%s" stroke-width="10" stroke-linecap="round"/>' % OUTLINE)
+    s.append('<path d="M52 333 L60 315" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % WHITE)
+    s.append(fill("M60 318 Q74 314 78 326 Q80 338 68 340 Q58 338 60 318 Z", SKIN))
     # the blaster, held up beside her face
     gx, gy = 178, 178
     s.append('<g transform="rotate(-12 %s %s)">' % (gx, gy))
@@ -244,7 +250,8 @@ def portrait(w=206, h=640):
     # sleeves over the shoulders
     s.append(fill("M60 194 Q50 220 42 242 Q54 252 68 246 Z", GOWN))
     s.append(fill("M156 190 Q168 212 178 240 Q166 250 154 244 Z", GOWN_SH))
-    # head
+    # head, set a little low on the neck
+    s.append('<g transform="translate(0 8)">')
     s.append(fill("M76 116 Q74 72 112 64 Q150 62 154 104 Q158 140 138 156 Q122 166 104 160 Q80 150 76 116 Z", SKIN))
     s.append('<path d="M140 150 Q152 132 152 110" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round" opacity="0.8"/>' % SKIN_SH)
     s.append(fill("M74 112 Q64 110 66 124 Q70 136 80 132 Z", SKIN))
@@ -267,6 +274,7 @@ def portrait(w=206, h=640):
     s.append('<path d="M92 68 Q114 58 138 66" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % HAIR_HI)
     # a ribbon of hair band
     s.append('<path d="M82 80 Q116 58 150 80" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>' % col("sun"))
+    s.append("</g>")
     return doc(w, h, "".join(s))
 
 
