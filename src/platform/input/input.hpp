@@ -19,6 +19,7 @@
 namespace platform {
 
 class Display;
+class System;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -53,6 +54,8 @@ struct SystemEvent {
 class Input {
  public:
   explicit Input(Display& display) : display_(&display) {}
+  /// Where the multitouch switch is read; without one only the first finger counts.
+  void setSystem(const System* system) { system_ = system; }
 
   // From the host or a script, in content coordinates.
   void fingerDown(std::int64_t finger, double x, double y);
@@ -84,22 +87,49 @@ class Input {
   ListenerId addSystemListener(std::function<bool(const SystemEvent&)> fn);
   void removeListener(ListenerId id);
 
+  /// Fingers that are down (those that stand for keys included).
+  [[nodiscard]] std::size_t heldFingers() const { return fingers_.size(); }
+  [[nodiscard]] std::size_t listenerCount() const;
+
  private:
   struct Finger {
     Ref<DisplayObject> focus;
-    std::vector<Ref<DisplayObject>> began;  // objects that took part, for moved/ended
+    std::vector<Ref<DisplayObject>> began;  // objects that took part, for a cancel
+    Ref<DisplayObject> only;                // a key's finger reaches its object alone
+    bool fromKey = false;
     double xStart = 0, yStart = 0;
     double x = 0, y = 0;
     std::int64_t downTick = 0;
     bool endPending = false;
   };
+  struct LastTap {
+    double x = 0, y = 0;
+    std::int64_t tick = -1000;
+    int count = 0;
+  };
+  [[nodiscard]] bool multitouch() const;
+  void begin(std::int64_t id, Finger finger);
+  void end(std::int64_t id, TouchPhase phase);
+  /// Routes a touch of the finger: to its focus, its key's object, or what lies under it.
+  void deliver(Finger& finger, TouchEvent event, std::vector<Ref<DisplayObject>>* reached);
+  [[nodiscard]] std::vector<Ref<DisplayObject>> touchTargets(Vec2 point) const;
+  void tap(const Finger& finger);
+  void pressBoundKey(const std::string& keyName, const Ref<DisplayObject>& target);
+  [[nodiscard]] DisplayObject& hitRoot() const;
+
   Display* display_;
+  const System* system_ = nullptr;
   std::map<std::int64_t, Finger> fingers_;
+  std::map<std::int64_t, bool> ignored_;  // fingers that began while they could not count
   std::map<std::string, Ref<DisplayObject>> keyBindings_;
+  std::map<std::string, std::int64_t> keyFingers_;
   std::vector<std::pair<ListenerId, std::function<bool(const KeyEvent&)>>> keyListeners_;
   std::vector<std::pair<ListenerId, std::function<bool(const SystemEvent&)>>> systemListeners_;
   Ref<DisplayObject> modalRoot_;
+  LastTap lastTap_;
   bool blocked_ = false;
+  std::int64_t tick_ = 0;
+  std::int64_t nextKeyFinger_ = -1;
   std::uint64_t nextId_ = 1;
 };
 
