@@ -3,7 +3,8 @@
 // reserved channel is never picked as a free one; a paused channel is not free either. A sound
 // that lands on a free channel plays at full channel volume, whatever played there before. The
 // master volume scales every channel, the music's included. With no sound device everything is
-// accepted and nothing is heard; the host says so once.
+// accepted and nothing is heard, but every channel keeps the same state (file, volume, paused)
+// as with a device, so state reports and tests see the same thing; the host says so once.
 
 #include <filesystem>
 #include <map>
@@ -52,6 +53,9 @@ class Audio {
   /// For suspension: stops time for every channel without changing what is paused.
   void suspend();
   void resumeAll();
+  /// Game time passing, once a tick. With no device this is what ends a sound once its length
+  /// has passed; with a device the mixer's own playback decides.
+  void advance(double ms);
   /// The file playing on each active channel, for the game's state report.
   [[nodiscard]] std::map<int, std::string> channelFiles() const;
 

@@ -1,0 +1,47 @@
+#pragma once
+// The sound device, when there is one. Every call is safe without a device and then does
+// nothing, so the channel bookkeeping above it is the same in both cases. Channels here are the
+// mixer's, 0 to 31; the music has a voice of its own.
+
+#include <filesystem>
+#include <string>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;  // NOLINT(modernize-use-using): matches the mixer's header
+
+namespace platform::audio {
+
+class Device {
+ public:
+  /// Opens the device unless silent; without one (or when it cannot be opened) stays closed.
+  explicit Device(bool silent);
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  [[nodiscard]] bool isOpen() const { return open_; }
+  /// Empty text when it loaded, else what went wrong. Without a device only the file is checked.
+  std::string loadChunk(const std::filesystem::path& file, Mix_Chunk** chunk);
+  std::string loadMusic(const std::filesystem::path& file, Mix_Music** music);
+  void free(Mix_Chunk* chunk, Mix_Music* music);
+
+  bool playChunk(int channel, Mix_Chunk* chunk, int loops);
+  bool playMusic(Mix_Music* music, int loops);
+  void setChunkVolume(int channel, double v);
+  void setMusicVolume(double v);
+  void pause(int channel, bool music);
+  void resume(int channel, bool music);
+  void halt(int channel, bool music);
+  void rewindMusic();
+  void reserve(int count);
+  /// Whether the mixer still holds a sound there (playing or paused).
+  [[nodiscard]] bool holds(int channel, bool music) const;
+
+ private:
+  bool open_ = false;
+};
+
+/// Length of one pass of a WAV file in milliseconds, or a negative number when unknown.
+double wavLengthMs(const std::filesystem::path& file);
+
+}  // namespace platform::audio

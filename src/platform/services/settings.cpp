@@ -1,0 +1,40 @@
+#include "platform/services/settings.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace platform {
+
+Settings Settings::load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("settings file " + file.string() + " is missing or unreadable");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    nlohmann::json values = nlohmann::json::parse(text.str());
+    if (!values.is_object()) {
+      throw std::runtime_error("settings file " + file.string() + " does not hold a JSON object");
+    }
+    return Settings(std::move(values));
+  } catch (const nlohmann::json::parse_error& e) {
+    throw std::runtime_error("settings file " + file.string() + " is not valid JSON: " + e.what());
+  }
+}
+
+std::string Settings::text(const std::string& path) const {
+  const nlohmann::json* node = &values_;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t dot = std::min(path.find('.', start), path.size());
+    const std::string key = path.substr(start, dot - start);
+    if (!node->is_object()) return "";
+    const auto it = node->find(key);
+    if (it == node->end()) return "";
+    node = &*it;
+    start = dot + 1;
+  }
+  return node->is_string() ? node->get<std::string>() : "";
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// The file side of a box: reading one that may be damaged, and writing one so that a kill at
+// any moment leaves either the old file or the new one whole.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform::boxfile {
+
+/// The object stored in the file; an empty object when the file is absent. A file that is not
+/// a JSON object is moved aside as <file>.damaged-N (never overwriting an earlier one) and
+/// reported in one console line.
+nlohmann::json read(const std::filesystem::path& file);
+
+/// Writes <file>.tmp, syncs it, renames it over the file and syncs the folder. On failure the
+/// old file is untouched and the returned text says what went wrong; empty on success.
+std::string write(const std::filesystem::path& file, const std::string& text);
+
+}  // namespace platform::boxfile

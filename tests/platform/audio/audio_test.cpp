@@ -1,0 +1,193 @@
+// Channel rules, with no device and with a real mixer on the dummy driver: both must keep the
+// same state.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio/audio.hpp"
+
+namespace fs = std::filesystem;
+using platform::Audio;
+using platform::PlayOptions;
+
+namespace {
+
+/// A mono 16-bit WAV of silence, lengthMs long.
+void writeWav(const fs::path& file, int lengthMs) {
+  const std::uint32_t rate = 22050, samples = rate * lengthMs / 1000, data = samples * 2;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + data);
+  out << "WAVEfmt ";
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out << "data";
+  u32(data);
+  out << std::string(data, '\0');
+}
+
+class AudioTest : public ::testing::TestWithParam<bool> {
+ protected:
+  static void SetUpTestSuite() {
+    root = fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
+    fs::create_directories(root / "audio");
+    writeWav(root / "audio/music.wav", 2000);
+    writeWav(root / "audio/short.wav", 300);
+    writeWav(root / "audio/running.wav", 500);
+  }
+  static void TearDownTestSuite() { fs::remove_all(root); }
+
+  bool silent() const { return GetParam(); }
+  /// Lets time pass: game time without a device, real time for the mixer.
+  void wait(Audio& audio, int ms) {
+    if (audio.hasDevice()) {
+      SDL_Delay(static_cast<Uint32>(ms));
+    } else {
+      for (int t = 0; t < ms; t += 16) audio.advance(16);
+    }
+  }
+
+  static fs::path root;
+};
+
+fs::path AudioTest::root;
+
+TEST_P(AudioTest, OpensADeviceOnlyWhenAskedTo) {
+  Audio audio(root, silent());
+  EXPECT_EQ(audio.hasDevice(), !silent());
+}
+
+TEST_P(AudioTest, FreeChannelsSkipReservedAndPausedOnesAndStartAtFullVolume) {
+  Audio audio(root, silent());
+  const auto music = audio.loadStream("audio/music.wav");
+  const auto sound = audio.loadSound("audio/running.wav");
+  audio.reserveChannels(1);
+  EXPECT_EQ(audio.play(music, {1, -1}), 1);
+  EXPECT_EQ(audio.play(sound, {0, -1}), 2);
+  EXPECT_EQ(audio.play(sound, {6, -1}), 6);
+  audio.setVolume(3, 0.25);
+  EXPECT_EQ(audio.play(sound, {0, -1}), 3);  // free: the earlier volume does not carry over
+  EXPECT_DOUBLE_EQ(audio.volume(3), 1);
+  audio.setVolume(6, 0.1);
+  EXPECT_EQ(audio.play(sound, {6, -1}), 6);  // asked for by number: keeps its volume
+  EXPECT_DOUBLE_EQ(audio.volume(6), 0.1);
+
+  audio.pause(2);
+  EXPECT_TRUE(audio.isActive(2));
+  EXPECT_TRUE(audio.isPaused(2));
+  EXPECT_EQ(audio.play(sound, {0, -1}), 4);  // paused is not free
+  audio.stop(3);
+  EXPECT_EQ(audio.play(sound, {0, -1}), 3);
+  EXPECT_EQ(audio.channelFiles(),
+            (std::map<int, std::string>{{1, "audio/music.wav"},
+                                        {2, "audio/running.wav"},
+                                        {3, "audio/running.wav"},
+                                        {4, "audio/running.wav"},
+                                        {6, "audio/running.wav"}}));
+}
+
+TEST_P(AudioTest, WhenEveryChannelIsBusyNoneIsPicked) {
+  Audio audio(root, silent());
+  const auto sound = audio.loadSound("audio/running.wav");
+  audio.reserveChannels(1);
+  for (int n = 2; n <= platform::kAudioChannels; ++n) ASSERT_EQ(audio.play(sound, {0, -1}), n);
+  EXPECT_EQ(audio.play(sound), 0);
+  EXPECT_EQ(audio.play(platform::SoundId{}), 0);
+  EXPECT_EQ(audio.play(sound, {33, 0}), 0);
+}
+
+TEST_P(AudioTest, SoundsEndAfterTheirLoopsAndLoopMinusOneNeverEnds) {
+  Audio audio(root, silent());
+  const auto sound = audio.loadSound("audio/short.wav");
+  EXPECT_EQ(audio.play(sound, {2, 1}), 2);   // 300 ms, twice
+  EXPECT_EQ(audio.play(sound, {3, -1}), 3);  // for ever
+  EXPECT_EQ(audio.play(sound, {4, 0}), 4);
+  audio.pause(4);  // a paused sound does not run out
+  wait(audio, 150);
+  EXPECT_TRUE(audio.isActive(2));
+  wait(audio, 1000);
+  EXPECT_FALSE(audio.isActive(2));
+  EXPECT_TRUE(audio.isActive(3));
+  EXPECT_TRUE(audio.isActive(4));
+  audio.resume(4);
+  wait(audio, 600);
+  EXPECT_FALSE(audio.isActive(4));
+  EXPECT_EQ(audio.channelFiles(), (std::map<int, std::string>{{3, "audio/short.wav"}}));
+}
+
+TEST_P(AudioTest, ChannelOneControlsTheMusicAndTheMasterVolumeReachesIt) {
+  Audio audio(root, silent());
+  const auto music = audio.loadStream("audio/music.wav");
+  audio.reserveChannels(1);
+  ASSERT_EQ(audio.play(music, {1, -1}), 1);
+  audio.setVolume(1, 0.5);
+  audio.setMasterVolume(0.5);
+  EXPECT_DOUBLE_EQ(audio.volume(1), 0.5);  // the channel's own volume, as set
+  EXPECT_DOUBLE_EQ(audio.masterVolume(), 0.5);
+  if (audio.hasDevice()) {
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+  }
+
+  audio.pause(1);
+  EXPECT_TRUE(audio.isPaused(1));
+  if (audio.hasDevice()) {
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+  }
+  audio.resume(0);
+  EXPECT_FALSE(audio.isPaused(1));
+  if (audio.hasDevice()) {
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+  }
+  audio.rewind(music);
+  EXPECT_TRUE(audio.isActive(1));
+  audio.stop(1);
+  EXPECT_FALSE(audio.isActive(1));
+  if (audio.hasDevice()) {
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+  }
+}
+
+TEST_P(AudioTest, SuspensionStopsTimeButKeepsWhatThePlayerPaused) {
+  Audio audio(root, silent());
+  const auto sound = audio.loadSound("audio/short.wav");
+  audio.play(sound, {2, 0});
+  audio.play(sound, {3, -1});
+  audio.pause(3);
+  audio.suspend();
+  if (!audio.hasDevice()) {
+    wait(audio, 500);
+    EXPECT_TRUE(audio.isActive(2));
+  } else {
+    EXPECT_EQ(Mix_Paused(1), 1);
+  }
+  audio.resumeAll();
+  EXPECT_FALSE(audio.isPaused(2));
+  EXPECT_TRUE(audio.isPaused(3));
+  if (audio.hasDevice()) {
+    EXPECT_EQ(Mix_Paused(2), 1);
+  }
+}
+
+TEST_P(AudioTest, AMissingFileGivesAnEmptyIdAndOneLine) {
+  Audio audio(root, silent());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(audio.loadSound("audio/none.wav"));
+  EXPECT_FALSE(audio.loadStream("audio/none.wav"));
+  const std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(console, testing::HasSubstr("audio/none.wav"));
+  EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2);
+  EXPECT_EQ(audio.loadSound("audio/short.wav").value, audio.loadSound("audio/short.wav").value);
+}
+
+INSTANTIATE_TEST_SUITE_P(SilentAndDevice, AudioTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Silent" : "Device"; });
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/store/store.hpp"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::Store;
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("store_test_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void writeFile(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+  }
+  std::string readFile(const std::string& name) {
+    std::ifstream in(dir / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path dir;
+};
+
+TEST_F(StoreTest, SavedFieldsComeBackInANewStore) {
+  {
+    Store store(dir);
+    auto& box = store.open("qellm_levels");
+    box.set("currentPage", 2);
+    box.set("userName", "UserName");
+    box.set("audioOn", true);
+    box.setEntry("locked", 2, false);  // makes [null, null, false]
+    box.setEntry("locked", 0, false);
+    box.set("starsOnLevel", json::array({3, 0}));
+    box.setEntry("starsOnLevel", 1, 2);
+    ASSERT_TRUE(box.save());
+  }
+  Store again(dir);
+  auto& box = again.open("qellm_levels");
+  EXPECT_EQ(box.get("currentPage"), 2);
+  EXPECT_EQ(box.get("userName"), "UserName");
+  EXPECT_EQ(box.get("audioOn"), true);
+  EXPECT_EQ(box.get("locked"), json::parse("[false, null, false]"));
+  EXPECT_EQ(box.entry("starsOnLevel", 1), 2);
+  EXPECT_TRUE(box.entry("starsOnLevel", 7).is_null());
+  EXPECT_TRUE(box.entry("userName", 0).is_null());
+  EXPECT_TRUE(box.get("missing").is_null());
+  EXPECT_FALSE(fs::exists(dir / "qellm_levels.json.tmp"));
+}
+
+TEST_F(StoreTest, SetEntryReplacesAValueThatIsNotAList) {
+  Store store(dir);
+  auto& box = store.open("b");
+  box.set("locked", "yes");
+  box.setEntry("locked", 1, true);
+  EXPECT_EQ(box.get("locked"), json::parse("[null, true]"));
+}
+
+TEST_F(StoreTest, UnknownKeysSurviveASave) {
+  writeFile("gameOptions.json", R"({"audio": "off", "fromAnOlderVersion": {"x": [1, 2]}})");
+  Store store(dir);
+  auto& box = store.open("gameOptions");
+  EXPECT_EQ(box.get("audio"), "off");
+  box.set("audio", "on");
+  ASSERT_TRUE(box.save());
+  EXPECT_EQ(json::parse(readFile("gameOptions.json")),
+            json::parse(R"({"audio": "on", "fromAnOlderVersion": {"x": [1, 2]}})"));
+}
+
+TEST_F(StoreTest, OpeningTwiceGivesTheSameBoxAndReloadDropsUnsavedChanges) {
+  Store store(dir);
+  auto& box = store.open("b");
+  box.set("k", 1);
+  EXPECT_EQ(&store.open("b"), &box);
+  box.save();
+  box.set("k", 2);
+  box.reload();
+  EXPECT_EQ(box.get("k"), 1);
+}
+
+TEST_F(StoreTest, DamagedBoxesAreMovedAsideNeverOverwrittenAndCountAsEmpty) {
+  for (const char* damaged : {"{\"audio\": ", "[1, 2, 3]"}) {
+    writeFile("gameOptions.json", damaged);
+    testing::internal::CaptureStderr();
+    Store store(dir);
+    auto& box = store.open("gameOptions");
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(box.data().empty()) << damaged;
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;
+    EXPECT_THAT(console, testing::HasSubstr("gameOptions.json"));
+    box.set("audio", "on");
+    ASSERT_TRUE(box.save());
+  }
+  // Two damaged files, each kept under its own name.
+  EXPECT_EQ(readFile("gameOptions.json.damaged-1"), "{\"audio\": ");
+  EXPECT_EQ(readFile("gameOptions.json.damaged-2"), "[1, 2, 3]");
+  EXPECT_EQ(json::parse(readFile("gameOptions.json")), json::parse(R"({"audio": "on"})"));
+}
+
+TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
+  writeFile("b.json", R"({"k": "old"})");
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+  };
+  const Case cases[] = {
+      // Writes to a full device fail with "no space".
+      {"full disk", [&] { fs::create_symlink("/dev/full", dir / "b.json.tmp"); }},
+      // The temporary file cannot be created (works even for root, unlike a read-only folder).
+      {"cannot create", [&] { fs::create_directory(dir / "b.json.tmp"); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir / "b.json.tmp");
+    c.breakIt();
+    Store store(dir);
+    auto& box = store.open("b");
+    box.set("k", "new");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(box.save()) << c.what;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved")) << c.what;
+    EXPECT_EQ(box.get("k"), "new") << c.what;
+    EXPECT_EQ(json::parse(readFile("b.json")), json::parse(R"({"k": "old"})")) << c.what;
+  }
+}
+
+TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefusedAndKeptInMemory) {
+  const std::string bad[] = {"", "..", "../escape", "a/b", "a\\b", "/etc/passwd",
+                             std::string("a\0b", 3), "x..y"};
+  Store store(dir / "data");
+  for (const std::string& name : bad) {
+    testing::internal::CaptureStderr();
+    auto& box = store.open(name);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("refused"));
+    box.set("k", 1);
+    EXPECT_FALSE(box.save());
+    EXPECT_EQ(box.get("k"), 1);
+  }
+  EXPECT_FALSE(fs::exists(dir / "data"));
+  EXPECT_FALSE(fs::exists(dir / "escape.json"));
+}
+
+TEST_F(StoreTest, SaveMakesAMissingDataFolder) {
+  Store store(dir / "new" / "folder");
+  auto& box = store.open("b");
+  box.set("k", 1);
+  ASSERT_TRUE(box.save());
+  EXPECT_TRUE(fs::exists(dir / "new" / "folder" / "b.json"));
+}
+
+}  // namespace
