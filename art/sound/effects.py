@@ -137,7 +137,7 @@ def _footstep(rng, weight):
             at = int(at * RATE)
             grains[at:at + 40] += rng.uniform(-1, 1) * np.exp(-at / (0.05 * RATE)) * np.hanning(40)
     grit = spectral(grains, bandpass(1200, 5000, 3)) * 2.2
-    return weight * fade_edges(soft_limit(heel * 0.6 + body * 1.1 + toe + grit, 0.9), 0.001, 0.01)
+    return weight * fade_edges(soft_limit(heel * 0.35 + body * 1.6 + toe * 1.4 + grit * 1.2, 0.9), 0.001, 0.01)
 
 
 def running(rng):
@@ -155,23 +155,32 @@ def running(rng):
 
 
 def boom(rng):
-    """The landing that starts a run: a deep thump, a wooden whack and rattling scenery."""
+    """The landing that starts a run: a deep thump, a wooden whack and rattling scenery.
+
+    The thump is driven into saturation so its overtones carry it on small speakers."""
     out = np.zeros(length(1.8))
     n = length(0.9)
     t = seconds(n)
-    thump = _tone(40 + 80 * np.exp(-t / 0.07), n, [1.0, 0.3]) * decay(n, 0.25, 0.002)
-    knock = _tone(90 + 120 * np.exp(-t / 0.03), n, [1.0, 0.5, 0.25]) * decay(n, 0.07, 0.001)
-    whack = spectral(noise(rng, n), bandpass(150, 1800, 3)) * decay(n, 0.045, 0.001)
-    place(out, 0, thump * 0.8 + knock + whack)
+    thump = _tone(42 + 80 * np.exp(-t / 0.07), n, [1.0, 0.3]) * decay(n, 0.25, 0.002)
+    thump = np.tanh(3 * thump) / np.tanh(3)
+    knock = _tone(95 + 120 * np.exp(-t / 0.03), n, [1.0, 0.5, 0.25]) * decay(n, 0.08, 0.001)
+    whack = spectral(noise(rng, n), bandpass(200, 2500, 3)) * decay(n, 0.05, 0.001)
+    place(out, 0, thump * 0.7 + knock * 1.1 + whack * 1.3)
     rn = length(1.5)
-    rumble = spectral(noise(rng, rn), bandpass(40, 300, 3))
+    rumble = spectral(noise(rng, rn), bandpass(40, 400, 3))
     shake = 0.6 + 0.4 * np.sin(2 * np.pi * 9 * seconds(rn))
     place(out, length(0.02), rumble * decay(rn, 0.35, 0.03) * shake * 0.9)
     for _ in range(45):
         at = 0.05 + rng.exponential(0.22)
         gn = length(rng.uniform(0.004, 0.012))
         grain = spectral(noise(rng, gn), bandpass(rng.uniform(900, 2500), 6000, 3)) * np.hanning(gn)
-        place(out, length(min(at, 1.2)), grain * rng.uniform(0.15, 0.6) * np.exp(-at / 0.4))
+        place(out, length(min(at, 1.2)), grain * rng.uniform(0.3, 1.0) * np.exp(-at / 0.4))
+    # a loose vent cover chattering as the roof settles
+    for k in range(14):
+        at = 0.08 + k / 24
+        tn = length(0.03)
+        tick = _tone(2300 + 150 * rng.uniform(-1, 1), tn, [1.0, 0.4], [1, 1.6]) * decay(tn, 0.006, 0.0005)
+        place(out, length(at), tick * 0.35 * np.exp(-k / 5))
     return trim_tail(_room(rng, out, 0.15, 0.8, 0.18))
 
 
@@ -208,13 +217,13 @@ def heli(rng):
     out = np.zeros(n)
     for i in range(count):
         sn = length(0.08)
-        whop = spectral(noise(rng, sn), bandpass(150, 1000, 3)) * decay(sn, 0.03, 0.007) * 1.4
-        whop += _tone(72, sn, [1.0, 0.8, 0.4]) * decay(sn, 0.035, 0.006) * 0.5
+        whop = spectral(noise(rng, sn), bandpass(180, 1200, 3)) * decay(sn, 0.03, 0.007) * 1.8
+        whop += _tone(72, sn, [1.0, 0.8, 0.4]) * decay(sn, 0.035, 0.006) * 0.3
         swish = spectral(noise(rng, sn), bandpass(1200, 3000, 3)) * decay(sn, 0.012, 0.004)
         place(out, i * period, (whop + 0.25 * swish) * (1.0 if i % 2 else 0.85), wrap=True)
     t = seconds(n)
     cycles = lambda hz: round(hz * n / RATE) * RATE / n  # a whole number of cycles per loop
     whine = sum(a * np.sin(2 * np.pi * cycles(f) * t) for f, a in ((1850, 1.0), (3700, 0.2)))
     whine *= 0.03 * (1 + 0.2 * np.sin(2 * np.pi * cycles(0.5) * t))
-    hum = spectral(noise(rng, n), bandpass(60, 400, 3), circular=True) * 0.2
+    hum = spectral(noise(rng, n), bandpass(60, 400, 3), circular=True) * 0.12
     return out + whine + hum

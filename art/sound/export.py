@@ -19,19 +19,20 @@ import effects  # noqa: E402
 import music  # noqa: E402
 from synth import normalise_peak, soft_limit, write_wav  # noqa: E402
 
-# name: (builder, seed, peak in dBFS). Effects peak near the top; steady loops stay lower
-# so that they sit behind the one-shots.
+# name: (builder, seed, peak in dBFS, drive in dB). Effects peak near the top; steady loops
+# stay lower so that they sit behind the one-shots. Drive pushes a sound's loudest moments
+# into a soft limiter, so that short transients do not decide how loud the whole sound is.
 EFFECTS = {
-    "coin": (effects.coin, 11, -2.0),
-    "click": (effects.click, 12, -3.0),
-    "gun": (effects.gun, 13, -2.5),
-    "die": (effects.die, 14, -2.5),
-    "hurt": (effects.hurt, 15, -1.5),
-    "menu": (effects.menu, 16, -2.5),
-    "running": (effects.running, 17, -4.5),
-    "boom": (effects.boom, 18, -1.5),
-    "ennemiedie": (effects.ennemiedie, 19, -2.0),
-    "heli": (effects.heli, 20, -3.0),
+    "coin": (effects.coin, 11, -2.0, 0),
+    "click": (effects.click, 12, -3.0, 0),
+    "gun": (effects.gun, 13, -2.5, 0),
+    "die": (effects.die, 14, -2.5, 0),
+    "hurt": (effects.hurt, 15, -1.5, 3),
+    "menu": (effects.menu, 16, -2.5, 0),
+    "running": (effects.running, 17, -4.5, 6),
+    "boom": (effects.boom, 18, -1.5, 5),
+    "ennemiedie": (effects.ennemiedie, 19, -2.0, 0),
+    "heli": (effects.heli, 20, -3.0, 6),
 }
 
 MUSIC_SEED = 21
@@ -51,9 +52,9 @@ def main():
         sys.exit("usage: export.py ASSETS_DIR")
     folder = Path(sys.argv[1]) / "audio"
     folder.mkdir(parents=True, exist_ok=True)
-    for name, (build, seed, peak_db) in EFFECTS.items():
-        sound = build(np.random.default_rng(seed))
-        write_wav(folder / f"{name}.wav", normalise_peak(sound, peak_db))
+    for name, (build, seed, peak_db, drive_db) in EFFECTS.items():
+        sound = normalise_peak(build(np.random.default_rng(seed)), drive_db)
+        write_wav(folder / f"{name}.wav", normalise_peak(soft_limit(sound, 1.0), peak_db))
     export_music(folder)
 
 
