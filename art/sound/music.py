@@ -220,28 +220,35 @@ def section_of(bar):
     return FORM[-1], bar - first
 
 
-def chords_and_bass(chord_bus, bass_bus, timeline):
-    for start, span, name in timeline:
+def bass_root(name):
+    return 40 + (CHORDS[name][0] - 40) % 12  # E2 up to D#3
+
+
+def chords_and_bass(chord_bus, bass_bus, timeline, rng):
+    for index, (start, span, name) in enumerate(timeline):
         section, _ = section_of(int(start // 4))
-        root = 40 + (CHORDS[name][0] - 40) % 12  # E2 up to D#3
+        root = bass_root(name)
+        following = bass_root(timeline[(index + 1) % len(timeline)][2])
         notes = voicing(name)
         if section == "B":
             for note in notes:
                 add(chord_bus, start, pad(note, span * BEAT / RATE - 0.05))
             for off in np.arange(1, span, 2):
                 for note in notes:
-                    add(chord_bus, start + off + 0.5, keys(note + 12, 0.1), 0.6)
+                    add(chord_bus, start + off + 0.5, keys(note + 12, 0.1), 0.6 * rng.uniform(0.9, 1.05))
             walk = [root, root + 7, root + 12, root + 7]
             for i in range(int(span)):
                 add(bass_bus, start + i, bass(walk[i], 0.9 * BEAT / RATE))
         else:
             for off in np.arange(0.5, span, 1.0):
+                velocity = rng.uniform(0.88, 1.05)
                 for note in notes:
-                    add(chord_bus, start + off, keys(note, 0.12))
-            for i in range(int(span * 2)):
-                step = [root, root + 12][i % 2]
-                if i == int(span * 2) - 1 and span == 4:
-                    step = root + 7
+                    add(chord_bus, start + off, keys(note, 0.12), velocity)
+            steps = [root, root + 12] * int(span)
+            if span == 4:
+                # the last eighth leads into the next chord: a half step under its root
+                steps[-1] = following - 1 if following != root else root + 7
+            for i, step in enumerate(steps):
                 add(bass_bus, start + i * 0.5, bass(step, 0.42 * BEAT / RATE))
 
 
@@ -270,7 +277,7 @@ def drums(bus, rng):
             if section == "B" and h % 0.5:
                 accent = 0.45
             if not (open_ and last and h >= 3):
-                add(bus, base + h, hat(rng, open_, accent))
+                add(bus, base + h, hat(rng, open_, accent * rng.uniform(0.85, 1.1)))
 
 
 def render(rng):
@@ -278,7 +285,7 @@ def render(rng):
     timeline = chord_timeline()
     lead_bus, harm_bus, chord_bus, bass_bus, drum_bus = (np.zeros(n) for _ in range(5))
     melody_parts(lead_bus, harm_bus, timeline)
-    chords_and_bass(chord_bus, bass_bus, timeline)
+    chords_and_bass(chord_bus, bass_bus, timeline, rng)
     drums(drum_bus, rng)
     drum_bus = soft_limit(drum_bus, 1.0)
     bass_bus = spectral(bass_bus, lowpass(2200), circular=True)
