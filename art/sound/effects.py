@@ -2,9 +2,9 @@
 at full scale; the export sets the final level."""
 import numpy as np
 
-from synth import (RATE, additive, bandpass, convolve, decay, envelope, fade_edges, highpass,
-                   length, lowpass, noise, phase_of, place, pulse_amps, reverb_ir, saw_amps,
-                   seconds, soft_limit, spectral, square_amps, svf, trim_tail)
+from synth import (RATE, additive, bandpass, convolve, decay, envelope, fade_edges, length,
+                   lowpass, noise, phase_of, place, reverb_ir, seconds, soft_limit, spectral,
+                   square_amps, svf, trim_tail)
 
 
 def _room(rng, dry, wet, duration=0.6, tau=0.12):

@@ -62,14 +62,6 @@ def envelope(n, points):
     return np.interp(seconds(n), times, levels)
 
 
-def adsr(n, attack, decay, sustain, release, hold=None):
-    """Attack, decay to sustain, hold until `hold` seconds, then release to silence."""
-    hold = n / RATE - release if hold is None else hold
-    hold = max(hold, attack + decay)
-    return envelope(n, [(0, 0), (attack, 1), (attack + decay, sustain), (hold, sustain),
-                        (hold + release, 0)])
-
-
 def decay(n, tau, attack=0.002):
     """Exponential decay after a linear attack, tapered to silence at its last sample."""
     t = seconds(n)
@@ -104,11 +96,6 @@ def highpass(cutoff, order=2):
 def bandpass(low, high, order=2):
     lo, hi = highpass(low, order), lowpass(high, order)
     return lambda f: lo(f) * hi(f)
-
-
-def peak(centre, width, gain):
-    """A bell-shaped boost (gain > 1) or cut around centre, width in octaves."""
-    return lambda f: 1 + (gain - 1) * np.exp(-0.5 * (np.log2(np.maximum(f, 1) / centre) / width) ** 2)
 
 
 def svf(signal, cutoff, q=0.7, mode="low"):
@@ -195,10 +182,6 @@ def soft_limit(signal, ceiling):
     excess = (np.abs(out[over]) - knee) / (ceiling - knee)
     out[over] = np.sign(out[over]) * (knee + (ceiling - knee) * np.tanh(excess))
     return out
-
-
-def db(x):
-    return 20 * np.log10(max(x, 1e-12))
 
 
 def normalise_peak(signal, peak_db):
