@@ -53,8 +53,10 @@ def main():
     folder = Path(sys.argv[1]) / "audio"
     folder.mkdir(parents=True, exist_ok=True)
     for name, (build, seed, peak_db, drive_db) in EFFECTS.items():
-        sound = normalise_peak(build(np.random.default_rng(seed)), drive_db)
-        write_wav(folder / f"{name}.wav", normalise_peak(soft_limit(sound, 1.0), peak_db))
+        sound = build(np.random.default_rng(seed))
+        if drive_db:
+            sound = soft_limit(normalise_peak(sound, drive_db), 1.0)
+        write_wav(folder / f"{name}.wav", normalise_peak(sound, peak_db))
     export_music(folder)
 
 

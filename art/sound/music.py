@@ -15,7 +15,6 @@ from synth import (RATE, additive, bandpass, convolve, decay, envelope, highpass
 
 BEAT = 18900  # samples: 140 beats a minute at 44100 Hz
 BARS = 24
-SCALE = {0, 2, 4, 5, 7, 9, 11}
 
 CHORDS = {
     "C": (0, [0, 4, 7]), "Am": (9, [9, 0, 4]), "F": (5, [5, 9, 0]), "G": (7, [7, 11, 2]),
