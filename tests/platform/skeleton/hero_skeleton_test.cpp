@@ -15,47 +15,59 @@ struct Bounds {
   float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
 };
 
+/// The union of the attachments' rectangles as placed, in game units around her position.
 Bounds bounds(const Skeleton& skeleton) {
   Bounds b;
+  constexpr float kRadians = 3.14159265f / 180;
   for (std::size_t i = 0; i < skeleton.data().slots().size(); ++i) {
     const Placement p = skeleton.placement(static_cast<int>(i));
     if (p.attachment == nullptr) continue;
-    const float radius =
-        std::hypot(p.attachment->width * p.scaleX, p.attachment->height * p.scaleY) / 2;
-    b.left = std::min(b.left, p.x - radius);
-    b.right = std::max(b.right, p.x + radius);
-    b.top = std::min(b.top, p.y - radius);
-    b.bottom = std::max(b.bottom, p.y + radius);
+    const float c = std::cos(p.rotation * kRadians), s = std::sin(p.rotation * kRadians);
+    for (float u : {-0.5f, 0.5f}) {
+      for (float v : {-0.5f, 0.5f}) {
+        const float x = u * p.attachment->width * p.scaleX;
+        const float y = v * p.attachment->height * p.scaleY;
+        b.left = std::min(b.left, p.x + c * x - s * y);
+        b.right = std::max(b.right, p.x + c * x - s * y);
+        b.top = std::min(b.top, p.y + s * x + c * y);
+        b.bottom = std::max(b.bottom, p.y + s * x + c * y);
+      }
+    }
   }
   return b;
 }
 
-TEST(HeroSkeleton, HerFileHasHerAnimationsAndFitsHerBody) {
+TEST(HeroSkeleton, SheRunsOnHerFeetInsideHerBodyAndDiesLyingDown) {
   auto data = std::make_shared<const SkeletonData>(
       readSkeletonData("assets/skeleton/mavra.json", kGameScale));
   for (const char* name : {"run_new", "jump", "run_shoot", "die"}) {
     EXPECT_NE(data->findAnimation(name), nullptr) << name;
   }
   Skeleton skeleton(data);
-  skeleton.updateWorldTransform();
-  const Bounds setup = bounds(skeleton);
-  // About 110 tall, standing on a line 50 below her position.
-  EXPECT_NEAR(setup.bottom, 50, 6);
-  EXPECT_NEAR(setup.bottom - setup.top, 110, 15);
-
-  // Every running frame keeps her inside a generous box around her body.
-  auto state = AnimationState(std::make_shared<AnimationStateData>(data));
-  state.setAnimation(0, "run_new", true);
-  for (int frame = 0; frame < 60; ++frame) {
-    state.update(1 / 60.0f);
+  AnimationState state(std::make_shared<AnimationStateData>(data));
+  auto frame = [&](float dt) {
+    state.update(dt);
     state.apply(skeleton);
     skeleton.updateWorldTransform();
-    const Bounds b = bounds(skeleton);
-    EXPECT_GT(b.top, -90);
-    EXPECT_LT(b.bottom, 62);
-    EXPECT_GT(b.left, -70);
-    EXPECT_LT(b.right, 90);
+    return bounds(skeleton);
+  };
+
+  // About 110 tall, soles 50 below her position, inside her 80-wide body box (the rectangles
+  // reach a little past what is drawn).
+  state.setAnimation(0, "run_new", true);
+  for (int i = 0; i < 60; ++i) {
+    const Bounds b = frame(1 / 60.0f);
+    EXPECT_NEAR(b.bottom, 53, 5) << i;
+    EXPECT_NEAR(b.bottom - b.top, 115, 10) << i;
+    EXPECT_GT(b.left, -48) << i;
+    EXPECT_LT(b.right, 56) << i;
   }
+
+  state.setAnimation(0, "die", false);
+  Bounds lying;
+  for (int i = 0; i < 120; ++i) lying = frame(1 / 60.0f);
+  EXPECT_GT(lying.top, -10);
+  EXPECT_LT(lying.bottom, 58);
 }
 
 }  // namespace
