@@ -17,9 +17,9 @@
 namespace platform {
 
 struct HostOptions {
-  std::filesystem::path assets;  ///< the assets folder (must exist)
-  std::filesystem::path data;    ///< where store boxes live
-  std::string platformName;      ///< "" takes the host's own
+  std::filesystem::path assets{};  ///< the assets folder (must exist)
+  std::filesystem::path data{};    ///< where store boxes live
+  std::string platformName{};      ///< "" takes the host's own
   int windowWidth = 960;
   int windowHeight = 640;
   bool headless = false;  ///< no window, no sound device, no waiting

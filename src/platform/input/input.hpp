@@ -30,18 +30,18 @@ struct TouchEvent {
   double xStart = 0;
   double yStart = 0;
   std::int64_t id = 0;  ///< the finger
-  Ref<DisplayObject> target;
+  Ref<DisplayObject> target{};
 };
 
 struct TapEvent {
   double x = 0;
   double y = 0;
   int numTaps = 1;
-  Ref<DisplayObject> target;
+  Ref<DisplayObject> target{};
 };
 
 struct KeyEvent {
-  std::string keyName;  ///< "back", "space", "up", "x", "leftCtrl", ...
+  std::string keyName{};  ///< "back", "space", "up", "x", "leftCtrl", ...
   enum class Phase { Down, Up };
   Phase phase = Phase::Down;
 };

@@ -37,8 +37,8 @@ enum class ScenePhase { Will, Did };
 
 struct SceneEvent {
   ScenePhase phase = ScenePhase::Will;
-  std::any params;     ///< what the caller passed to gotoScene or showOverlay
-  std::string parent;  ///< for an overlay: the scene beneath
+  std::any params{};     ///< what the caller passed to gotoScene or showOverlay
+  std::string parent{};  ///< for an overlay: the scene beneath
 };
 
 class Scene {
@@ -61,7 +61,7 @@ class Scene {
 struct Transition {
   Effect effect = Effect::None;
   double timeMs = 500;  ///< the default duration
-  std::any params;
+  std::any params{};
   bool isModal = true;  ///< overlays only
 };
 

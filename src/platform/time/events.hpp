@@ -41,8 +41,8 @@ class FrameEvents {
 };
 
 struct AppEvent {
-  std::string name;
-  nlohmann::json data;
+  std::string name{};
+  nlohmann::json data{};
 };
 
 class AppEvents {

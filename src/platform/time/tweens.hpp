@@ -21,15 +21,16 @@ double ease(Easing easing, double p);
 
 /// The fields of a display object that a tween can move; absent ones are left alone.
 struct TweenProps {
-  std::optional<double> x, y, alpha, xScale, yScale, rotation;
+  // Each has an initialiser, so that a designated list ({.x = 10}) may leave the rest out.
+  std::optional<double> x{}, y{}, alpha{}, xScale{}, yScale{}, rotation{};
 };
 
 struct TweenOptions {
   double timeMs = 500;
   double delayMs = 0;
   Easing easing = Easing::Linear;
-  std::function<void()> onStart;
-  std::function<void()> onComplete;
+  std::function<void()> onStart{};
+  std::function<void()> onComplete{};
 };
 
 struct TweenId {
