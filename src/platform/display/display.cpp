@@ -147,6 +147,11 @@ void Display::draw(Canvas& canvas) {
   renderer_->draw(canvas);
 }
 
+Display::DrawStats Display::lastDraw() const {
+  if (!renderer_) return {};
+  return {renderer_->drawn(), renderer_->culled()};
+}
+
 void Display::retire(std::shared_ptr<DisplayObject> object) { retired_.push_back(std::move(object)); }
 
 std::size_t Display::liveObjects() const {

@@ -99,6 +99,12 @@ class Display {
   void freeRetired();
   /// Draws the stage into the canvas, skipping what lies off screen.
   void draw(Canvas& canvas);
+  /// What the last draw did: pictures and shapes drawn, and those skipped as off screen.
+  struct DrawStats {
+    int drawn = 0;
+    int culled = 0;
+  };
+  [[nodiscard]] DrawStats lastDraw() const;
   /// Called by removed objects: keeps them alive until the end of the tick.
   void retire(std::shared_ptr<DisplayObject> object);
   [[nodiscard]] std::size_t liveObjects() const;

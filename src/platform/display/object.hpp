@@ -44,6 +44,7 @@ class Ref {
   [[nodiscard]] explicit operator bool() const { return get() != nullptr; }
   /// Only for a reference known to be alive; check with get() otherwise.
   T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
   [[nodiscard]] const std::weak_ptr<T>& weak() const { return ptr_; }
   [[nodiscard]] std::shared_ptr<T> lock() const { return ptr_.lock(); }
   template <class U>

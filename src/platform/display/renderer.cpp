@@ -1,20 +1,90 @@
-// The walk over the stage.
+// The walk over the stage: transforms, alpha down the tree, culling and blend modes.
 
 #include "platform/display/renderer.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/display/canvas.hpp"
 #include "platform/display/display.hpp"
+#include "platform/display/texture_cache.hpp"
 
 namespace platform {
 
-Renderer::Renderer(Display& display) : display_(display) {}
+namespace {
+
+Uint8 component(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::Screen:
+      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                        SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    case BlendMode::Normal: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SDL_Color toSdl(Color c, double alpha) {
+  return {component(c.r), component(c.g), component(c.b), component(c.a * alpha)};
+}
+
+Renderer::Renderer(Display& display) : display_(display), textures_(display.textures()) {}
 
 void Renderer::draw(Canvas& canvas) {
-  SDL_Renderer* r = canvas.renderer();
+  sdl_ = canvas.renderer();
+  pixelScale_ = canvas.pixelScale();
+  hiRes_ = pixelScale_ > 1.5;
+  viewport_ = {0, 0, double(canvas.pixelWidth()), double(canvas.pixelHeight())};
+  drawn_ = culled_ = 0;
   const Color bg = display_.defaults().background;
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
-  SDL_RenderClear(r);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, component(bg.r), component(bg.g), component(bg.b), 255);
+  SDL_RenderClear(sdl_);
+  const ContentMetrics& cm = display_.metrics();
+  const Affine toPixels = Affine{canvas.scaleX(), 0, 0, canvas.scaleY(), 0, 0} *
+                          Affine::translation(-cm.screenOriginX, -cm.screenOriginY);
+  walk(display_.stage(), toPixels, 1);
+}
+
+void Renderer::walk(const DisplayObject& object, const Affine& parent, double alpha) {
+  alpha *= object.alpha();
+  if (!object.isVisible() || alpha <= 0) return;
+  const Affine m = parent * object.localTransform();
+  if (const auto* group = dynamic_cast<const Group*>(&object)) {
+    const Affine inner = m * group->childTransform();
+    for (const auto& child : group->children()) walk(*child, inner, alpha);
+    return;
+  }
+  if (!object.boundsThrough(m).intersects(viewport_)) {
+    ++culled_;
+    return;
+  }
+  ++drawn_;
+  drawLeaf(object, m, alpha);
+}
+
+void Renderer::drawLeaf(const DisplayObject& object, const Affine& m, double alpha) {
+  if (const auto* image = dynamic_cast<const Image*>(&object)) return drawImage(*image, m, alpha);
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) return drawSprite(*sprite, m, alpha);
+  if (const auto* text = dynamic_cast<const Text*>(&object)) return drawText(*text, m, alpha);
+  if (const auto* line = dynamic_cast<const Line*>(&object)) return drawLine(*line, m, alpha);
+  if (const auto* shape = dynamic_cast<const Shape*>(&object)) return drawShape(*shape, m, alpha);
+}
+
+void Renderer::setBlend(SDL_Texture* texture, BlendMode mode) {
+  // Renderers that refuse a composed mode (the software one) get the nearest they have.
+  const SDL_BlendMode wanted = sdlBlend(mode);
+  const int result = texture ? SDL_SetTextureBlendMode(texture, wanted)
+                             : SDL_SetRenderDrawBlendMode(sdl_, wanted);
+  if (result == 0) return;
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+  else SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_ADD);
 }
 
 }  // namespace platform
