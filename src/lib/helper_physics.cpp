@@ -1,0 +1,63 @@
+// Bodies from physics descriptions.
+#include <cmath>
+
+#include "lib/helper.hpp"
+
+namespace lib {
+namespace {
+
+platform::BodyType bodyType(const std::optional<std::string>& name) {
+  if (name == "dynamic") return platform::BodyType::Dynamic;
+  if (name == "kinematic") return platform::BodyType::Kinematic;
+  return platform::BodyType::Static;
+}
+
+platform::ElementDef element(const ShapeDescription& shape, bool scaled, double xs, double ys) {
+  platform::ElementDef e;
+  e.density = shape.density;
+  e.friction = shape.friction;
+  e.bounce = shape.bounce;
+  if (shape.categoryBits > 0) {
+    e.filter = platform::CollisionFilter{static_cast<std::uint16_t>(shape.categoryBits),
+                                         static_cast<std::uint16_t>(shape.maskBits),
+                                         static_cast<std::int16_t>(shape.groupIndex)};
+  }
+  if (shape.bodyShape == "Round") {
+    e.kind = platform::ElementDef::Kind::Circle;
+    // A mirrored object's scale is negative; the circle keeps its size.
+    e.radius = std::abs(shape.radius * (scaled ? xs : 1));
+  } else if (shape.bodyShape == "Rectangle") {
+    e.kind = platform::ElementDef::Kind::Box;
+  } else {
+    e.kind = platform::ElementDef::Kind::Polygon;
+    for (std::size_t i = 0; i + 1 < shape.shape.size(); i += 2) {
+      e.outline.push_back({shape.shape[i] * (scaled ? xs : 1), shape.shape[i + 1] * (scaled ? ys : 1)});
+    }
+  }
+  return e;
+}
+
+void copyFlags(platform::Body& body, const PhysicsDescription& p) {
+  if (p.isFixedRotation == true) body.setFixedRotation(true);
+  if (p.isSleepingAllowed == true) body.setSleepingAllowed(true);
+  if (p.angularDamping) body.setAngularDamping(*p.angularDamping);
+  if (p.linearDamping) body.setLinearDamping(*p.linearDamping);
+  if (p.isSensor == true) body.setSensor(true);
+  if (p.isBullet == true) body.setBullet(true);
+  if (p.gravityScale) body.setGravityScale(*p.gravityScale);
+}
+
+}  // namespace
+
+void VX_Helper::applyPhysics(platform::DisplayObject& object, const PhysicsDescription* physics,
+                             double xScale, double yScale) {
+  if (!physics || physics->isEnabled != true) return;
+  const bool scaled = physics->source == "Asset" && (xScale != 1 || yScale != 1);
+  std::vector<platform::ElementDef> elements;
+  for (const auto& shape : physics->shapes) elements.push_back(element(shape, scaled, xScale, yScale));
+  if (elements.empty()) return;
+  auto* body = services_.physics.addBody(object, bodyType(physics->bodyType), elements);
+  if (body) copyFlags(*body, *physics);
+}
+
+}  // namespace lib

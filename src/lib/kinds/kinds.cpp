@@ -1,0 +1,23 @@
+#include "lib/kinds/kinds.hpp"
+
+#include <map>
+
+#include "lib/helper.hpp"
+
+namespace lib {
+
+KindBuilder findKind(const std::string& objType) {
+  static const std::map<std::string, KindBuilder> kinds = {
+      {"VXObjectImage", buildImage},
+      {"VXObjectRectangle", buildRectangle},
+  };
+  auto it = kinds.find(objType);
+  return it == kinds.end() ? nullptr : it->second;
+}
+
+platform::Group& layerGroup(const KindArgs& args) {
+  auto* group = args.layer.view.get();
+  return group ? *group : args.helper.services().display.stage();
+}
+
+}  // namespace lib

@@ -1,0 +1,42 @@
+#pragma once
+// The object kinds that createObject can build, by `objType`. Each kind makes its display
+// object (or none) and fills what is its own; the steps every kind shares follow in
+// createObject. A new kind is one builder function and one line in the table.
+
+#include <string>
+
+#include "lib/assets.hpp"
+#include "lib/records.hpp"
+
+namespace lib {
+
+class VX_Helper;
+
+struct KindBuild {
+  platform::Ref<platform::DisplayObject> view;
+  /// Placed objects get anchors, position, alpha, rotation, drag and path operations.
+  bool placed = true;
+  /// Inserted objects get their visibility and go into the layer's group.
+  bool inserted = true;
+};
+
+struct KindArgs {
+  VX_Helper& helper;
+  Layer& layer;
+  ObjectDescription& description;
+  AssetTable& assets;
+  LevelObject& object;
+};
+
+using KindBuilder = KindBuild (*)(const KindArgs& args);
+
+/// The group a kind makes its display object in: the layer's, or the stage when it is gone.
+platform::Group& layerGroup(const KindArgs& args);
+
+/// The builder of a kind name, or null for a name that is no kind.
+KindBuilder findKind(const std::string& objType);
+
+KindBuild buildImage(const KindArgs& args);
+KindBuild buildRectangle(const KindArgs& args);
+
+}  // namespace lib

@@ -1,0 +1,141 @@
+#include "lib/level.hpp"
+
+#include "lib/runtime.hpp"
+
+namespace lib {
+
+Layer* Level::getLayer(const std::string& layerName) const {
+  auto it = layersByName.find(layerName);
+  return it == layersByName.end() ? nullptr : it->second.get();
+}
+
+Layer* Level::getLayer(std::size_t position) const {
+  return position >= 1 && position <= layers.size() ? layers[position - 1].get() : nullptr;
+}
+
+LevelObjectPtr Level::getObject(const std::string& objectName) const {
+  LevelObjectPtr found;
+  for (const auto& layer : layers) {
+    for (const auto& object : layer->objects) {
+      if (object->name == objectName) {
+        found = object;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+LevelObjectPtr Level::getLayerObject(const std::string& layerName,
+                                     const std::string& objectName) const {
+  if (auto* layer = getLayer(layerName)) {
+    for (const auto& object : layer->objects) {
+      if (object->name == objectName) return object;
+    }
+  }
+  return nullptr;
+}
+
+LevelObjects Level::objectsWithClass(const std::string& className) const {
+  LevelObjects result;
+  for (const auto& layer : layers) {
+    for (const auto& object : layer->objects) {
+      if (object->className == className) result.push_back(object);
+    }
+  }
+  return result;
+}
+
+LevelObjects Level::layerObjectsWithClass(const std::string& layerName,
+                                          const std::string& className) const {
+  LevelObjects result;
+  for (const auto& object : layerObjects(layerName)) {
+    if (object->className == className) result.push_back(object);
+  }
+  return result;
+}
+
+LevelObjects Level::layerObjects(const std::string& layerName) const {
+  auto* layer = getLayer(layerName);
+  return layer ? layer->objects : LevelObjects{};
+}
+
+LevelObjects Level::getAllObjects() const {
+  LevelObjects result;
+  for (const auto& layer : layers) {
+    result.insert(result.end(), layer->objects.begin(), layer->objects.end());
+  }
+  return result;
+}
+
+void Level::removeWhere(Layer& layer, const std::function<bool(const LevelObject&)>& pick,
+                        bool firstOnly) {
+  for (std::size_t i = 0; i < layer.objects.size();) {
+    if (!pick(*layer.objects[i])) {
+      ++i;
+      continue;
+    }
+    auto object = layer.objects[i];
+    layer.objects.erase(layer.objects.begin() + static_cast<std::ptrdiff_t>(i));
+    object->remove();
+    if (firstOnly) return;
+  }
+}
+
+void Level::removeLayerObject(const std::string& layerName, const std::string& objectName) {
+  if (auto* layer = getLayer(layerName)) {
+    removeWhere(*layer, [&](const LevelObject& o) { return o.name == objectName; }, true);
+  }
+}
+
+void Level::removeLayerObjectsWithClass(const std::string& layerName, const std::string& className) {
+  if (auto* layer = getLayer(layerName)) {
+    removeWhere(*layer, [&](const LevelObject& o) { return o.className == className; }, false);
+  }
+}
+
+void Level::removeObjectsWithClass(const std::string& className) {
+  for (const auto& layer : layers) {
+    removeWhere(*layer, [&](const LevelObject& o) { return o.className == className; }, false);
+  }
+}
+
+void Level::setLayerVisible(const std::string& layerName, bool visible) {
+  for (const auto& object : layerObjects(layerName)) {
+    if (auto* view = object->view.get()) view->setVisible(visible);
+  }
+}
+
+LevelObjectPtr Level::addObject(const std::string& layerName,
+                                const platform::Ref<platform::DisplayObject>& object) {
+  auto* layer = getLayer(layerName);
+  return layer ? runtime_->instance().addObject(*layer, object) : nullptr;
+}
+
+LevelObjectPtr Level::createObject(const std::string& layerName, ObjectDescription& description) {
+  auto* layer = getLayer(layerName);
+  if (!layer || !assets) return nullptr;
+  return runtime_->instance().createObject(*layer, description, *assets);
+}
+
+void Level::addEventListenerToAllObjects(const std::string& eventName, ObjectHandler handler) {
+  runtime_->instance().eventHandlers[eventName] = std::move(handler);
+}
+
+void Level::removeLevel(bool keepSheets) {
+  for (const auto& layer : layers) {
+    while (!layer->objects.empty()) {
+      auto object = layer->objects.back();
+      layer->objects.pop_back();
+      object->remove();
+    }
+    if (auto* group = layer->view.get()) group->removeSelf();
+  }
+  layers.clear();
+  layersByName.clear();
+  if (auto* group = view.get()) group->removeSelf();
+  assets.reset();
+  runtime_->instance().cleanUp(keepSheets);
+}
+
+}  // namespace lib

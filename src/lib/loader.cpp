@@ -1,0 +1,69 @@
+#include "lib/loader.hpp"
+
+#include "lib/reader/level_file.hpp"
+
+namespace lib {
+namespace {
+
+constexpr double kCanvasWidth = 9600;
+constexpr double kCanvasHeight = 640;
+
+void setWorld(Services& services) {
+  services.display.defaults() = platform::DrawingDefaults{{0, 0, 0, 1}, 0.5, 0.5, false};
+  services.physics.setGravity({0, 80});
+  services.physics.setDrawMode("normal");
+  services.physics.setIterations(8, 3);
+}
+
+void buildLayer(Level& level, const char* name, std::vector<PlacedDescription>& descriptions) {
+  auto& helper = level.runtime().instance();
+  auto& display = level.runtime().services().display;
+  auto layer = std::make_shared<Layer>();
+  platform::Group& parent = level.view ? *level.view.get() : display.stage();
+  layer->view = display.newGroup(parent);
+  layer->name = name;
+  level.layersByName[name] = layer;
+  for (auto& placed : descriptions) {
+    auto object = helper.createObject(*layer, placed.description, *level.assets);
+    auto* view = object ? object->view.get() : nullptr;
+    for (const auto& [key, value] : placed.flags) {
+      if (view) view->setField(key, value);
+    }
+  }
+  helper.insertLayer(level, layer);
+}
+
+std::unique_ptr<Level> createLevel(Runtime& runtime, LevelData data) {
+  auto& display = runtime.services().display;
+  auto level = std::make_unique<Level>(runtime);
+  const auto& viewGroup = runtime.settings().viewGroup;
+  level->view = viewGroup && *viewGroup ? *viewGroup : display.newGroup(display.stage());
+  if (auto* view = level->view.get()) view->setAnchorChildren(false);
+  setWorld(runtime.services());
+  level->name = data.name;
+  level->assets = std::move(data.assets);
+  level->parallaxEnabled = false;
+  buildLayer(*level, "game", data.game);
+  buildLayer(*level, "move", data.move);
+  level->canvasWidth = kCanvasWidth;
+  level->canvasHeight = kCanvasHeight;
+  return level;
+}
+
+}  // namespace
+
+std::unique_ptr<Level> VX_Loader::loadLevel(Runtime& runtime, const std::string& levelName) {
+  if (runtime.ended()) throw LevelError(levelName + ": the level runtime has been cleaned up");
+  auto& settings = runtime.settings();
+  if (settings.imagesSubFolder) runtime.instance().imgSubFolder = *settings.imagesSubFolder + "/";
+  // The whole file is read and checked before anything is built, so a fault leaves nothing.
+  auto data = readLevel(runtime.services().display.assetsRoot(), settings.levelsSubFolder, levelName);
+  return createLevel(runtime, std::move(data));
+}
+
+void VX_Loader::cleanUp(Runtime& runtime, Level* level) {
+  if (level) level->removeLevel();
+  runtime.end();
+}
+
+}  // namespace lib

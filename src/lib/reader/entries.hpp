@@ -1,0 +1,51 @@
+#pragma once
+// The entries of a level file and what they expand to: each entry becomes one or more full
+// object descriptions, in the order in which they are to be built, with the flags that are set
+// on each built object.
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lib/assets.hpp"
+#include "lib/reader/fields.hpp"
+#include "lib/reader/read_assets.hpp"
+
+namespace lib {
+
+using Flags = std::vector<std::pair<std::string, std::string>>;
+
+struct PlacedDescription {
+  ObjectDescription description;
+  Flags flags;       ///< set on the view right after the object is built, in this order
+  std::string kind;  ///< the entry's kind, for tools and messages
+  int entry = 0;     ///< 1-based entry of its layer
+};
+
+struct EntryContext {
+  const AssetTable& table;  ///< the level's table
+  std::vector<PlacedDescription>& out;
+  int entry = 0;
+};
+
+/// Expands one entry (its `kind` selects how) onto ctx.out.
+void expandEntry(const Fields& fields, EntryContext& ctx);
+
+// Shared by the kinds.
+std::string entryName(const Fields& f, const char* prefix);
+/// The centre along one axis from exactly one of centre, low edge or high edge.
+double placeAxis(const Fields& f, double size, const char* centre, const char* low,
+                 const char* high, std::optional<double> fallback = std::nullopt);
+/// Drawn size over native size, rounded to 15 significant digits as a person would write it.
+double scaleOf(double drawn, double native);
+NativeSize assetSize(const Fields& f, const EntryContext& ctx, const std::string& asset);
+ObjectDescription imageDescription(const std::string& name, const std::string& asset,
+                                   const std::string& cls, double w, double h, double x,
+                                   double y, double xScale, double yScale, double rotation);
+Flags readFlags(const Fields& f, Flags fallback);
+
+void expandTiles(const Fields& f, EntryContext& ctx);
+void expandPills(const Fields& f, EntryContext& ctx);
+
+}  // namespace lib

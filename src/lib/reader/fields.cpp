@@ -1,0 +1,106 @@
+#include "lib/reader/fields.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lib {
+
+Fields::Fields(const nlohmann::json& object, std::string where)
+    : json_(&object), where_(std::move(where)) {
+  if (!object.is_object()) throw LevelError(where_ + ": must be an object");
+}
+
+const nlohmann::json* Fields::get(const char* key) const {
+  auto it = json_->find(key);
+  return it == json_->end() ? nullptr : &*it;
+}
+
+void Fields::fail(const std::string& what) const { throw LevelError(where_ + ": " + what); }
+
+void Fields::wrongType(const char* key, const char* type) const {
+  fail(std::string("\"") + key + "\" must be " + type);
+}
+
+std::optional<double> Fields::number(const char* key) const {
+  const auto* value = get(key);
+  if (!value) return std::nullopt;
+  if (!value->is_number()) wrongType(key, "a number");
+  return value->get<double>();
+}
+
+std::optional<int> Fields::whole(const char* key) const {
+  auto value = number(key);
+  if (value && *value != std::floor(*value)) wrongType(key, "a whole number");
+  return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
+std::optional<bool> Fields::flag(const char* key) const {
+  const auto* value = get(key);
+  if (!value) return std::nullopt;
+  if (!value->is_boolean()) wrongType(key, "true or false");
+  return value->get<bool>();
+}
+
+std::optional<std::string> Fields::text(const char* key) const {
+  const auto* value = get(key);
+  if (!value) return std::nullopt;
+  if (!value->is_string()) wrongType(key, "a text");
+  return value->get<std::string>();
+}
+
+std::optional<std::vector<double>> Fields::numbers(const char* key) const {
+  const auto* value = get(key);
+  if (!value) return std::nullopt;
+  const bool ok = value->is_array() &&
+                  std::all_of(value->begin(), value->end(), [](auto& v) { return v.is_number(); });
+  if (!ok) wrongType(key, "a list of numbers");
+  return value->get<std::vector<double>>();
+}
+
+std::optional<std::vector<std::string>> Fields::texts(const char* key) const {
+  const auto* value = get(key);
+  if (!value) return std::nullopt;
+  const bool ok = value->is_array() &&
+                  std::all_of(value->begin(), value->end(), [](auto& v) { return v.is_string(); });
+  if (!ok) wrongType(key, "a list of texts");
+  return value->get<std::vector<std::string>>();
+}
+
+double Fields::requireNumber(const char* key) const {
+  auto value = number(key);
+  if (!value) fail(std::string("needs \"") + key + "\"");
+  return *value;
+}
+
+std::string Fields::requireText(const char* key) const {
+  auto value = text(key);
+  if (!value) fail(std::string("needs \"") + key + "\"");
+  return *value;
+}
+
+std::optional<Fields> Fields::object(const char* key) const {
+  const auto* value = get(key);
+  if (!value) return std::nullopt;
+  if (!value->is_object()) wrongType(key, "an object");
+  return Fields(*value, where_ + ": " + key);
+}
+
+std::vector<Fields> Fields::objects(const char* key) const {
+  const auto* value = get(key);
+  if (!value) return {};
+  if (!value->is_array()) wrongType(key, "a list");
+  std::vector<Fields> result;
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    result.emplace_back((*value)[i], where_ + ": " + key + "[" + std::to_string(i) + "]");
+  }
+  return result;
+}
+
+void Fields::onlyKeys(std::initializer_list<const char*> keys) const {
+  for (const auto& [key, value] : json_->items()) {
+    const bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
+    if (!known) fail("unknown key \"" + key + "\"");
+  }
+}
+
+}  // namespace lib

@@ -1,0 +1,47 @@
+#pragma once
+// Typed reading of one JSON object of a level file. Every failure throws a LevelError that
+// starts with where the object stands, so the writer of a level finds the fault at once.
+
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lib/reader/level_error.hpp"
+
+namespace lib {
+
+class Fields {
+ public:
+  /// `where` is the start of every message, e.g. "levels/level3.json: move entry 12 (floor)".
+  Fields(const nlohmann::json& object, std::string where);
+
+  [[nodiscard]] bool has(const char* key) const { return json_->contains(key); }
+  [[nodiscard]] std::optional<double> number(const char* key) const;
+  [[nodiscard]] std::optional<int> whole(const char* key) const;
+  [[nodiscard]] std::optional<bool> flag(const char* key) const;
+  [[nodiscard]] std::optional<std::string> text(const char* key) const;
+  [[nodiscard]] std::optional<std::vector<double>> numbers(const char* key) const;
+  [[nodiscard]] std::optional<std::vector<std::string>> texts(const char* key) const;
+  [[nodiscard]] double requireNumber(const char* key) const;
+  [[nodiscard]] std::string requireText(const char* key) const;
+  /// The sub-object under key, with a message prefix that names it; nothing when absent.
+  [[nodiscard]] std::optional<Fields> object(const char* key) const;
+  /// The objects of an array under key, each named "key[i]".
+  [[nodiscard]] std::vector<Fields> objects(const char* key) const;
+  /// Fails on any key outside the list, so a misspelt key does not pass silently.
+  void onlyKeys(std::initializer_list<const char*> keys) const;
+
+  [[noreturn]] void fail(const std::string& what) const;
+  [[nodiscard]] const std::string& where() const { return where_; }
+  [[nodiscard]] const nlohmann::json& json() const { return *json_; }
+
+ private:
+  [[nodiscard]] const nlohmann::json* get(const char* key) const;
+  [[noreturn]] void wrongType(const char* key, const char* type) const;
+  const nlohmann::json* json_;
+  std::string where_;
+};
+
+}  // namespace lib

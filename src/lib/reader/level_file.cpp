@@ -1,0 +1,94 @@
+#include "lib/reader/level_file.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "lib/reader/read_assets.hpp"
+
+namespace lib {
+namespace {
+
+/// The level's own table: the listed entries, the sheets they name, and the two nurse sheets
+/// that every level holds.
+AssetTable levelTable(const Fields& top, const AssetTable& catalog) {
+  auto listed = top.texts("assets");
+  if (!listed) return catalog;
+  AssetTable table;
+  for (const char* sheet : {"nb1_xml", "nb2_xml"}) {
+    if (auto it = catalog.spriteSheetData.find(sheet); it != catalog.spriteSheetData.end()) {
+      table.spriteSheetData.insert(*it);
+    }
+  }
+  for (const auto& name : *listed) {
+    const auto* entry = catalog.find(name);
+    if (!entry) top.fail("\"assets\": \"" + name + "\" is not an asset of assets.json");
+    table.entries[name] = *entry;
+    if (entry->spriteSheetName && catalog.spriteSheetData.contains(*entry->spriteSheetName)) {
+      table.spriteSheetData[*entry->spriteSheetName] =
+          catalog.spriteSheetData.at(*entry->spriteSheetName);
+    }
+  }
+  return table;
+}
+
+std::vector<PlacedDescription> readLayer(const Fields& top, const char* layer,
+                                         const AssetTable& table) {
+  if (!top.has(layer)) top.fail(std::string("needs \"") + layer + "\", a list of entries");
+  const auto& entries = top.json()[layer];
+  if (!entries.is_array()) top.fail(std::string("\"") + layer + "\" must be a list of entries");
+  std::vector<PlacedDescription> out;
+  EntryContext ctx{table, out, 0};
+  for (const auto& entry : entries) {
+    ++ctx.entry;
+    std::string where = top.where() + ": " + layer + " entry " + std::to_string(ctx.entry);
+    if (entry.is_object() && entry.contains("kind") && entry["kind"].is_string()) {
+      where += " (" + entry["kind"].get<std::string>() + ")";
+    }
+    expandEntry(Fields(entry, where), ctx);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool isSafeLevelName(const std::string& name) {
+  if (name.empty() || name.size() > 64) return false;
+  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-';
+  });
+}
+
+LevelData readLevelJson(const nlohmann::json& json, const std::string& shown,
+                        const AssetTable& catalog) {
+  Fields top(json, shown);
+  top.onlyKeys({"name", "assets", "game", "move"});
+  LevelData level;
+  level.name = top.requireText("name");
+  level.assets = levelTable(top, catalog);
+  level.game = readLayer(top, "game", level.assets);
+  level.move = readLayer(top, "move", level.assets);
+  return level;
+}
+
+LevelData readLevelFile(const std::filesystem::path& file, const std::string& shown,
+                        const AssetTable& catalog) {
+  return readLevelJson(readJsonFile(file, shown), shown, catalog);
+}
+
+LevelData readLevel(const std::filesystem::path& assetsRoot,
+                    const std::optional<std::string>& folder, const std::string& name) {
+  const std::string prefix = folder ? *folder + "/" : "";
+  if (!isSafeLevelName(name)) {
+    throw LevelError(prefix + name + ": not a level name (\"level\" and its number)");
+  }
+  const auto dir = folder ? assetsRoot / *folder : assetsRoot;
+  const auto catalog = readAssetCatalog(dir / "assets.json", prefix + "assets.json");
+  auto level = readLevelFile(dir / (name + ".json"), prefix + name + ".json", catalog);
+  if (level.name != name) {
+    throw LevelError(prefix + name + ".json: \"name\" is \"" + level.name + "\", not \"" + name + "\"");
+  }
+  return level;
+}
+
+}  // namespace lib

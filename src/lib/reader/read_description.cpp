@@ -1,0 +1,118 @@
+#include "lib/reader/read_description.hpp"
+
+#include "lib/reader/read_kind_records.hpp"
+
+namespace lib {
+namespace {
+
+StyleDescription readStyle(const Fields& f) {
+  f.onlyKeys({"cornerRadius", "strokeWidth", "strokeColorR", "strokeColorG", "strokeColorB",
+              "strokeColorA", "fillColorR", "fillColorG", "fillColorB", "fillColorA"});
+  StyleDescription s;
+  s.cornerRadius = f.number("cornerRadius");
+  s.strokeWidth = f.number("strokeWidth").value_or(0);
+  s.strokeColorR = f.number("strokeColorR").value_or(1);
+  s.strokeColorG = f.number("strokeColorG").value_or(1);
+  s.strokeColorB = f.number("strokeColorB").value_or(1);
+  s.strokeColorA = f.number("strokeColorA").value_or(1);
+  s.fillColorR = f.number("fillColorR").value_or(1);
+  s.fillColorG = f.number("fillColorG").value_or(1);
+  s.fillColorB = f.number("fillColorB").value_or(1);
+  s.fillColorA = f.number("fillColorA").value_or(1);
+  return s;
+}
+
+FillDescription readFill(const Fields& f) {
+  f.onlyKeys({"fillType", "fillAssetName", "fillFrame"});
+  return {f.whole("fillType").value_or(0), f.text("fillAssetName").value_or(""),
+          f.whole("fillFrame").value_or(0)};
+}
+
+GradientDescription readGradient(const Fields& f) {
+  f.onlyKeys({"direction", "fillColorR", "fillColorG", "fillColorB", "fillColorA"});
+  return {f.whole("direction").value_or(0), f.number("fillColorR").value_or(1),
+          f.number("fillColorG").value_or(1), f.number("fillColorB").value_or(1),
+          f.number("fillColorA").value_or(1)};
+}
+
+ShapeDescription readShape(const Fields& f) {
+  f.onlyKeys({"bodyShape", "shape", "bounce", "friction", "density", "radius", "categoryBits",
+              "maskBits", "groupIndex"});
+  ShapeDescription s;
+  s.bodyShape = f.text("bodyShape").value_or("");
+  s.shape = f.numbers("shape").value_or(std::vector<double>{});
+  s.bounce = f.number("bounce").value_or(0);
+  s.friction = f.number("friction").value_or(0);
+  s.density = f.number("density").value_or(1);
+  s.radius = f.number("radius").value_or(0);
+  s.categoryBits = f.whole("categoryBits").value_or(0);
+  s.maskBits = f.whole("maskBits").value_or(0);
+  s.groupIndex = f.whole("groupIndex").value_or(0);
+  return s;
+}
+
+}  // namespace
+
+PhysicsDescription readPhysics(const Fields& f) {
+  f.onlyKeys({"isEnabled", "source", "bodyType", "isFixedRotation", "isSleepingAllowed",
+              "isSensor", "isBullet", "gravityScale", "shapes", "angularDamping",
+              "linearDamping"});
+  PhysicsDescription p;
+  p.isEnabled = f.flag("isEnabled");
+  p.source = f.text("source");
+  p.bodyType = f.text("bodyType");
+  p.isFixedRotation = f.flag("isFixedRotation");
+  p.isSleepingAllowed = f.flag("isSleepingAllowed");
+  p.isSensor = f.flag("isSensor");
+  p.isBullet = f.flag("isBullet");
+  p.gravityScale = f.number("gravityScale");
+  p.angularDamping = f.number("angularDamping");
+  p.linearDamping = f.number("linearDamping");
+  for (const auto& shape : f.objects("shapes")) p.shapes.push_back(readShape(shape));
+  return p;
+}
+
+platform::SpriteSequence readSequence(const Fields& f) {
+  f.onlyKeys({"name", "start", "count", "frames", "time", "loopCount", "bounce"});
+  platform::SpriteSequence s;
+  s.name = f.requireText("name");
+  s.start = f.whole("start").value_or(1);
+  s.count = f.whole("count").value_or(1);
+  for (double frame : f.numbers("frames").value_or(std::vector<double>{})) {
+    s.frames.push_back(static_cast<int>(frame));
+  }
+  s.time = f.number("time").value_or(0);
+  s.loopCount = f.whole("loopCount").value_or(0);
+  s.bounce = f.flag("bounce").value_or(false);
+  return s;
+}
+
+ObjectDescription readDescription(const Fields& f) {
+  ObjectDescription d;
+  d.name = f.text("name");
+  d.objType = f.text("objType");
+  d.className = f.text("class");
+  d.width = f.number("width");
+  d.height = f.number("height");
+  d.x = f.number("x");
+  d.y = f.number("y");
+  d.xScale = f.number("xScale");
+  d.yScale = f.number("yScale");
+  d.rotation = f.number("rotation");
+  d.enableDrag = f.flag("enableDrag");
+  d.anchorX = f.number("anchorX");
+  d.anchorY = f.number("anchorY");
+  d.alpha = f.number("alpha");
+  d.isVisible = f.flag("isVisible");
+  d.blendMode = f.text("blendMode");
+  d.assetName = f.text("assetName");
+  d.file = f.text("file");
+  if (auto s = f.object("styleProps")) d.styleProps = readStyle(*s);
+  if (auto s = f.object("fillProps")) d.fillProps = readFill(*s);
+  if (auto s = f.object("gradientProps")) d.gradientProps = readGradient(*s);
+  if (auto s = f.object("physics")) d.physics = readPhysics(*s);
+  readKindRecords(f, d);
+  return d;
+}
+
+}  // namespace lib

@@ -1,0 +1,68 @@
+#pragma once
+// What a loaded level is made of. A Level holds its Layers in order and by name; a Layer holds
+// the group its objects are drawn in and its LevelObjects in creation order. LevelObjects are
+// shared: the lists that queries hand out hold the same objects, and one taken out of its layer
+// stays a valid record for whoever still holds it.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lib/kinds/kind_descriptions.hpp"
+#include "platform/display/objects.hpp"
+#include "platform/time/events.hpp"
+
+namespace lib {
+
+/// State that an object kind keeps beside the common fields (a curve's points, a joint).
+struct KindState {
+  virtual ~KindState() = default;
+};
+
+class LevelObject {
+ public:
+  /// Absent for a kind that draws nothing and for an asset or file that could not be found.
+  /// After remove() it still refers to the removed object, which then has no position.
+  platform::Ref<platform::DisplayObject> view;
+  std::string name;
+  std::string className;  ///< `class`
+  std::string layerName;
+  std::string vxType;
+  std::string assetName;
+  double markX = 0;
+  double markY = 0;
+  std::optional<double> originalRotation;
+  std::shared_ptr<PathFollowDescription> followPathProps;
+  std::shared_ptr<KindState> kindState;
+
+  /// `delete`: stops the object's per-frame calls, ends what its kind holds (a joint), then
+  /// removes its view once. It neither takes the object out of its layer nor clears `view`.
+  void remove();
+
+  /// Per-frame calls that have this object as listener (path following).
+  void listenFrames(platform::FrameEvents& frames, std::function<void(const platform::FrameEvent&)> fn);
+  void stopFrames();
+  [[nodiscard]] bool listensFrames() const { return static_cast<bool>(frameListener_); }
+  /// Run by remove() before the view goes (a joint removes its joint).
+  std::function<void()> onRemove;
+
+ private:
+  platform::FrameEvents* frames_ = nullptr;
+  platform::ListenerId frameListener_;
+};
+
+using LevelObjectPtr = std::shared_ptr<LevelObject>;
+using LevelObjects = std::vector<LevelObjectPtr>;
+
+struct Layer {
+  platform::Ref<platform::Group> view;
+  std::string name;
+  int cullingMethod = 0;
+  LevelObjects objects;
+};
+
+using LayerPtr = std::shared_ptr<Layer>;
+
+}  // namespace lib

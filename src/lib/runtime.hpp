@@ -1,0 +1,39 @@
+#pragma once
+// The level runtime as the application holds it: the platform services it builds with, the
+// level settings of the configuration, and the builder's one shared instance, made on first use
+// and kept for the program's run. There is no global: two games hold two runtimes.
+
+#include <memory>
+
+#include "lib/helper.hpp"
+#include "lib/services.hpp"
+#include "lib/settings.hpp"
+
+namespace lib {
+
+class Runtime {
+ public:
+  Runtime(Services services, VexmapSettings& settings)
+      : services_(services), settings_(&settings) {}
+
+  /// The shared instance, made by init() on first use.
+  VX_Helper& instance();
+  /// Makes a new shared instance in place of the old one (warning on an old platform build).
+  VX_Helper& init();
+  [[nodiscard]] bool hasInstance() const { return helper_ != nullptr; }
+
+  [[nodiscard]] Services& services() { return services_; }
+  [[nodiscard]] VexmapSettings& settings() { return *settings_; }
+
+  /// Set by VX_Loader::cleanUp: no level is built after it.
+  [[nodiscard]] bool ended() const { return ended_; }
+  void end() { ended_ = true; }
+
+ private:
+  Services services_;
+  VexmapSettings* settings_;
+  std::unique_ptr<VX_Helper> helper_;
+  bool ended_ = false;
+};
+
+}  // namespace lib

@@ -1,0 +1,29 @@
+#pragma once
+// The parts of the platform that the level runtime works with, so that a test can hand it a
+// display and a physics world without a whole host.
+
+#include "platform/display/display.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/time/clock.hpp"
+#include "platform/time/events.hpp"
+#include "platform/time/tweens.hpp"
+
+namespace platform {
+struct Context;
+}
+
+namespace lib {
+
+struct Services {
+  platform::Display& display;
+  platform::Physics& physics;
+  platform::FrameEvents& frames;
+  platform::AppEvents& events;
+  platform::Tweens& tweens;
+  const platform::Clock& clock;
+  double buildNumber = 0;  ///< the platform's build, read as a number
+
+  static Services of(const platform::Context& context);
+};
+
+}  // namespace lib
