@@ -66,6 +66,14 @@ def cabin(doc, dy):
     # windscreen
     ws = smooth([(232, 66 + dy), (258, 78 + dy), (284, 108 + dy), (262, 112 + dy), (238, 98 + dy), (228, 78 + dy)])
     doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (ws, mix(P["sky"], "#ffffff", 0.2), PLUM))
+    # the pilot, in a helmet, seen through the windscreen
+    wid = doc.uid("ws")
+    doc.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (wid, ws))
+    pilot = (doc.shape(ellipse(246, 96 + dy, 10, 12), P["skin1"], outline=2, lift=1.5, hi=0)
+             + doc.shape("M234,%g a12,12 0 0 1 24,0 v-2 h-24 Z" % (93 + dy), P["sun"], outline=2, lift=1.5, hi=1)
+             + '<path d="%s" fill="%s" stroke="%s" stroke-width="1.5"/>' % (rect(247, 88 + dy, 10, 6, 2), P["plum"], PLUM)
+             + doc.shape(rect(232, 106 + dy, 28, 14, 5), P["teal"], outline=2, lift=1.5, hi=0))
+    doc.add('<g clip-path="url(#%s)">%s</g>' % (wid, pilot))
     doc.add('<path d="%s" fill="#ffffff" opacity="0.7"/>' % poly([(238, 74 + dy), (248, 74 + dy), (240, 96 + dy), (234, 90 + dy)]))
     doc.add('<path d="%s" fill="#ffffff" opacity="0.55"/>' % poly([(254, 82 + dy), (258, 84 + dy), (250, 104 + dy), (246, 102 + dy)]))
     # side door with window, and a round rear window

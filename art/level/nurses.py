@@ -54,14 +54,14 @@ def walk_pose(t):
         turn=0, lean=5 + 1.5 * math.cos(4 * math.pi * t), head=-2 + 1.5 * math.cos(4 * math.pi * t + 0.6),
         thighN=24 * s, kneeN=6 + 42 * max(0.0, c) ** 2,
         thighF=-24 * s, kneeF=6 + 42 * max(0.0, -c) ** 2,
-        shN=-22 * s, elN=18 + 22 * max(0.0, -s), shF=22 * s, elF=18 + 22 * max(0.0, s),
+        shN=-30 * s, elN=22 + 28 * max(0.0, -s), shF=30 * s, elF=22 + 28 * max(0.0, s),
         swing=14 * math.sin(2 * math.pi * (2 * t) + 1.2), face="stern", t=t)
 
 
 DIE = [
-    dict(turn=0, lean=-7, head=-8, thighN=6, kneeN=8, thighF=-6, kneeF=6, shN=92, elN=48, shF=-140, elF=-20,
+    dict(turn=0, lean=-7, head=-8, thighN=6, kneeN=8, thighF=-6, kneeF=6, shN=35, elN=85, shF=-150, elF=-20,
          swing=-20, face="shock", prop_at=(0.85, 78, -70)),
-    dict(turn=-30, lean=-6, head=-4, thighN=38, kneeN=28, thighF=10, kneeF=10, shN=128, elN=34, shF=-140, elF=30,
+    dict(turn=-30, lean=-6, head=-4, thighN=38, kneeN=28, thighF=10, kneeF=10, shN=70, elN=50, shF=-140, elF=30,
          swing=-30, face="shock", prop_at=(0.7, 100, 40)),
     dict(turn=-64, lean=-3, head=4, thighN=44, kneeN=18, thighF=24, kneeF=20, shN=62, elN=35, shF=-165, elF=16,
          swing=-40, face="out", prop_at=(0.78, 50, 150)),
@@ -134,26 +134,27 @@ def dress(fig, ch, lean):
 
 def head(fig, ch, centre, ang, face, swing):
     r = 13.0
+    k = 1.12  # heads a little large, so faces read at play size
     skin = ch["skin"]
 
     def H(p):
-        q = rot(p, ang)
+        q = rot((p[0] * k, p[1] * k), ang)
         return (q[0] + centre[0], q[1] + centre[1])
 
     style = ch["hairstyle"]
     if style == "bun":
-        fig.circle(H(polar(-140, r + 1.5)), 6.5, ch["hair"])
+        fig.circle(H(polar(-140, r + 1.5)), 6.5 * k, ch["hair"])
     if style == "ponytail":
         base = (-r + 2, -r * 0.45)
         tip = rot((-r - 13, 9), swing, base)
         mid1 = rot((-r - 9, -4), swing * 0.6, base)
         mid2 = rot((-r - 3, 7), swing * 0.6, base)
         fig.shape([H(base), H((base[0], base[1] - 4)), H(mid1), H(tip), H(mid2), H((base[0] + 1, base[1] + 5))], ch["hair"])
-        fig.circle(H(base), 2.6, P["sun"], outline=1.6, lift=0, hi=0)
-    fig.circle(centre, r, skin)
+        fig.circle(H(base), 2.6 * k, P["sun"], outline=1.6, lift=0, hi=0)
+    fig.circle(centre, r * k, skin)
     # nose, ear
-    fig.circle(H((r - 0.5, 2.2)), 3.2, skin, outline=2, lift=1, hi=0.8)
-    fig.circle(H((-2.5, 1.5)), 3.4, skin, outline=2, lift=1, hi=0)
+    fig.circle(H((r - 0.5, 2.2)), 3.2 * k, skin, outline=2, lift=1, hi=0.8)
+    fig.circle(H((-2.5, 1.5)), 3.4 * k, skin, outline=2, lift=1, hi=0)
     # hair
     if style in ("short", "bun", "ponytail"):
         back = -212 if style == "short" else -232
@@ -182,7 +183,7 @@ def head(fig, ch, centre, ang, face, swing):
         ew, eh = (3.6, 4.4) if big else (3.0, 3.6)
         eye = [H((ex + ew * math.cos(math.radians(a)), ey + eh * math.sin(math.radians(a)))) for a in range(0, 360, 45)]
         fig.shape(eye, "#ffffff", outline=1.3, lift=0, hi=0)
-        fig.circle(H((ex + (0.8 if big else 1.3), ey + 0.4)), 1.2 if big else 1.7, PLUM, outline=0, lift=0, hi=0)
+        fig.circle(H((ex + (0.8 if big else 1.3), ey + 0.4)), (1.3 if big else 1.8) * k, PLUM, outline=0, lift=0, hi=0)
         if big:
             fig.line([H((ex - 3, ey - 6.5)), H((ex + 3.5, ey - 7.5))], 1.7, ch["hair"] if ch["hairstyle"] != "cap" else PLUM)
             fig.circle(H((8.5, 7.2)), 2.2, PLUM, outline=0, lift=0, hi=0)
@@ -193,8 +194,9 @@ def head(fig, ch, centre, ang, face, swing):
         m = [(6.5, 5.4), (10, 4.6), (13.5, 5.2), (14, 7.4), (10, 7.0), (6.8, 7.8)]
         fig.shape([H(p) for p in m], ch["hair"], outline=1.6, lift=0.8, hi=0.6)
     if ch.get("glasses"):
-        fig.line([H((ex + 4.0 * math.cos(math.radians(a)), ey + 3.8 * math.sin(math.radians(a)))) for a in range(0, 361, 30)], 1.5, PLUM)
-        fig.line([H((ex - 4, ey - 0.5)), H((-2, ey - 1.5))], 1.5, PLUM)
+        rim = [H((ex + 4.2 * math.cos(math.radians(a)), ey + 4.0 * math.sin(math.radians(a)))) for a in range(0, 361, 30)]
+        fig.line(rim, 1.7, P["sun"], outlined=True, outline=0.9)
+        fig.line([H((ex - 4.2, ey - 0.5)), H((-2, ey - 1.5))], 1.7, P["sun"], outlined=True, outline=0.9)
     if ch.get("cheeks", True):
         fig.circle(H((4, 4.2)), 1.8, mix(skin, P["coral"], 0.45), outline=0, lift=0, hi=0)
 
@@ -224,13 +226,13 @@ def build(ch, pose):
     fig = Figure()
     sc = ch["scale"]
     lean = pose["lean"]
-    height = 34 * sc
+    height = 32 * sc
     hipN, hipF = (1.5, 1), (-1.5, 1)
     sh = rot((-1, -height + 6), lean)
     shF = rot((-4, -height + 6.5), lean)
     neck = rot((1, -height), lean)
     head_ang = lean + pose["head"]
-    hc = rot((2, -12.5), head_ang)
+    hc = rot((2, -13.5), head_ang)
     head_c = (neck[0] + hc[0], neck[1] + hc[1])
     prop = ch.get("prop")
     dying = pose.get("face") != "stern"

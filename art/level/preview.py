@@ -65,8 +65,40 @@ def roofs(folder, out):
     # the same blocks scaled by an awkward factor, to catch seams under filtering
     z = ['<svg xmlns="http://www.w3.org/2000/svg" width="900" height="700"><rect width="100%%" height="100%%" fill="#2b1b3d"/>'
          '<g transform="scale(1.37)">%s%s</g></svg>' % (block(folder, 10, 10, ["78889", "45256", "15556", "42551"]),
-                                                       block(folder, 330, 74, ["789", "416", "453"]))]
+                                                       block(folder, 330, 74, ["789", "426", "453"]))]
     render("".join(z), os.path.join(out, "roofs_scaled.png"))
+
+
+def frame_of(folder, name, fw, fh, c, r, x, y, mirror=False, sheet=(10, 2)):
+    """One frame of a sheet drawn with its top left at x, y (mirrored as the levels draw nurses)."""
+    sw, sh = 2 + (fw + 2) * sheet[0], 2 + (fh + 2) * sheet[1]
+    sx, sy = 2 + (fw + 2) * c, 2 + (fh + 2) * r
+    inner = '<svg x="0" y="0" width="%d" height="%d" viewBox="%d %d %d %d">%s</svg>' % (fw, fh, sx, sy, fw, fh, img(folder, name, 0, 0, sw, sh))
+    t = "translate(%g,%g)" % (x, y) + (" translate(%d,0) scale(-1,1)" % fw if mirror else "")
+    return '<g transform="%s">%s</g>' % (t, inner)
+
+
+def scene(folder, out, mood):
+    """A screen as the game shows it: background strips, roofs, pills, nurses, the helicopter."""
+    bg = os.path.join(folder, "..")
+    s = ['<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="640">']
+    for k in (1, 2, 3):
+        for x in (0, 960):
+            s.append(img(bg, "bg%s_0%d" % (mood, k), x, 0, 960, 640))
+    s.append(img(folder, "affiche01", 40, 150, 176, 304))
+    s.append(img(folder, "affiche03", 1240, 296, 128, 160))
+    s.append(img(folder, "bottom_building01", 0, 400, 640, 240))
+    s.append(block(folder, 816, 320, ["7888889", "4555556", "1552556", "4525553", "4555556"]))
+    s.append(img(folder, "bottom_building02", 1344, 400, 576, 240))
+    for i in range(6):
+        s.append(img(folder, "antibio", 860 + 64 * i, 328 - 64 - 24, 64, 48))
+        s.append(img(folder, "antibio", 860 + 64 * i, 328 - 112 - 24, 64, 48))
+    s.append(frame_of(folder, "nursegirl01", 168, 122, 2, 0, 400, 432 - 122, mirror=True))
+    s.append(frame_of(folder, "nurseboy01", 179, 120, 3, 1, 1500, 432 - 120, mirror=True))
+    s.append(frame_of(folder, "nurseboy02", 180, 121, 9, 1, 1080, 328 - 121, mirror=True))
+    s.append(frame_of(folder, "helicopter", 333, 200, 0, 0, 1560, 230, sheet=(4, 2)))
+    s.append("</svg>")
+    render("".join(s), os.path.join(out, "scene_%s.png" % mood))
 
 
 def strip(folder, out, name, fw, fh, cols, rows, order):
@@ -98,8 +130,9 @@ def main(argv):
     folder = os.path.abspath(os.path.join(argv[1], "images", "tile"))
     out = argv[2]
     os.makedirs(out, exist_ok=True)
-    if os.path.exists(os.path.join(folder, "bottom_building01.png")):
-        roofs(folder, out)
+    roofs(folder, out)
+    scene(folder, out, "A")
+    scene(folder, out, "B")
     sheets = {"nurseboy01": (179, 120), "nurseboy02": (180, 121), "nursegirl01": (168, 122), "nursegirl02": (167, 120)}
     for name, (fw, fh) in sheets.items():
         if os.path.exists(os.path.join(folder, name + ".png")):
