@@ -249,20 +249,20 @@ def bump(t, keys):
 
 
 # The recoil of one shot: the barrel kicks up, the arm and shoulders are pushed back.
-RECOIL = [(0.0, 0.0), (0.14, 0.0), (0.2, 0.85), (0.25, 1.0), (0.38, 0.5), (0.62, 0.0)]
+RECOIL = [(0.0, 0.0), (0.13, 0.0), (0.19, 1.0), (0.36, 0.85), (0.62, 0.0)]
 
 
 def run_shoot():
     times = sorted({round(RUN_LENGTH * i / RUN_KEYS, 4) for i in range(RUN_KEYS + 1)}
-                   | {0.14, 0.2, 0.25, 0.38, 0.5, 0.62})
+                   | {0.13, 0.19, 0.36, 0.5, 0.62})
     frames = []
     for t in times:
         pose = run_pose(t / RUN_LENGTH)
         k = bump(t, RECOIL)
-        pose["arm_front_upper"] += 26.0 * k
-        pose["arm_front_lower"] -= 42.0 * k
-        pose["blaster"] -= 14.0 * k
-        pose["torso"] -= 12.0 * k
+        pose["arm_front_upper"] += 30.0 * k
+        pose["arm_front_lower"] -= 52.0 * k
+        pose["blaster"] -= 16.0 * k
+        pose["torso"] -= 14.0 * k
         pose["head"] += 2.0 * k
         pose["hip_x"] -= 2.5 * k
         pose["hair1"] -= 10.0 * k
@@ -365,7 +365,7 @@ def die():
 
 ANIMATIONS = {
     "run_new": (run, RUN_LENGTH, {}),
-    "run_shoot": (run_shoot, RUN_LENGTH, {"flash": [(0.0, None), (0.14, "flash"), (0.24, None)]}),
+    "run_shoot": (run_shoot, RUN_LENGTH, {"flash": [(0.0, None), (0.14, "flash"), (0.26, None)]}),
     "jump": (jump, JUMP_LENGTH, {}),
     "die": (die, DIE_LENGTH, {"head": [(0.0, "head_dizzy")]}),
 }
