@@ -1,0 +1,64 @@
+// levelinfo FILE...: what each level file holds and which conventions it breaks. Exits with 1
+// when a file does not read or breaks a convention.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "lib/reader/read_assets.hpp"
+#include "summary.hpp"
+
+namespace {
+
+std::string number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+void print(const std::string& file, const levelinfo::Summary& s) {
+  auto kind = [&](const char* k) { return s.kinds.count(k) ? s.kinds.at(k) : 0; };
+  std::cout << file << ": " << s.game + s.move << " objects, game " << s.game << ", move " << s.move
+            << "\n  tile pieces " << kind("tile piece") << ", buildings " << kind("building")
+            << ", posters " << kind("poster") << ", floors " << kind("floor") << ", pills "
+            << kind("pill") << ", nurses " << kind("nurse") << " (";
+  const char* nurses[] = {"nurseboy010001.png", "nurseboy020001.png", "nursegirl010001.png",
+                          "nursegirl020001.png"};
+  for (int i = 0; i < 4; ++i) {
+    std::cout << (i ? ", " : "") << (s.nurses.count(nurses[i]) ? s.nurses.at(nurses[i]) : 0);
+  }
+  std::cout << ")\n  floor tops " << number(s.topHighest) << " to " << number(s.topLowest)
+            << "\n  floor gaps " << s.gaps.size();
+  if (!s.gaps.empty()) {
+    auto [lo, hi] = std::minmax_element(s.gaps.begin(), s.gaps.end());
+    std::cout << ", " << number(*lo) << " to " << number(*hi) << " (";
+    for (std::size_t i = 0; i < s.gaps.size(); ++i) std::cout << (i ? " " : "") << number(s.gaps[i]);
+    std::cout << ")";
+  }
+  std::cout << "\n";
+  for (const auto& p : s.problems) std::cout << "  ! " << p << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: levelinfo LEVEL.json... (assets.json is read from the same folder)\n";
+    return 2;
+  }
+  int status = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::filesystem::path file = argv[i];
+    try {
+      const auto catalog = lib::readAssetCatalog(file.parent_path() / "assets.json",
+                                                 (file.parent_path() / "assets.json").string());
+      const auto summary = levelinfo::summarise(lib::readLevelFile(file, file.string(), catalog));
+      print(file.string(), summary);
+      if (!summary.problems.empty()) status = 1;
+    } catch (const std::exception& e) {
+      std::cout << e.what() << "\n";
+      status = 1;
+    }
+  }
+  return status;
+}

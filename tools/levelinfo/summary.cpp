@@ -1,0 +1,129 @@
+#include "summary.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace levelinfo {
+namespace {
+
+using lib::ObjectDescription;
+using lib::PlacedDescription;
+
+struct Box {
+  double left, right, top, bottom;
+};
+
+Box boxOf(const ObjectDescription& d) {
+  const double w = d.width.value_or(0), h = d.height.value_or(0);
+  const double x = d.x.value_or(0), y = d.y.value_or(0);
+  return {x - w / 2, x + w / 2, y - h / 2, y + h / 2};
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::string kindOf(const ObjectDescription& d) {
+  const auto asset = d.assetName.value_or("");
+  const auto name = d.name.value_or("");
+  if (d.objType == "VXObjectRectangle") {
+    if (name == "shake_box") return "start box";
+    if (name == "boxFin") return "finishing box";
+    return d.className == "floor" ? "floor" : "rectangle";
+  }
+  if (asset == "antibio_png") return "pill";
+  if (startsWith(asset, "nurse")) return "nurse";
+  if (startsWith(asset, "bottom_building")) return "building";
+  if (startsWith(asset, "affiche")) return "poster";
+  if (startsWith(asset, "helicopter")) return "helicopter";
+  if (asset.size() > 4 && asset.ends_with("_png")) return "tile piece";
+  return "other";
+}
+
+/// How far the object's bottom lies above the top of the floor under its centre, or nothing.
+std::optional<double> heightAboveFloor(const Box& b, double x, const std::vector<Box>& floors) {
+  std::optional<double> best;
+  for (const auto& f : floors) {
+    if (x < f.left || x > f.right || f.top < b.bottom - 1e-9) continue;
+    const double above = f.top - b.bottom;
+    if (!best || above < *best) best = above;
+  }
+  return best;
+}
+
+void checkAbove(Summary& s, const PlacedDescription& p, const std::vector<Box>& floors, double lo,
+                double hi) {
+  const auto h = heightAboveFloor(boxOf(p.description), p.description.x.value_or(0), floors);
+  if (!h || *h < lo || *h > hi) {
+    s.problems.push_back(p.description.name.value_or("?") + " (" + kindOf(p.description) +
+                         "): bottom " + (h ? std::to_string(*h) : std::string("over no floor")) +
+                         " above the floor under it, not " + std::to_string(int(lo)) + " to " +
+                         std::to_string(int(hi)));
+  }
+}
+
+void checkNames(Summary& s, const std::vector<PlacedDescription>& layer, const char* name) {
+  std::set<std::string> seen;
+  for (const auto& p : layer) {
+    const auto n = p.description.name.value_or("");
+    if (!seen.insert(n).second) s.problems.push_back(std::string(name) + ": name " + n + " twice");
+  }
+}
+
+void checkOrder(Summary& s, const lib::LevelData& level) {
+  const auto& move = level.move;
+  if (move.empty() || kindOf(move[0].description) != "floor") {
+    s.problems.push_back("move: the first object is not a floor");
+  }
+  if (move.size() < 2 || move[1].description.name != "shake_box") {
+    s.problems.push_back("move: the second object is not shake_box");
+  }
+  if (s.kinds["helicopter"] != 1) s.problems.push_back("game: not exactly one heli");
+  if (s.kinds["finishing box"] != 1) s.problems.push_back("move: not exactly one boxFin");
+  if (s.kinds["start box"] != 1) s.problems.push_back("move: not exactly one shake_box");
+}
+
+std::vector<double> floorGaps(std::vector<Box> floors) {
+  std::sort(floors.begin(), floors.end(), [](auto& a, auto& b) { return a.left < b.left; });
+  std::vector<double> gaps;
+  double reach = floors.empty() ? 0 : floors[0].right;
+  for (const auto& f : floors) {
+    if (f.left > reach) gaps.push_back(f.left - reach);
+    reach = std::max(reach, f.right);
+  }
+  return gaps;
+}
+
+}  // namespace
+
+Summary summarise(const lib::LevelData& level) {
+  Summary s;
+  s.game = level.game.size();
+  s.move = level.move.size();
+  std::vector<Box> floors;
+  for (const auto* layer : {&level.game, &level.move}) {
+    for (const auto& p : *layer) {
+      const auto kind = kindOf(p.description);
+      ++s.kinds[kind];
+      if (kind == "nurse") ++s.nurses[*p.description.assetName];
+      if (kind == "floor") floors.push_back(boxOf(p.description));
+    }
+  }
+  if (!floors.empty()) {
+    auto tops = std::minmax_element(floors.begin(), floors.end(), [](auto& a, auto& b) { return a.top < b.top; });
+    s.topHighest = tops.first->top;
+    s.topLowest = tops.second->top;
+    if (s.topHighest < 152 || s.topLowest > 584) s.problems.push_back("floor tops outside 152 to 584");
+  }
+  s.gaps = floorGaps(floors);
+  for (const auto& p : level.move) {
+    const auto kind = kindOf(p.description);
+    if (kind == "pill") checkAbove(s, p, floors, 8, 200);
+    if (kind == "nurse") checkAbove(s, p, floors, 4, 40);
+  }
+  checkNames(s, level.game, "game");
+  checkNames(s, level.move, "move");
+  checkOrder(s, level);
+  return s;
+}
+
+}  // namespace levelinfo

@@ -1,0 +1,24 @@
+#pragma once
+// What a level holds, in the terms in which levels are described: objects by kind and by nurse,
+// floor tops and the gaps between floors, and the conventions that the level breaks.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lib/reader/level_file.hpp"
+
+namespace levelinfo {
+
+struct Summary {
+  std::size_t game = 0, move = 0;
+  std::map<std::string, int> kinds;   ///< "tile piece", "building", "poster", "floor", ...
+  std::map<std::string, int> nurses;  ///< by asset
+  double topHighest = 0, topLowest = 0;
+  std::vector<double> gaps;  ///< widths of the floor gaps along x, in order
+  std::vector<std::string> problems;
+};
+
+Summary summarise(const lib::LevelData& level);
+
+}  // namespace levelinfo
