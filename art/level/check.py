@@ -6,8 +6,8 @@ Usage: check.py ASSETS_DIR     (exit status 1 and a list of faults when somethin
 - tile pieces are opaque to every edge, so no seam or dark fringe can show between them;
 - in every sheet the margin and the gaps between frames are clear, so no frame bleeds into
   its neighbour when drawn scaled;
-- every nurse frame touches the frame's lower edge, and in the walk the figure is centred;
-- every helicopter frame rests on its lower edge.
+- every sheet frame rests on its lower edge and nothing is cut off at its top or sides;
+- in the nurses' walk the figure is centred.
 """
 
 import os
@@ -42,6 +42,8 @@ def check_sheet(name, a, z, faults):
             x, y = m + step_x * c, m + step_y * r
             inside[y:y + fh, x:x + fw] = True
             f = a[y:y + fh, x:x + fw]
+            if max(f[0].max(), f[:, 0].max(), f[:, -1].max()) > 0:
+                faults.append("%s@%dx frame c%d r%d is cut off at its top or sides" % (name, z, c, r))
             if f[-z:].max() < 200:
                 faults.append("%s@%dx frame c%d r%d does not reach its lower edge" % (name, z, c, r))
             if name.startswith("nurse") and c < 8:

@@ -97,9 +97,10 @@ def main_rotor(doc, dy, frame):
     doc.add(doc.shape(rect(hx - 5, hy, 10, 12), shade_of(P["steel"], 0.2), outline=2.5, lift=1, hi=0.8))
     plein = frame > 4
     if plein:
-        disc = ellipse(hx, hy - 1, 160, 9)
-        doc.add('<path d="%s" fill="%s" opacity="0.28"/>' % (disc, mix(P["steel"], "#ffffff", 0.3)))
-        doc.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.6" opacity="0.45"/>' % (disc, PLUM))
+        disc = ellipse(hx, hy - 1, 162, 10)
+        doc.add('<path d="%s" fill="%s" opacity="0.35"/>' % (disc, mix(P["steel"], "#ffffff", 0.45)))
+        doc.add('<path d="%s" fill="%s" opacity="0.22"/>' % (ellipse(hx, hy - 1, 140, 5), P["steel"]))
+        doc.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.6" opacity="0.5"/>' % (disc, PLUM))
         k = (frame - 5) / 4.0
         for j, a in enumerate((k * 90 + 12, k * 90 + 57)):
             ca = math.cos(math.radians(a))
@@ -107,10 +108,10 @@ def main_rotor(doc, dy, frame):
             doc.add('<path d="M%g,%g Q%g,%g %g,%g" stroke="%s" stroke-width="%g" stroke-linecap="round" fill="none" opacity="%g"/>' % (
                 hx, hy - 1, (hx + x) / 2, hy - 1 + 7 * math.sin(math.radians(a)), x, hy - 1 + 6 * math.sin(math.radians(a)),
                 PLUM, 3.2 - j, 0.5 - 0.15 * j))
-        # whoosh marks at the tips
-        for sgn in (-1, 1):
-            doc.add('<path d="M%g,%g q%g,-6 %g,-12" stroke="#ffffff" stroke-width="2.2" fill="none" stroke-linecap="round" opacity="0.9"/>' % (
-                hx + sgn * 150, hy + 8, sgn * 8, sgn * 2))
+        # speed arcs over the disc, shifting from frame to frame
+        for j in range(3):
+            x0 = hx - 130 + ((frame - 5) * 23 + j * 97) % 260
+            doc.add('<path d="M%g,%g q24,-7 48,-1" stroke="#ffffff" stroke-width="2.4" fill="none" stroke-linecap="round" opacity="0.85"/>' % (x0, hy - 8))
     else:
         phase = (frame - 1) * 22.5
         blades = []

@@ -60,7 +60,7 @@ def walk_pose(t):
 
 DIE = [
     dict(turn=0, lean=-7, head=-8, thighN=6, kneeN=8, thighF=-6, kneeF=6, shN=35, elN=85, shF=-150, elF=-20,
-         swing=-20, face="shock", prop_at=(0.85, 78, -70)),
+         swing=-20, face="shock", prop_at=(0.85, 70, -70)),
     dict(turn=-30, lean=-6, head=-4, thighN=38, kneeN=28, thighF=10, kneeF=10, shN=70, elN=50, shF=-140, elF=30,
          swing=-30, face="shock", prop_at=(0.7, 100, 40)),
     dict(turn=-64, lean=-3, head=4, thighN=44, kneeN=18, thighF=24, kneeF=20, shN=62, elN=35, shF=-165, elF=16,
@@ -80,9 +80,9 @@ def leg(fig, ch, hip, thigh, knee, far):
     sc = ch["scale"]
     col = shade_of(ch["legs"], 0.2) if far else ch["legs"]
     shoe = shade_of(ch["shoes"], 0.2) if far else ch["shoes"]
-    kp = down(thigh, 21 * sc, hip)
+    kp = down(thigh, 19.5 * sc, hip)
     shin = thigh - knee
-    ap = down(shin, 20 * sc, kp)
+    ap = down(shin, 18.5 * sc, kp)
     phi = -0.7 * shin
     fig.cap(hip, kp, 6.6, 6.0, col)
     fig.cap(kp, ap, 5.8, 4.6, col)
@@ -134,7 +134,7 @@ def dress(fig, ch, lean):
 
 def head(fig, ch, centre, ang, face, swing):
     r = 13.0
-    k = 1.12  # heads a little large, so faces read at play size
+    k = 1.1  # heads a little large, so faces read at play size
     skin = ch["skin"]
 
     def H(p):
@@ -226,7 +226,7 @@ def build(ch, pose):
     fig = Figure()
     sc = ch["scale"]
     lean = pose["lean"]
-    height = 32 * sc
+    height = 30 * sc
     hipN, hipF = (1.5, 1), (-1.5, 1)
     sh = rot((-1, -height + 6), lean)
     shF = rot((-4, -height + 6.5), lean)
@@ -283,7 +283,7 @@ def frame_figure(name, frame):
     pose = DIE[frame - 17]
     fig = build(ch, pose)
     # topple about the ankles
-    fig.transform(lambda p: rot(p, pose["turn"], (0, 42 * ch["scale"])))
+    fig.transform(lambda p: rot(p, pose["turn"], (0, 39 * ch["scale"])))
     place(fig, fw, fh, "die")
     x0, y0, x1, y1 = fig.bounds()
     if ch.get("prop") == "syringe":

@@ -70,12 +70,17 @@ def poster02():
     cx, cy = w / 2, 43
     doc.add('<circle cx="%g" cy="%g" r="27" fill="#ffffff" stroke="%s" stroke-width="2"/>' % (cx, cy, PLUM))
     fig = PLUM
-    doc.add('<circle cx="%g" cy="%g" r="5" fill="%s"/>' % (cx + 6, cy - 16, fig))
-    doc.add('<path d="M%g,%g L%g,%g L%g,%g Z" fill="%s"/>' % (cx - 2, cy - 10, cx + 10, cy - 9, cx + 2, cy + 8, fig))
-    doc.add('<path d="M%g,%g L%g,%g L%g,%g M%g,%g L%g,%g L%g,%g M%g,%g L%g,%g L%g,%g" stroke="%s" stroke-width="4" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
-            % (cx + 1, cy + 6, cx + 12, cy + 12, cx + 14, cy + 22, cx - 1, cy + 6, cx - 8, cy + 14, cx - 18, cy + 12,
-               cx + 3, cy - 8, cx + 14, cy - 2, cx + 18, cy - 8, fig))
-    doc.add('<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="3.5" stroke-linecap="round"/>' % (cx - 2, cy - 7, cx - 14, cy - 1, fig))
+    limbs = [
+        [(cx + 6, cy - 6), (cx + 13, cy - 1), (cx + 18, cy - 7)],
+        [(cx - 1, cy - 6), (cx - 8, cy - 1), (cx - 14, cy - 5)],
+        [(cx + 2, cy + 6), (cx + 11, cy + 10), (cx + 12, cy + 20)],
+        [(cx - 3, cy + 6), (cx - 7, cy + 15), (cx - 16, cy + 15)],
+    ]
+    for pts in limbs:
+        doc.add('<path d="%s" stroke="%s" stroke-width="4.2" fill="none" stroke-linecap="round" stroke-linejoin="round"/>' % (poly(pts, close=False), fig))
+    gown = [(cx - 2, cy - 10), (cx + 6, cy - 9), (cx + 8, cy + 9), (cx - 4, cy + 9), (cx - 9, cy + 11), (cx - 7, cy + 3)]
+    doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>' % (poly(gown), fig, fig))
+    doc.add('<circle cx="%g" cy="%g" r="5.2" fill="%s"/>' % (cx + 6, cy - 16.5, fig))
     doc.add('<circle cx="%g" cy="%g" r="25" fill="none" stroke="%s" stroke-width="5"/>' % (cx, cy, P["coral"]))
     doc.add('<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="5"/>' % (cx - 17.7, cy - 17.7, cx + 17.7, cy + 17.7, P["coral"]))
     doc.add(text(w / 2, 89, "NO RUNNING", 20, PLUM))
