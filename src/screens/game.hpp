@@ -8,6 +8,7 @@
 #include <string>
 
 #include "levelselect/level_manager.hpp"
+#include "lib/settings.hpp"
 #include "platform/host/context.hpp"
 
 namespace screens {
@@ -27,9 +28,16 @@ class SoundTable {
     const auto found = sounds_.find(key);
     return found == sounds_.end() ? platform::SoundId{} : found->second;
   }
+  [[nodiscard]] std::size_t size() const { return sounds_.size(); }
 
  private:
   std::map<std::string, platform::SoundId> sounds_;
+};
+
+/// The caching advertising service's pair, kept for its new start at every resume.
+struct CachingAdIds {
+  std::string appId;
+  std::string appSignature;
 };
 
 struct Game {
@@ -44,6 +52,12 @@ struct Game {
   ScreenMetrics metrics;
   std::string bannerAppID;
   std::string interstitialAppID;
+  CachingAdIds cachingAd;
+  /// The level runtime's part of the configuration; the play scene adds its view before a load.
+  lib::VexmapSettings vexmapSettings;
+
+  /// Plays one of the table's sounds on a free channel.
+  void play(const std::string& sound) const { platform.audio.play(soundTable[sound]); }
 };
 
 }  // namespace screens

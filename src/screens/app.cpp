@@ -1,0 +1,42 @@
+#include "screens/app.hpp"
+
+#if __has_include("screens/play/play_scene.hpp")
+#include "screens/play/play_scene.hpp"
+#define ROOFTOP_PLAY_SCENE 1
+#endif
+#include "screens/startup.hpp"
+
+namespace screens {
+
+App::App(const platform::HostOptions& options, AppConfig config)
+    :
+#ifdef ROOFTOP_PLAY_SCENE
+      playScene(makePlayScene),
+#endif
+      config_(std::move(config)),
+      host_(std::make_unique<platform::Host>(options)),
+      game_(std::make_unique<Game>(host_->context())) {
+  game_->vexmapSettings = config_.vexmap;
+}
+
+void App::launch(bool loadingCard) {
+  applyConfig(config_, game_->platform.display);
+  startUp(*game_);
+  registerScenes(*game_, playScene);
+  if (loadingCard) showLoadingCard(*game_);
+}
+
+void App::enterLevel(int level) {
+  levelselect::LevelManager& lm = *game_->lm;
+  lm.loadProgress();  // fills the store in as the grid does when it is built
+  lm.updateLock(levelselect::LockValue{}, level);
+  lm.currentPage = (level - 1) / lm.numPerPage + 1;
+  platform::Box& box = game_->platform.store.open(lm.dataFile);
+  box.set("currentPage", lm.currentPage);
+  box.save();
+  lm.currentLevel = level;
+  // No effect: the scene is there, and nothing has moved, before the first tick.
+  game_->platform.composer.gotoScene("sceneGame");
+}
+
+}  // namespace screens

@@ -1,0 +1,88 @@
+#include "screens/command_line.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <regex>
+#include <stdexcept>
+#include <system_error>
+
+namespace screens {
+namespace fs = std::filesystem;
+
+void addHostOptions(CLI::App& app, CommandLine& options) {
+  app.add_option("--data", options.data, "folder of the saves")->type_name("DIR");
+  app.add_option("--assets", options.assets, "folder of the game's assets")->type_name("DIR");
+  app.add_option("--platform", options.platform, "platform name to stand for (Android, iPhone OS)")
+      ->type_name("NAME");
+  app.add_option("--size", options.size, "window size, e.g. 1440x960")->type_name("WxH");
+}
+
+namespace {
+
+fs::path programFolder() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::current_path() : self.parent_path();
+}
+
+fs::path defaultAssets() {
+  const fs::path beside = programFolder() / ".." / "assets";
+  if (fs::is_directory(beside)) return fs::weakly_canonical(beside);
+  return fs::path(ROOFTOP_SOURCE_DIR) / "assets";
+}
+
+void parseSize(const std::string& text, platform::HostOptions& host) {
+  static const std::regex pattern(R"(([0-9]{2,5})[xX]([0-9]{2,5}))");
+  std::smatch match;
+  if (!std::regex_match(text, match, pattern)) {
+    throw std::runtime_error("--size takes WIDTHxHEIGHT, such as 1440x960, not \"" + text + "\"");
+  }
+  host.windowWidth = std::stoi(match[1]);
+  host.windowHeight = std::stoi(match[2]);
+}
+
+}  // namespace
+
+platform::HostOptions hostOptions(const CommandLine& options, const fs::path& defaultData,
+                                  bool headless) {
+  platform::HostOptions host;
+  host.headless = headless;
+  host.platformName = options.platform;
+  host.assets = options.assets.empty() ? defaultAssets() : fs::path(options.assets);
+  if (!fs::is_directory(host.assets)) {
+    throw std::runtime_error("the assets folder " + host.assets.string() + " does not exist");
+  }
+  host.data = options.data.empty() ? defaultData : fs::path(options.data);
+  std::error_code error;
+  fs::create_directories(host.data, error);
+  if (!fs::is_directory(host.data)) {
+    throw std::runtime_error("the data folder " + host.data.string() + " cannot be made");
+  }
+  if (!options.size.empty()) parseSize(options.size, host);
+  return host;
+}
+
+fs::path userDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  fs::path base;
+  if (xdg != nullptr && *xdg != '\0') {
+    base = xdg;
+  } else if (home != nullptr && *home != '\0') {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    base = fs::temp_directory_path();
+  }
+  return base / "RooftopRemedy";
+}
+
+fs::path freshTemporaryFolder() {
+  std::string pattern = (fs::temp_directory_path() / "rooftop-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("no temporary folder could be made");
+  }
+  return pattern;
+}
+
+}  // namespace screens

@@ -1,0 +1,34 @@
+#pragma once
+// The options that both programs take: where the saves and the assets are, which platform to
+// stand for, and the window's size.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <string>
+
+#include "platform/host/host.hpp"
+
+namespace screens {
+
+struct CommandLine {
+  std::string data;
+  std::string assets;
+  std::string platform;
+  std::string size;
+};
+
+void addHostOptions(CLI::App& app, CommandLine& options);
+
+/// The host's options from the command line. The assets default to the folder beside the
+/// program's own (`<program dir>/../assets`), else the source tree's; the data folder defaults
+/// to `defaultData`. Throws std::runtime_error with a message for the user.
+platform::HostOptions hostOptions(const CommandLine& options, const std::filesystem::path& defaultData,
+                                  bool headless);
+
+/// The user's data folder for the game's saves (created when missing).
+std::filesystem::path userDataFolder();
+
+/// A new, empty temporary folder.
+std::filesystem::path freshTemporaryFolder();
+
+}  // namespace screens

@@ -1,0 +1,38 @@
+// The level-select screen: the level manager's paged grid on the yellow background, under the
+// title, with a home button back to the title. Built afresh at every entry, so the grid shows
+// the progress as stored at that moment.
+
+#include "screens/scenes.hpp"
+#include "screens/ui.hpp"
+
+namespace screens {
+namespace {
+
+class LevelSelectScene : public MenuScene {
+ public:
+  using MenuScene::MenuScene;
+
+  void create(const platform::SceneEvent&) override {
+    const ScreenMetrics& m = metrics();
+    picture(game_, view(), "images/bgYellow.png", 960, 640, m.centerX, m.centerY);
+    game_.lm->init(view());
+    label(game_, view(), "CHOOSE   LEVEL", 34, m.centerX, m.centerY - 234);
+    const ButtonSpec home{"home", "images/btnHome.png", std::nullopt, 90, 94,
+                          m.screenLeft + 50, m.screenHeight - 50, Click::OnRelease};
+    button(game_, view(), home, [this] {
+      composer().gotoScene("sceneSplash", {platform::Effect::Fade, 300});
+    });
+  }
+
+  void show(const platform::SceneEvent& event) override {
+    if (event.phase == platform::ScenePhase::Did) composer().removeHidden();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Scene> makeLevelSelectScene(Game& game) {
+  return std::make_unique<LevelSelectScene>(game);
+}
+
+}  // namespace screens

@@ -1,0 +1,72 @@
+// The options overlay: one toggle that switches all sound on or off through the master volume
+// and keeps the choice in the options store for the next launch, and an OK button.
+
+#include "screens/scenes.hpp"
+#include "screens/ui.hpp"
+
+namespace screens {
+namespace {
+
+class OptionScene : public MenuScene {
+ public:
+  explicit OptionScene(Game& game)
+      : MenuScene(game), box_(&game.platform.store.open("gameOptions")) {}
+
+  void create(const platform::SceneEvent&) override {
+    const ScreenMetrics& m = metrics();
+    const double panelY = m.centerY;
+    picture(game_, view(), "images/bgMenu.png", 628, 428, m.centerX, panelY);
+    label(game_, view(), "OPTIONS", 40, m.centerX, panelY - 176);
+    label(game_, view(), "AUDIO", 54, m.centerX - 120, panelY - 20);
+    readSetting();
+    toggle_ = game_.platform.display.newRect(view(), m.centerX + 124, panelY - 16, 236, 62);
+    if (auto* rect = toggle_.get()) {
+      rect->setAnchor(0.5, 0.5);
+      rect->setPosition(m.centerX + 124, panelY - 16);
+      rect->addTapListener([this](const platform::TapEvent&) { return flip(); });
+    }
+    showSetting();
+    const ButtonSpec ok{"ok", "images/btnOk.png", std::nullopt, 91, 95,
+                        m.centerX, panelY + 140, Click::OnRelease};
+    button(game_, view(), ok, [this] { composer().hideOverlay(platform::Effect::SlideUp, 300); });
+  }
+
+ private:
+  /// A missing key is written as "on" without changing the setting in force.
+  void readSetting() {
+    const nlohmann::json stored = box_->get("audio");
+    if (stored.is_string()) {
+      game_.audioOn = stored.get<std::string>();
+      return;
+    }
+    box_->set("audio", "on");
+    box_->save();
+  }
+
+  void showSetting() {
+    const bool on = game_.audioOn == "on";
+    if (auto* rect = toggle_.get()) {
+      rect->setFill(platform::ImagePaint{on ? "images/btn_on.png" : "images/btn_off.png", {}, 1});
+    }
+  }
+
+  bool flip() {
+    game_.audioOn = game_.audioOn == "on" ? "off" : "on";
+    showSetting();
+    box_->set("audio", game_.audioOn);
+    box_->save();
+    game_.platform.audio.setMasterVolume(game_.audioOn == "on" ? 1 : 0);
+    return true;
+  }
+
+  platform::Box* box_;
+  platform::Ref<platform::Rect> toggle_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Scene> makeOptionScene(Game& game) {
+  return std::make_unique<OptionScene>(game);
+}
+
+}  // namespace screens

@@ -1,0 +1,50 @@
+#include "screens/ui.hpp"
+
+namespace screens {
+
+platform::Ref<platform::Image> picture(Game& game, platform::Group& parent, const std::string& file,
+                                       double width, double height, double x, double y) {
+  auto image = game.platform.display.newImage(parent, file, platform::Vec2{width, height});
+  if (auto* made = image.get()) made->setPosition(x, y);
+  return image;
+}
+
+platform::Ref<platform::Text> label(Game& game, platform::Group& parent, const std::string& text,
+                                    double size, double x, double y) {
+  auto made = game.platform.display.newText(parent, text, x, y, game.fontGame, size);
+  if (auto* t = made.get()) {
+    t->setAnchor(0.5, 0.5);
+    t->setPosition(x, y);
+    t->setFill(platform::Color{1, 1, 1, 1});
+  }
+  return made;
+}
+
+platform::Ref<platform::Group> button(Game& game, platform::Group& parent, const ButtonSpec& spec,
+                                      std::function<void()> onRelease) {
+  platform::ButtonOptions options;
+  options.id = spec.id;
+  options.defaultFile = spec.image;
+  options.overFile = spec.pressedImage;
+  options.width = spec.width;
+  options.height = spec.height;
+  const bool clickOnPress = spec.click == Click::OnPress;
+  // The game outlives every scene, so the handlers may refer to it.
+  Game* shared = &game;
+  options.onPress = [shared, clickOnPress](const platform::ButtonEvent&) {
+    if (clickOnPress) shared->play("click");
+    return true;
+  };
+  options.onRelease = [shared, clickOnPress,
+                       act = std::move(onRelease)](const platform::ButtonEvent&) {
+    if (!clickOnPress) shared->play("click");
+    if (act) act();
+    return true;
+  };
+  auto made =
+      platform::newButton(game.platform.display, game.platform.input, parent, std::move(options));
+  if (auto* group = made.get()) group->setPosition(spec.x, spec.y);
+  return made;
+}
+
+}  // namespace screens

@@ -1,0 +1,61 @@
+// playtest: the real game with no window, no sound device and no waiting, driven by a script of
+// commands read from a file or from standard input.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "screens/app.hpp"
+#include "screens/command_line.hpp"
+#include "script.hpp"
+
+namespace {
+
+int runScript(playtest::Script& script, std::istream& in) {
+  std::string line;
+  int number = 0;
+  while (!script.exited() && std::getline(in, line)) {
+    ++number;
+    const playtest::Outcome outcome = script.run(line);
+    std::cout.flush();
+    if (!outcome.ok) {
+      std::fprintf(stderr, "playtest: line %d: %s\n  found: %s\n", number, line.c_str(),
+                   outcome.found.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Runs the game headless under a script of commands (see the README)."};
+  screens::CommandLine options;
+  screens::addHostOptions(cli, options);
+  std::uint64_t seed = 1;
+  int level = 0;
+  std::string scriptFile;
+  cli.add_option("--seed", seed, "seed of the game's random numbers");
+  cli.add_option("--level", level, "go straight to this level after start-up")
+      ->check(CLI::Range(1, 18));
+  cli.add_option("SCRIPT", scriptFile, "the script; standard input when absent")
+      ->check(CLI::ExistingFile);
+  CLI11_PARSE(cli, argc, argv);
+  try {
+    platform::HostOptions host =
+        screens::hostOptions(options, screens::freshTemporaryFolder(), true);
+    host.seed = seed;
+    screens::App app(host);
+    app.launch(level == 0);
+    if (level != 0) app.enterLevel(level);
+    playtest::Script script(app, std::cout);
+    if (scriptFile.empty()) return runScript(script, std::cin);
+    std::ifstream in(scriptFile);
+    return runScript(script, in);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "playtest: %s\n", error.what());
+    return 1;
+  }
+}

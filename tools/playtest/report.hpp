@@ -1,0 +1,22 @@
+#pragma once
+// What playtest reports of a running game: the state, as one JSON object, and the level's
+// objects as they are built and drawn.
+
+#include <nlohmann/json.hpp>
+
+#include "screens/app.hpp"
+
+namespace playtest {
+
+/// {"tick", "scene", "overlay", "changing", "alert", "texts", "masterVolume", "links",
+///  "channels", "run", "live"}
+nlohmann::json stateOf(screens::App& app);
+
+/// The level's objects in creation order, layer by layer, read from their display objects;
+/// an empty list without a play scene.
+nlohmann::json objectsOf(screens::App& app);
+
+/// The value at a dotted path ("run.lives", "texts.0"), or nothing.
+const nlohmann::json* lookUp(const nlohmann::json& state, const std::string& path);
+
+}  // namespace playtest

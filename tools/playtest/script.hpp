@@ -1,0 +1,45 @@
+#pragma once
+// The commands of a playtest script, one a line: ticks, fingers, keys, the life cycle, checks
+// of the state and reports. A command that fails says what it found.
+
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/display/geometry.hpp"
+#include "screens/app.hpp"
+
+namespace playtest {
+
+/// How long `until` waits for the state it asks for.
+inline constexpr int kUntilLimit = 6000;
+
+struct Outcome {
+  bool ok = true;
+  std::string found;  ///< what was found instead, when not ok
+};
+
+class Script {
+ public:
+  Script(screens::App& app, std::ostream& out) : app_(&app), out_(&out) {}
+  /// Runs one line of a script; blank lines and comments do nothing.
+  Outcome run(const std::string& line);
+  /// The game asked to exit (the exit alert's "Yes").
+  [[nodiscard]] bool exited() const;
+
+ private:
+  Outcome command(const std::string& name, std::istream& args);
+  Outcome finger(const std::string& name, std::istream& args);
+  Outcome check(const std::string& name, std::istream& args);
+  void ticks(int count);
+
+  screens::App* app_;
+  std::ostream* out_;
+  std::map<long long, platform::Vec2> fingers_;
+};
+
+/// The line without its comment ("#" to the end, when it starts the line or follows a blank).
+std::string withoutComment(const std::string& line);
+
+}  // namespace playtest
