@@ -21,8 +21,8 @@ Canvas::Canvas(SDL_Renderer* renderer, int pixelWidth, int pixelHeight, double c
 std::unique_ptr<Canvas> Canvas::offscreen(int pixelWidth, int pixelHeight, double contentWidth,
                                           double contentHeight) {
   std::unique_ptr<Canvas> c(new Canvas());
-  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32,
-                                               SDL_PIXELFORMAT_ARGB8888);
+  c->surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (c->surface_) c->renderer_ = SDL_CreateSoftwareRenderer(c->surface_);
   if (!c->renderer_) {
     std::fprintf(stderr, "display: no off-screen canvas: %s\n", SDL_GetError());
@@ -51,8 +51,8 @@ void Canvas::setContentSize(double w, double h) { contentWidth_ = w, contentHeig
 
 std::vector<std::uint32_t> Canvas::readPixels() const {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(width_) * height_);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
-                           width_ * 4) != 0)
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), width_ * 4) !=
+      0)
     out.clear();
   return out;
 }
@@ -71,7 +71,8 @@ bool Canvas::savePng(const std::filesystem::path& file) const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), width_, height_, 32, width_ * 4,
                                                       SDL_PIXELFORMAT_ARGB8888);
   const bool ok = s && IMG_SavePNG(s, file.string().c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "display: cannot write %s: %s\n", file.string().c_str(), SDL_GetError());
+  if (!ok)
+    std::fprintf(stderr, "display: cannot write %s: %s\n", file.string().c_str(), SDL_GetError());
   SDL_FreeSurface(s);
   return ok;
 }

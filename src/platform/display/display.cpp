@@ -152,11 +152,13 @@ Display::DrawStats Display::lastDraw() const {
   return {renderer_->drawn(), renderer_->culled()};
 }
 
-void Display::retire(std::shared_ptr<DisplayObject> object) { retired_.push_back(std::move(object)); }
+void Display::retire(std::shared_ptr<DisplayObject> object) {
+  retired_.push_back(std::move(object));
+}
 
 std::size_t Display::liveObjects() const {
-  return static_cast<std::size_t>(std::count_if(tracked_.begin(), tracked_.end(),
-                                                [](const DisplayObject* o) { return !o->isRemoved(); }));
+  return static_cast<std::size_t>(std::count_if(
+      tracked_.begin(), tracked_.end(), [](const DisplayObject* o) { return !o->isRemoved(); }));
 }
 
 void Display::track(DisplayObject& object) { tracked_.push_back(&object); }

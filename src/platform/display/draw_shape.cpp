@@ -25,17 +25,22 @@ void arc(std::vector<Vec2>& out, Vec2 centre, double r, double from, int steps) 
 }
 
 Color mix(Color p, Color q, double t) {
-  return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
+  return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t,
+          p.a + (q.a - p.a) * t};
 }
 
 double along(const Gradient& g, Vec2 p, const Bounds& box) {
   const double down = box.height() > 0 ? (p.y - box.yMin) / box.height() : 0;
   const double right = box.width() > 0 ? (p.x - box.xMin) / box.width() : 0;
   switch (g.direction) {
-    case GradientDirection::Up: return 1 - down;
-    case GradientDirection::Right: return right;
-    case GradientDirection::Left: return 1 - right;
-    case GradientDirection::Down: break;
+    case GradientDirection::Up:
+      return 1 - down;
+    case GradientDirection::Right:
+      return right;
+    case GradientDirection::Left:
+      return 1 - right;
+    case GradientDirection::Down:
+      break;
   }
   return down;
 }
@@ -57,12 +62,14 @@ void Renderer::outlineOf(const Shape& shape, const Affine& m) {
     const double r = circle->radius();
     const int n = std::clamp(static_cast<int>(std::ceil(2 * kPi * r * px / 3)), 12, 180);
     for (int i = 0; i < n; ++i)
-      outline_.push_back({mid.x + r * std::cos(2 * kPi * i / n), mid.y + r * std::sin(2 * kPi * i / n)});
+      outline_.push_back(
+          {mid.x + r * std::cos(2 * kPi * i / n), mid.y + r * std::sin(2 * kPi * i / n)});
   } else if (const auto* rect = dynamic_cast<const Rect*>(&shape)) {
     const double r = std::clamp(rect->cornerRadius(), 0.0, std::min(box.width(), box.height()) / 2);
     if (r * px < 0.5) {
-      outline_.insert(outline_.end(), {{box.xMin, box.yMin}, {box.xMax, box.yMin},
-                                       {box.xMax, box.yMax}, {box.xMin, box.yMax}});
+      outline_.insert(
+          outline_.end(),
+          {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}});
     } else {
       const int steps = std::clamp(static_cast<int>(std::ceil(r * px / 2)), 2, 24);
       arc(outline_, {box.xMax - r, box.yMin + r}, r, -kPi / 2, steps);
@@ -71,7 +78,8 @@ void Renderer::outlineOf(const Shape& shape, const Affine& m) {
       arc(outline_, {box.xMin + r, box.yMin + r}, r, kPi, steps);
     }
   }
-  for (int i = 1; i + 1 < static_cast<int>(outline_.size()); ++i) fan_.insert(fan_.end(), {0, i, i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(outline_.size()); ++i)
+    fan_.insert(fan_.end(), {0, i, i + 1});
 }
 
 void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
@@ -106,10 +114,13 @@ void Renderer::fill(const Shape& shape, const Bounds& box, const Affine& m, doub
   const auto* gradient = std::get_if<Gradient>(&shape.fill());
   for (const Vec2& p : outline_) {
     const Vec2 q = m.apply(p);
-    const Color c = plain ? *plain : gradient ? mix(gradient->from, gradient->to, along(*gradient, p, box)) : Color{};
+    const Color c = plain      ? *plain
+                    : gradient ? mix(gradient->from, gradient->to, along(*gradient, p, box))
+                               : Color{};
     const double u = box.width() > 0 ? (p.x - box.xMin) / box.width() : 0;
     const double v = box.height() > 0 ? (p.y - box.yMin) / box.height() : 0;
-    vertices_.push_back({{float(q.x), float(q.y)}, toSdl(c, alpha),
+    vertices_.push_back({{float(q.x), float(q.y)},
+                         toSdl(c, alpha),
                          {float(uv.xMin + u * uv.width()), float(uv.yMin + v * uv.height())}});
   }
   indices_.assign(fan_.begin(), fan_.end());
@@ -148,7 +159,8 @@ void Renderer::stroke(const std::vector<Vec2>& outline, bool closed, double widt
   indices_.clear();
   const SDL_Color c = toSdl(color, alpha);
   for (std::size_t i = 0; i < n; ++i) {
-    const Vec2 o = m.apply(outline[i] + offsets_[i] * half), in = m.apply(outline[i] - offsets_[i] * half);
+    const Vec2 o = m.apply(outline[i] + offsets_[i] * half),
+               in = m.apply(outline[i] - offsets_[i] * half);
     vertices_.push_back({{float(o.x), float(o.y)}, c, {0, 0}});
     vertices_.push_back({{float(in.x), float(in.y)}, c, {0, 0}});
   }

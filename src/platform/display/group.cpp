@@ -30,7 +30,7 @@ void Group::insert(std::size_t index, const Ref<DisplayObject>& object) {
 
 Ref<DisplayObject> Group::child(std::size_t index) const {
   if (index >= children_.size()) return {};
-  return Ref<DisplayObject>(children_[index]);
+  return {children_[index]};
 }
 
 std::shared_ptr<DisplayObject> Group::detach(DisplayObject& child) {

@@ -47,7 +47,8 @@ Affine DisplayObject::localTransform() const {
 
 Affine DisplayObject::contentTransform() const {
   Affine m = localTransform();
-  for (const Group* g = parent_; g; g = g->parent()) m = g->localTransform() * g->childTransform() * m;
+  for (const Group* g = parent_; g; g = g->parent())
+    m = g->localTransform() * g->childTransform() * m;
   return m;
 }
 

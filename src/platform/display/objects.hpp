@@ -203,6 +203,7 @@ class Text : public Shape {
   bool embossed_ = false;
   Color highlight_{1, 1, 1, 1}, shadow_{0, 0, 0, 1};
   unsigned revision_ = 0;
+  [[nodiscard]] const Vec2& measured() const;
   mutable unsigned measuredRevision_ = ~0u;
   mutable Vec2 measured_;
 };

@@ -17,13 +17,16 @@ Uint8 component(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 
 
 SDL_BlendMode sdlBlend(BlendMode mode) {
   switch (mode) {
-    case BlendMode::Add: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::Add:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
     case BlendMode::Screen:
       return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    case BlendMode::Normal: break;
+    case BlendMode::Normal:
+      break;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -71,7 +74,8 @@ void Renderer::walk(const DisplayObject& object, const Affine& parent, double al
 
 void Renderer::drawLeaf(const DisplayObject& object, const Affine& m, double alpha) {
   if (const auto* image = dynamic_cast<const Image*>(&object)) return drawImage(*image, m, alpha);
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) return drawSprite(*sprite, m, alpha);
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+    return drawSprite(*sprite, m, alpha);
   if (const auto* text = dynamic_cast<const Text*>(&object)) return drawText(*text, m, alpha);
   if (const auto* line = dynamic_cast<const Line*>(&object)) return drawLine(*line, m, alpha);
   if (const auto* shape = dynamic_cast<const Shape*>(&object)) return drawShape(*shape, m, alpha);
@@ -80,11 +84,13 @@ void Renderer::drawLeaf(const DisplayObject& object, const Affine& m, double alp
 void Renderer::setBlend(SDL_Texture* texture, BlendMode mode) {
   // Renderers that refuse a composed mode (the software one) get the nearest they have.
   const SDL_BlendMode wanted = sdlBlend(mode);
-  const int result = texture ? SDL_SetTextureBlendMode(texture, wanted)
-                             : SDL_SetRenderDrawBlendMode(sdl_, wanted);
+  const int result =
+      texture ? SDL_SetTextureBlendMode(texture, wanted) : SDL_SetRenderDrawBlendMode(sdl_, wanted);
   if (result == 0) return;
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-  else SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_ADD);
+  if (texture)
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+  else
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_ADD);
 }
 
 }  // namespace platform

@@ -37,8 +37,8 @@ class Renderer {
   // Pictures (draw_image.cpp).
   void drawImage(const Image& image, const Affine& m, double alpha);
   void drawSprite(const Sprite& sprite, const Affine& m, double alpha);
-  void drawFrame(const ImageSheet& sheet, int frame, Color tint, BlendMode blend,
-                 const Bounds& box, const Affine& m, double alpha);
+  void drawFrame(const ImageSheet& sheet, int frame, Color tint, BlendMode blend, const Bounds& box,
+                 const Affine& m, double alpha);
   void drawText(const Text& text, const Affine& m, double alpha);
   void copy(SDL_Texture* texture, const SDL_Rect* src, const Bounds& box, const Affine& m);
 

@@ -89,7 +89,8 @@ void Sprite::advance(double dtMs) {
   const int n = sequenceLength(*s);
   const double frameMs = s->time > 0 ? s->time / n : 1000.0 / std::max(display().metrics().fps, 1);
   elapsedMs_ += dtMs;
-  const auto steps = framesBefore_ + static_cast<long long>(std::floor(elapsedMs_ / frameMs + 1e-9));
+  const auto steps =
+      framesBefore_ + static_cast<long long>(std::floor(elapsedMs_ / frameMs + 1e-9));
   const int cycle = cycleLength(*s);
   loopsDone_ = static_cast<int>(steps / cycle);
   if (s->loopCount > 0 && loopsDone_ >= s->loopCount) {

@@ -17,17 +17,16 @@ void Text::setText(std::string text) {
   ++revision_;
 }
 
-double Text::width() const {
+const Vec2& Text::measured() const {
   if (measuredRevision_ != revision_) {
     measured_ = display().measureText(text_, font_, size_);
     measuredRevision_ = revision_;
   }
-  return measured_.x;
+  return measured_;
 }
 
-double Text::height() const {
-  width();
-  return measured_.y;
-}
+double Text::width() const { return measured().x; }
+
+double Text::height() const { return measured().y; }
 
 }  // namespace platform

@@ -35,7 +35,9 @@ TTF_Font* TextureCache::font(const std::string& name, int pixelSize) {
   if (it != fonts_.end()) return it->second;
   const std::filesystem::path file = fontFile(name);
   TTF_Font* f = TTF_OpenFont(file.string().c_str(), pixelSize);
-  if (!f) std::fprintf(stderr, "display: cannot open the font %s: %s\n", file.string().c_str(), TTF_GetError());
+  if (!f)
+    std::fprintf(stderr, "display: cannot open the font %s: %s\n", file.string().c_str(),
+                 TTF_GetError());
   return fonts_.emplace(pixelSize, f).first->second;
 }
 
@@ -61,9 +63,12 @@ SDL_Point measureLines(TTF_Font* f, const std::string& text) {
 
 int wrapAlign(TextAlign a) {
   switch (a) {
-    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Center: break;
+    case TextAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Center:
+      break;
   }
   return TTF_WRAPPED_ALIGN_CENTER;
 }

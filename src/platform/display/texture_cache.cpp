@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 
@@ -18,12 +20,14 @@ namespace {
 /// The size recorded in a PNG's header, so that sizing an image does not decode it.
 bool pngSize(const std::filesystem::path& file, int& w, int& h) {
   std::ifstream in(file, std::ios::binary);
-  unsigned char head[24];
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-  static const unsigned char magic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(magic, magic + 8, head)) return false;
+  std::array<unsigned char, 24> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+  static constexpr std::array<unsigned char, 8> kMagic = {0x89, 'P',  'N',  'G',
+                                                          '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(kMagic.begin(), kMagic.end(), head.begin())) return false;
   auto be32 = [&](int at) {
-    return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 | int(head[at + 3]);
+    return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 |
+           int(head[at + 3]);
   };
   w = be32(16), h = be32(20);
   return w > 0 && h > 0;

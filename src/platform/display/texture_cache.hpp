@@ -5,6 +5,7 @@
 // a texture belongs to the renderer that made it. Texts are rasterised per object, again only
 // when their revision or the pixel scale changes.
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,7 +16,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;  // NOLINT(modernize-use-using): matches the library's own
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier,modernize-use-using)
 
 namespace platform {
 
@@ -24,13 +25,13 @@ class Text;
 
 /// One image file. Index 0 is the plain file, 1 its @2x variant.
 struct ImageEntry {
-  std::filesystem::path path[2];
+  std::array<std::filesystem::path, 2> path;
   int width = 0;  ///< natural size: the plain file's pixels
   int height = 0;
   bool has2x = false;
-  bool failed[2] = {false, false};
-  SDL_Surface* surface[2] = {nullptr, nullptr};
-  SDL_Texture* texture[2] = {nullptr, nullptr};
+  std::array<bool, 2> failed{};
+  std::array<SDL_Surface*, 2> surface{};
+  std::array<SDL_Texture*, 2> texture{};
 };
 
 /// A text's pixels at one pixel scale, white on clear (the fill colour is a colour mod).

@@ -2,6 +2,7 @@
 // A 2D affine map, used to carry points from an object's own coordinates through every parent
 // up to the content area, and from there to the canvas's pixels.
 
+#include <array>
 #include <cmath>
 
 #include "platform/display/geometry.hpp"
@@ -12,15 +13,18 @@ namespace platform {
 struct Affine {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-  [[nodiscard]] Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  [[nodiscard]] Vec2 apply(Vec2 p) const {
+    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+  }
   /// This map applied after m.
   [[nodiscard]] Affine operator*(const Affine& m) const {
-    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
             b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
   [[nodiscard]] Affine inverse() const {
     const double det = a * d - b * c;
-    if (det == 0) return {0, 0, 0, 0, 0, 0};
+    if (det == 0) { return {0, 0, 0, 0, 0, 0};
+}
     const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
@@ -35,8 +39,8 @@ struct Affine {
 
 /// The axis-aligned box around the four corners of `box` carried by `m`.
 inline Bounds transformBounds(const Affine& m, const Bounds& box) {
-  const Vec2 p[4] = {m.apply({box.xMin, box.yMin}), m.apply({box.xMax, box.yMin}),
-                     m.apply({box.xMax, box.yMax}), m.apply({box.xMin, box.yMax})};
+  const std::array<Vec2, 4> p = {m.apply({box.xMin, box.yMin}), m.apply({box.xMax, box.yMin}),
+                                 m.apply({box.xMax, box.yMax}), m.apply({box.xMin, box.yMax})};
   Bounds out{p[0].x, p[0].y, p[0].x, p[0].y};
   for (const Vec2& q : p) {
     out.xMin = std::fmin(out.xMin, q.x), out.xMax = std::fmax(out.xMax, q.x);

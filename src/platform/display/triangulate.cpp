@@ -6,11 +6,14 @@ namespace platform {
 
 namespace {
 
-double cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 double signedArea(const std::vector<Vec2>& p) {
   double s = 0;
-  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) s += p[j].x * p[i].y - p[i].x * p[j].y;
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+    s += p[j].x * p[i].y - p[i].x * p[j].y;
   return s / 2;
 }
 

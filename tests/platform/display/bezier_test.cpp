@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/display/bezier.hpp"
+
+#include <gtest/gtest.h>
 
 using platform::bezierCurve;
 

@@ -83,12 +83,12 @@ TEST_F(DrawTest, AlphaMultipliesDownTheTreeAndTintMultipliesColours) {
 
 TEST_F(DrawTest, ConcavePolygonsFillOnlyTheirInside) {
   // A U: two arms and a base, open at the top between x 80 and 120.
-  auto u = display.newPolygon(display.stage(), 100, 50,
-                              {{60, 10}, {80, 10}, {80, 70}, {120, 70}, {120, 10}, {140, 10},
-                               {140, 90}, {60, 90}});
+  auto u = display.newPolygon(
+      display.stage(), 100, 50,
+      {{60, 10}, {80, 10}, {80, 70}, {120, 70}, {120, 10}, {140, 10}, {140, 90}, {60, 90}});
   u->setFill(Color{1, 1, 1, 1});
   draw();
-  EXPECT_EQ(px(70, 30), kWhite);  // left arm
+  EXPECT_EQ(px(70, 30), kWhite);   // left arm
   EXPECT_EQ(px(130, 30), kWhite);  // right arm
   EXPECT_EQ(px(100, 80), kWhite);  // base
   EXPECT_EQ(px(100, 30), kBlack);  // the gap between the arms
@@ -107,10 +107,10 @@ TEST_F(DrawTest, FillsStrokesAndRoundedCorners) {
   EXPECT_LT(top.b, 55);
   EXPECT_GT(bottom.b, 200);
   EXPECT_LT(bottom.r, 55);
-  EXPECT_EQ(px(12, 12), kBlack);  // cut off by the rounded corner
+  EXPECT_EQ(px(12, 12), kBlack);                    // cut off by the rounded corner
   EXPECT_TRUE(near(px(150, 20), {0, 255, 0}, 40));  // on the ring
-  EXPECT_EQ(px(150, 50), kBlack);  // the inside is clear
-  EXPECT_EQ(px(150, 14), kBlack);  // beyond the stroke
+  EXPECT_EQ(px(150, 50), kBlack);                   // the inside is clear
+  EXPECT_EQ(px(150, 14), kBlack);                   // beyond the stroke
 }
 
 TEST_F(DrawTest, LinesDrawThroughTheirPoints) {

@@ -18,8 +18,8 @@ bool near(Rgb got, Rgb want, int tolerance) {
 }
 
 Rgb bandColour(int i) {
-  static const Rgb colours[] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},     {255, 255, 0},
-                                {255, 0, 255}, {0, 255, 255}, {255, 128, 0},   {128, 0, 255}};
+  static const Rgb colours[] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},   {255, 255, 0},
+                                {255, 0, 255}, {0, 255, 255}, {255, 128, 0}, {128, 0, 255}};
   return colours[i % 8];
 }
 

@@ -45,7 +45,7 @@ struct Played {
 TEST_F(SpriteTest, SequencesAdvanceWithTheDisplaysTicks) {
   const Played cases[] = {
       {"run", 0, 1, 1, true},           {"run", 100, 2, 2, true},
-      {"run", 399, 4, 4, true},         {"run", 450, 1, 1, true},  // loops for ever
+      {"run", 399, 4, 4, true},         {"run", 450, 1, 1, true},     // loops for ever
       {"once", 250, 3, 7, true},        {"once", 1000, 3, 7, false},  // stops on its last frame
       {"swing", 100, 2, 4, true},       {"swing", 200, 3, 6, true},
       {"swing", 300, 2, 4, true},       {"swing", 400, 1, 2, true},  // and back again
