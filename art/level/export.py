@@ -3,6 +3,7 @@
 Usage: export.py ASSETS_DIR
 Writes ASSETS_DIR/images/tile/NAME.png at its native size and NAME@2x.png at twice that size.
 The output depends on nothing but these sources, the palette and the installed typeface.
+Set LEVEL_ART_ONLY to a space-separated list of names to export only those while drawing.
 """
 
 import os
