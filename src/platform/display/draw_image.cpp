@@ -24,16 +24,17 @@ ImageEntry* entryOf(const ImageSheet& sheet, TextureCache& textures) {
 }  // namespace
 
 void Renderer::drawImage(const Image& image, const Affine& m, double alpha) {
-  if (image.sheet())
+  if (image.sheet()) {
     return drawFrame(*image.sheet(), image.frame(), image.tint(), image.blendMode(),
                      image.localBox(), m, alpha);
-  ImageEntry* entry = image.entry() ? image.entry() : textures_.image(image.file());
-  if (!entry) return;
-  SDL_Texture* texture = textures_.texture(*entry, hiRes_);
+  }
+  SDL_Rect src;
+  SDL_Texture* texture =
+      fileSource(image.entry() ? image.entry() : textures_.image(image.file()), src);
   if (!texture) return;
   modulate(texture, image.tint(), alpha);
   setBlend(texture, image.blendMode());
-  copy(texture, nullptr, image.localBox(), m);
+  copy(texture, &src, image.localBox(), m);
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Affine& m, double alpha) {
@@ -43,22 +44,41 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& m, double alpha) {
 
 void Renderer::drawFrame(const ImageSheet& sheet, int frame, Color tint, BlendMode blend,
                          const Bounds& box, const Affine& m, double alpha) {
-  if (frame < 1 || frame > sheet.frameCount()) return;
+  SDL_Rect src;
+  SDL_Texture* texture = sheetSource(sheet, frame, src);
+  if (!texture) return;
+  modulate(texture, tint, alpha);
+  setBlend(texture, blend);
+  copy(texture, &src, box, m);
+}
+
+SDL_Texture* Renderer::fileSource(ImageEntry* entry, SDL_Rect& src) {
+  SDL_Texture* texture = entry ? textures_.texture(*entry, hiRes_) : nullptr;
+  src = {0, 0, 0, 0};
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h);
+  return texture;
+}
+
+SDL_Texture* Renderer::sheetSource(const ImageSheet& sheet, int frame, SDL_Rect& src) {
+  if (frame < 1 || frame > sheet.frameCount()) return nullptr;
   ImageEntry* entry = entryOf(sheet, textures_);
-  if (!entry) return;
+  if (!entry) return nullptr;
   bool hi = false;
   SDL_Texture* texture = textures_.texture(*entry, hiRes_, &hi);
-  if (!texture) return;
+  if (!texture) return nullptr;
   // Frames are cut in the plain file's pixels; the @2x file has more of them.
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   const double rx = hi ? double(tw) / entry->width : 1, ry = hi ? double(th) / entry->height : 1;
   const FrameRect& f = sheet.frames().frames[static_cast<std::size_t>(frame - 1)];
-  const SDL_Rect src{int(std::lround(f.x * rx)), int(std::lround(f.y * ry)),
-                     int(std::lround(f.width * rx)), int(std::lround(f.height * ry))};
-  modulate(texture, tint, alpha);
-  setBlend(texture, blend);
-  copy(texture, &src, box, m);
+  src = {int(std::lround(f.x * rx)), int(std::lround(f.y * ry)), int(std::lround(f.width * rx)),
+         int(std::lround(f.height * ry))};
+  return texture;
+}
+
+SDL_Texture* Renderer::paintSource(const ImagePaint& paint, SDL_Rect& src) {
+  if (paint.sheet) return sheetSource(*paint.sheet, paint.frame, src);
+  return fileSource(textures_.image(paint.file), src);
 }
 
 void Renderer::drawText(const Text& text, const Affine& m, double alpha) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/loaded_sheet.hpp"
 #include "platform/display/renderer.hpp"
 #include "platform/display/texture_cache.hpp"
 
@@ -98,16 +97,19 @@ void Renderer::fill(const Shape& shape, const Bounds& box, const Affine& m, doub
   const auto* image = std::get_if<ImagePaint>(&shape.fill());
   Bounds uv{0, 0, 1, 1};
   if (image) {
-    ImageEntry* e = image->sheet ? (dynamic_cast<const LoadedSheet*>(image->sheet.get())
-                                        ? &static_cast<const LoadedSheet&>(*image->sheet).entry()
-                                        : textures_.image(image->sheet->file()))
-                                 : textures_.image(image->file);
-    if (!e || !(texture = textures_.texture(*e, hiRes_))) return;
-    if (image->sheet && image->frame >= 1 && image->frame <= image->sheet->frameCount()) {
-      const FrameRect& f = image->sheet->frames().frames[std::size_t(image->frame - 1)];
-      uv = {double(f.x) / e->width, double(f.y) / e->height, double(f.x + f.width) / e->width,
-            double(f.y + f.height) / e->height};
+    SDL_Rect src;
+    if (!(texture = paintSource(*image, src))) return;
+    int tw = 1, th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (dynamic_cast<const Rect*>(&shape) && outline_.size() == 4) {
+      // A plain rectangle shows its picture as an image does, which suits any size or turn.
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, toSdl(Color{}, alpha).a);
+      setBlend(texture, shape.blendMode());
+      return copy(texture, &src, box, m);
     }
+    uv = {double(src.x) / tw, double(src.y) / th, double(src.x + src.w) / tw,
+          double(src.y + src.h) / th};
   }
   const Color* plain = std::get_if<Color>(&shape.fill());
   if (plain && plain->a * alpha <= 0) return;

@@ -41,6 +41,10 @@ class Renderer {
                  const Affine& m, double alpha);
   void drawText(const Text& text, const Affine& m, double alpha);
   void copy(SDL_Texture* texture, const SDL_Rect* src, const Bounds& box, const Affine& m);
+  /// The texture of a file, a sheet's frame or a paint, with the part of it to show in `src`.
+  SDL_Texture* fileSource(ImageEntry* entry, SDL_Rect& src);
+  SDL_Texture* sheetSource(const ImageSheet& sheet, int frame, SDL_Rect& src);
+  SDL_Texture* paintSource(const ImagePaint& paint, SDL_Rect& src);
 
   // Shapes (draw_shape.cpp).
   void drawShape(const Shape& shape, const Affine& m, double alpha);

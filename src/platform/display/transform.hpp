@@ -23,8 +23,9 @@ struct Affine {
   }
   [[nodiscard]] Affine inverse() const {
     const double det = a * d - b * c;
-    if (det == 0) { return {0, 0, 0, 0, 0, 0};
-}
+    if (det == 0) {
+      return {0, 0, 0, 0, 0, 0};
+    }
     const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
