@@ -28,7 +28,10 @@ struct CollisionFilter {
   std::int16_t groupIndex = 0;
 };
 
-/// One element of a body. With no outline and no radius it is the display object's box.
+/// One element of a body, placed around the object's position (its anchor point). A Box with no
+/// size is the object's own box, unscaled; a Circle of radius 0 has half the object's width. A
+/// Polygon may be concave or flat: it is cut into pieces the engine accepts (a flat one becomes
+/// an edge).
 struct ElementDef {
   enum class Kind { Box, Circle, Polygon, Edge };
   Kind kind = Kind::Box;
@@ -58,6 +61,10 @@ struct PreCollisionEvent {
   bool disabled = false;
 };
 
+/// A body is reached through its object (DisplayObject::body()). A Body pointer kept past the
+/// body's end still answers for a while, doing nothing, but holding the object's Ref is the safe
+/// way to refer to a body later. Velocities are in content units and degrees a second; impulses
+/// and forces are in the engine's own units (kilograms, metres, seconds).
 class Body {
  public:
   virtual ~Body() = default;
@@ -65,6 +72,8 @@ class Body {
   virtual void setType(BodyType type) = 0;
   virtual void setSensor(bool sensor) = 0;
   [[nodiscard]] virtual bool isSensor() const = 0;
+  /// The filter of every element.
+  virtual void setFilter(const CollisionFilter& filter) = 0;
   virtual void setFixedRotation(bool fixed) = 0;
   virtual void setSleepingAllowed(bool allowed) = 0;
   virtual void setBullet(bool bullet) = 0;
@@ -75,6 +84,7 @@ class Body {
   virtual void setLinearVelocity(Vec2 v) = 0;
   [[nodiscard]] virtual double angularVelocity() const = 0;  ///< degrees a second
   virtual void setAngularVelocity(double degreesPerSecond) = 0;
+  /// Point in the objects' parent coordinates, as the object's position is.
   virtual void applyLinearImpulse(Vec2 impulse, Vec2 point) = 0;
   virtual void applyAngularImpulse(double impulse) = 0;
   [[nodiscard]] virtual bool isAwake() const = 0;
@@ -138,10 +148,12 @@ class Physics {
   [[nodiscard]] bool isRunning() const;
   void setGravity(Vec2 g);  ///< metres a second squared
   [[nodiscard]] Vec2 gravity() const;
+  /// Set before making bodies: a body keeps the size it was made at.
   void setScale(double unitsPerMetre);
   [[nodiscard]] double scale() const;
   void setIterations(int position, int velocity);
   void setDrawMode(const std::string& mode);  ///< "normal", "debug", "hybrid"
+  [[nodiscard]] const std::string& drawMode() const;
 
   /// Gives the object a body of the given elements (at least one). An object that has a body
   /// gets no second one; the result is then null.
@@ -156,8 +168,10 @@ class Physics {
   void step();
   [[nodiscard]] PhysicsCounts counts() const;
 
- private:
+  /// The engine's side, known only inside the physics folder.
   struct World;
+
+ private:
   std::unique_ptr<World> world_;
 };
 

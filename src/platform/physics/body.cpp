@@ -1,0 +1,140 @@
+// A body's life: creation, following its object, collision listeners, and its end.
+
+#include "platform/physics/body.hpp"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <numbers>
+
+namespace platform::physics {
+
+namespace {
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+}  // namespace
+
+b2BodyType engineType(BodyType type) {
+  switch (type) {
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+  }
+  return b2_staticBody;
+}
+
+BodyImpl::BodyImpl(Physics::World& world, DisplayObject& object, BodyType type,
+                   std::uint64_t serial)
+    : world_(world), serial_(serial), object_(object.weak_from_this()), type_(type) {}
+
+void BodyImpl::create(const std::vector<ElementDef>& elements) {
+  sensor_ = !elements.empty() &&
+            std::all_of(elements.begin(), elements.end(), [](auto& e) { return e.isSensor; });
+  world_.defer([this, elements] {
+    DisplayObject* o = object();
+    if (ended_ || !o) return;
+    b2BodyDef def;
+    def.type = engineType(type_);
+    def.position = world_.toMetres({o->x(), o->y()});
+    def.angle = static_cast<float>(o->rotation() * kRadiansPerDegree);
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    body_ = world_.world.CreateBody(&def);
+    for (const ElementDef& e : elements) addElement(world_, *body_, *o, e, e.isSensor);
+    moved_ = false;
+  });
+}
+
+void BodyImpl::destroyEngineBody() {
+  if (!body_) return;
+  b2Body* b = body_;
+  body_ = nullptr;
+  world_.world.DestroyBody(b);  // reports the ended contacts at once
+}
+
+void BodyImpl::markEnded() {
+  ended_ = true;
+  listeners_.clear();
+  if (auto o = object_.lock()) {
+    if (o->body() == this) o->attachBody(nullptr);
+    o->onTransformChanged = nullptr;
+    o->onRemoved = nullptr;
+  }
+}
+
+DisplayObject* BodyImpl::object() const {
+  DisplayObject* o = object_.lock().get();
+  return o && !o->isRemoved() ? o : nullptr;
+}
+
+void BodyImpl::syncFromObject() {
+  DisplayObject* o = object();
+  if (!moved_ || !body_ || !o) return;
+  moved_ = false;
+  body_->SetTransform(world_.toMetres({o->x(), o->y()}),
+                      static_cast<float>(o->rotation() * kRadiansPerDegree));
+  if (body_->GetType() == b2_dynamicBody) {
+    body_->SetAwake(true);
+  } else {
+    wakeNeighbours();
+  }
+}
+
+/// A moved static or kinematic body finds its new contacts, but the engine only looks for them
+/// around bodies that are awake; so the bodies it touches or now overlaps are woken.
+void BodyImpl::wakeNeighbours() {
+  for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+  struct Waker : b2QueryCallback {
+    b2Body* self;
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody() != self && f->GetBody()->GetType() == b2_dynamicBody) {
+        f->GetBody()->SetAwake(true);
+      }
+      return true;
+    }
+  } waker;
+  waker.self = body_;
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+      world_.world.QueryAABB(&waker, f->GetAABB(i));
+    }
+  }
+}
+
+void BodyImpl::writeToObject() {
+  DisplayObject* o = object();
+  if (!body_ || !o || body_->GetType() == b2_staticBody || !body_->IsAwake()) return;
+  const Vec2 p = world_.toUnits(body_->GetPosition());
+  o->setPosition(p.x, p.y);
+  if (!body_->IsFixedRotation()) o->setRotation(body_->GetAngle() / kRadiansPerDegree);
+}
+
+void BodyImpl::notifyCollision(const CollisionEvent& event) {
+  for (const Listener& l : std::vector<Listener>(listeners_)) {
+    if (ended_) return;
+    if (l.collision) l.collision(event);
+  }
+}
+
+void BodyImpl::notifyPreCollision(PreCollisionEvent& event) {
+  for (const Listener& l : std::vector<Listener>(listeners_)) {
+    if (ended_) return;
+    if (l.preCollision) l.preCollision(event);
+  }
+}
+
+int BodyImpl::addCollisionListener(std::function<void(const CollisionEvent&)> fn) {
+  if (ended_) return 0;
+  listeners_.push_back({nextListener_, std::move(fn), nullptr});
+  return nextListener_++;
+}
+
+int BodyImpl::addPreCollisionListener(std::function<void(PreCollisionEvent&)> fn) {
+  if (ended_) return 0;
+  listeners_.push_back({nextListener_, nullptr, std::move(fn)});
+  return nextListener_++;
+}
+
+void BodyImpl::removeListener(int id) {
+  std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+}  // namespace platform::physics

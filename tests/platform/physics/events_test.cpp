@@ -1,0 +1,135 @@
+// Collision and pre-collision events, and listeners that change the world while it steps.
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "physics_fixture.hpp"
+
+namespace physics_test {
+namespace {
+
+/// A hero who rises through floors from below and lands on them from above.
+TEST_F(PhysicsTest, AOneWayFloorLetsTheHeroUpAndHoldsHerFromAbove) {
+  auto floor = box(200, 300, 400, 20, BodyType::Static, filtered(2, 9));
+  floor->className = "floor";
+  auto hero = box(200, 400, 40, 100, BodyType::Dynamic, filtered(1, 50));
+  Body* body = hero->body();
+  body->setFixedRotation(true);
+  int began = 0, preCollisions = 0;
+  body->addPreCollisionListener([&](PreCollisionEvent& e) {
+    ++preCollisions;
+    if (e.other->is("floor") && hero->y() + 40 > e.other->y()) e.disableContact();
+  });
+  body->addCollisionListener([&](const CollisionEvent& e) {
+    if (e.phase == CollisionEvent::Phase::Began && e.self.sameAs(hero)) ++began;
+  });
+  body->setLinearVelocity({0, -1000});
+  double highest = hero->y();
+  for (int i = 0; i < 240; ++i) {
+    run(1);
+    highest = std::min(highest, hero->y());
+  }
+  EXPECT_LT(highest, 200);             // went up through the floor
+  EXPECT_NEAR(hero->y(), 240, 0.5);    // and stands on it: 300 - 10 - 50
+  EXPECT_GT(preCollisions, 0);
+  EXPECT_EQ(began, 2);  // passing through, then landing
+}
+
+TEST_F(PhysicsTest, ListenersMayChangeAnythingDuringTheStep) {
+  // A pill on a floor, a nurse, a sensor ceiling, each touched by falling crates whose
+  // listeners remove, retype, make solid, join and drop bodies during the step.
+  auto floor = box(500, 400, 1000, 20, BodyType::Static);
+  auto pill = box(100, 380, 20, 20, BodyType::Static);
+  auto nurse = box(300, 370, 20, 40, BodyType::Dynamic);
+  auto ceiling = box(600, 300, 100, 4, BodyType::Static);
+  ceiling->body()->setSensor(true);
+  auto a = box(100, 300, 20, 20, BodyType::Dynamic);
+  auto b = box(300, 300, 20, 20, BodyType::Dynamic);
+  auto c = box(600, 200, 20, 20, BodyType::Dynamic);
+  auto d = box(800, 300, 20, 20, BodyType::Dynamic);
+  std::vector<std::string> log;
+  Joint* joint = nullptr;
+
+  a->body()->addPreCollisionListener([&](PreCollisionEvent& e) {
+    if (e.other.sameAs(pill)) pill->removeSelf();
+  });
+  a->body()->addCollisionListener([&](const CollisionEvent& e) {
+    if (e.other.sameAs(pill)) log.push_back("pill touched");
+  });
+  b->body()->addCollisionListener([&](const CollisionEvent& e) {
+    if (!e.other.sameAs(nurse) || e.phase != CollisionEvent::Phase::Began) return;
+    physics.removeBody(*nurse.get());
+    b->body()->setType(BodyType::Static);
+    joint = physics.newJoint(jointOf(JointType::Pivot, b, floor, {300, 330}));
+    log.push_back("nurse hit");
+  });
+  c->body()->addCollisionListener([&](const CollisionEvent& e) {
+    if (e.other.sameAs(ceiling) && e.phase == CollisionEvent::Phase::Began) {
+      ceiling->body()->setSensor(false);  // turned solid while touched
+      log.push_back("ceiling");
+    }
+  });
+  d->body()->addPreCollisionListener([&](PreCollisionEvent& e) {
+    if (e.other.sameAs(floor)) d->removeSelf();  // removes itself
+  });
+  run(120);
+
+  EXPECT_FALSE(pill);
+  EXPECT_FALSE(d);
+  EXPECT_EQ(nurse->body(), nullptr);
+  ASSERT_NE(b->body(), nullptr);
+  EXPECT_EQ(b->body()->type(), BodyType::Static);
+  ASSERT_NE(joint, nullptr);
+  EXPECT_TRUE(joint->isValid());
+  EXPECT_FALSE(ceiling->body()->isSensor());
+  EXPECT_EQ(log, (std::vector<std::string>{"nurse hit", "ceiling"}));  // pill gone before
+  EXPECT_EQ(physics.counts().bodies, 5U);  // floor, ceiling, a, b, c; and the joint
+  EXPECT_EQ(physics.counts().joints, 1U);
+}
+
+TEST_F(PhysicsTest, EndingABodyReportsEndedContactsToTheOtherSide) {
+  auto floor = box(200, 300, 400, 20, BodyType::Static);
+  auto crate = box(200, 280, 20, 20, BodyType::Dynamic);
+  auto watcher = box(600, 280, 20, 20, BodyType::Static);
+  std::vector<std::string> log;
+  floor->body()->addCollisionListener([&](const CollisionEvent& e) {
+    log.push_back(e.phase == CollisionEvent::Phase::Began ? "began" : "ended");
+    // Removing another object from inside the ended event, itself caused by a removal.
+    if (e.phase == CollisionEvent::Phase::Ended) watcher->removeSelf();
+  });
+  crate->body()->addCollisionListener([&](const CollisionEvent&) { log.push_back("crate"); });
+  run(10);
+  ASSERT_THAT(log, testing::UnorderedElementsAre("began", "crate"));
+  log.clear();
+  physics.removeBody(*crate.get());  // the crate stays, its body goes
+  EXPECT_EQ(log, std::vector<std::string>{"ended"});
+  EXPECT_FALSE(watcher);
+  run(10);
+  EXPECT_EQ(physics.counts().bodies, 1U);
+}
+
+TEST_F(PhysicsTest, ARemovedObjectStopsAtOnceWithinTheSameStep) {
+  // Two crates land on the floor in the same step; the first listener removes the other crate,
+  // whose own listener must then hear nothing.
+  auto floor = box(200, 300, 400, 20, BodyType::Static);
+  auto first = box(100, 280, 20, 20, BodyType::Dynamic);
+  auto second = box(300, 280, 20, 20, BodyType::Dynamic);
+  int heardByFirst = 0, heardBySecond = 0, heardByFloor = 0;
+  floor->body()->addCollisionListener([&](const CollisionEvent& e) {
+    ++heardByFloor;
+    if (e.other.sameAs(first)) second->removeSelf();
+    if (e.other.sameAs(second)) first->removeSelf();
+  });
+  first->body()->addCollisionListener([&](const CollisionEvent&) { ++heardByFirst; });
+  second->body()->addCollisionListener([&](const CollisionEvent&) { ++heardBySecond; });
+  run(5);
+  EXPECT_EQ(heardByFloor, 1);
+  ASSERT_NE(static_cast<bool>(first), static_cast<bool>(second));
+  EXPECT_EQ(first ? heardBySecond : heardByFirst, 0);
+  EXPECT_EQ(physics.counts().bodies, 2U);
+}
+
+}  // namespace
+}  // namespace physics_test
