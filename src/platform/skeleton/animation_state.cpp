@@ -20,9 +20,13 @@ std::size_t keyAt(const Keys& keys, float time) {
 /// Fraction of the way from key i to key i + 1 at `time`; 0 when stepped or past the end.
 template <typename Keys>
 float progress(const Keys& keys, std::size_t i, float time) {
-  if (i + 1 >= keys.size() || keys[i].curve == Curve::stepped) return 0;
+  if (i + 1 >= keys.size() || keys[i].curve == Curve::stepped) {
+    return 0;
+  }
   const float span = keys[i + 1].time - keys[i].time;
-  if (span <= 0) return 1;
+  if (span <= 0) {
+    return 1;
+  }
   return std::clamp((time - keys[i].time) / span, 0.0f, 1.0f);
 }
 
@@ -67,7 +71,9 @@ void applyAnimation(const Animation& animation, float time, Skeleton& skeleton) 
     }
   }
   for (const SlotTimeline& timeline : animation.slots) {
-    if (timeline.attachment.empty() || time < timeline.attachment.front().time) continue;
+    if (timeline.attachment.empty() || time < timeline.attachment.front().time) {
+      continue;
+    }
     skeleton.setSlotAttachment(timeline.slot,
                                timeline.attachment[keyAt(timeline.attachment, time)].attachment);
   }
@@ -90,9 +96,15 @@ AnimationState::AnimationState(std::shared_ptr<const AnimationStateData> data)
 
 void AnimationState::setAnimation(int track, const std::string& name, bool loop) {
   const Animation* animation = data_->skeletonData().findAnimation(name);
-  if (animation == nullptr) throw SkeletonError("no animation \"" + name + "\"");
-  if (track < 0) throw SkeletonError("negative track " + std::to_string(track));
-  if (tracks_.size() <= static_cast<std::size_t>(track)) tracks_.resize(track + 1);
+  if (animation == nullptr) {
+    throw SkeletonError("no animation \"" + name + "\"");
+  }
+  if (track < 0) {
+    throw SkeletonError("negative track " + std::to_string(track));
+  }
+  if (tracks_.size() <= static_cast<std::size_t>(track)) {
+    tracks_.resize(track + 1);
+  }
   auto entry = std::make_unique<Entry>();
   entry->animation = animation;
   entry->loop = loop;
@@ -114,25 +126,33 @@ void AnimationState::setAnimation(int track, const std::string& name, bool loop)
 }
 
 std::string AnimationState::current(int track) const {
-  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size() || !tracks_[track]) return {};
+  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size() || !tracks_[track]) {
+    return {};
+  }
   return tracks_[track]->animation->name;
 }
 
 void AnimationState::update(float dt) {
-  const float step = std::max(0.0f, dt * timeScale_);
+  const float step = std::isfinite(dt * timeScale_) ? std::max(0.0f, dt * timeScale_) : 0.0f;
   std::vector<std::pair<int, std::string>> completed;
   for (std::size_t track = 0; track < tracks_.size(); ++track) {
     Entry* entry = tracks_[track].get();
-    if (entry == nullptr) continue;
+    if (entry == nullptr) {
+      continue;
+    }
     const float before = entry->time;
     entry->time += step;
     const float duration = entry->animation->duration;
     const bool first = before == 0 && step > 0;
     if (duration <= 0) {
-      if (first) completed.emplace_back(track, entry->animation->name);
+      if (first) {
+        completed.emplace_back(track, entry->animation->name);
+      }
     } else if (entry->loop) {
-      const auto passes = std::floor(entry->time / duration) - std::floor(before / duration);
-      for (int i = 0; i < std::min(passes, 16.0f); ++i) {
+      // A huge step reports a bounded number of passes rather than flooding the listener.
+      const float passes = std::floor(entry->time / duration) - std::floor(before / duration);
+      const int reports = static_cast<int>(std::min(passes, 16.0f));
+      for (int i = 0; i < reports; ++i) {
         completed.emplace_back(track, entry->animation->name);
       }
     } else if (before < duration && entry->time >= duration) {
@@ -149,14 +169,20 @@ void AnimationState::update(float dt) {
     }
   }
   for (const auto& [track, name] : completed) {
-    if (listener_) listener_(track, name);
+    if (listener_) {
+      listener_(track, name);
+    }
   }
 }
 
 float AnimationState::sampleTime(const Entry& entry) {
   const float duration = entry.animation->duration;
-  if (duration <= 0) return 0;
-  if (entry.loop) return std::fmod(entry.time, duration);
+  if (duration <= 0) {
+    return 0;
+  }
+  if (entry.loop) {
+    return std::fmod(entry.time, duration);
+  }
   return std::min(entry.time, duration);
 }
 
@@ -167,28 +193,36 @@ void AnimationState::applyEntry(const Entry& entry, Skeleton& skeleton,
     applyAnimation(*entry.animation, sampleTime(entry), skeleton);
     return;
   }
-  if (scratch_.size() <= depth) scratch_.resize(depth + 1);
+  if (scratch_.size() <= depth) {
+    scratch_.resize(depth + 1);
+  }
   std::vector<std::optional<int>> shown(skeleton.data().slots().size());
-  for (std::size_t i = 0; i < shown.size(); ++i)
+  for (std::size_t i = 0; i < shown.size(); ++i) {
     shown[i] = skeleton.slotAttachment(static_cast<int>(i));
+  }
   applyEntry(*entry.mixingFrom, skeleton, base, depth + 1);
   std::vector<BonePose>& from = scratch_[depth];
   from = skeleton.pose();
   skeleton.pose() = base;
   // Only this entry's keys switch attachments, so the fade shows the new animation's images.
-  for (std::size_t i = 0; i < shown.size(); ++i)
+  for (std::size_t i = 0; i < shown.size(); ++i) {
     skeleton.setSlotAttachment(static_cast<int>(i), shown[i]);
+  }
   applyAnimation(*entry.animation, sampleTime(entry), skeleton);
   const float alpha = std::min(1.0f, entry.mixTime / entry.mixDuration);
   std::vector<BonePose>& pose = skeleton.pose();
-  for (std::size_t i = 0; i < pose.size(); ++i) pose[i] = blend(from[i], pose[i], alpha);
+  for (std::size_t i = 0; i < pose.size(); ++i) {
+    pose[i] = blend(from[i], pose[i], alpha);
+  }
 }
 
 void AnimationState::apply(Skeleton& skeleton) const {
   skeleton.setToSetupPose();
   std::vector<BonePose> base = skeleton.pose();
   for (const auto& track : tracks_) {
-    if (!track) continue;
+    if (!track) {
+      continue;
+    }
     applyEntry(*track, skeleton, base, 0);
     base = skeleton.pose();
   }

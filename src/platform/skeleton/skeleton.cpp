@@ -42,7 +42,9 @@ BonePose Skeleton::setupPose(int bone) const {
 }
 
 void Skeleton::setBonesToSetupPose() {
-  for (std::size_t i = 0; i < pose_.size(); ++i) pose_[i] = setupPose(static_cast<int>(i));
+  for (std::size_t i = 0; i < pose_.size(); ++i) {
+    pose_[i] = setupPose(static_cast<int>(i));
+  }
 }
 
 void Skeleton::setSlotsToSetupPose() {
@@ -67,7 +69,9 @@ void Skeleton::updateWorldTransform() {
 Placement Skeleton::placement(int slot) const {
   const SlotData& data = data_->slots()[slot];
   Placement result;
-  if (!attachments_[slot]) return result;
+  if (!attachments_[slot]) {
+    return result;
+  }
   const RegionAttachment& region = data.attachments[*attachments_[slot]];
   const Affine m = world_[data.bone] * Affine::of({region.x, region.y, region.rotation, 1, 1});
   result.attachment = &region;

@@ -23,32 +23,46 @@ class Reader {
 
   const json& member(const json& object, const char* key, const std::string& where) const {
     auto it = object.find(key);
-    if (it == object.end()) fail(where, std::string("missing \"") + key + "\"");
+    if (it == object.end()) {
+      fail(where, std::string("missing \"") + key + "\"");
+    }
     return *it;
   }
 
   const json& object(const json& value, const std::string& where) const {
-    if (!value.is_object()) fail(where, "expected an object");
+    if (!value.is_object()) {
+      fail(where, "expected an object");
+    }
     return value;
   }
 
   const json& array(const json& value, const std::string& where) const {
-    if (!value.is_array()) fail(where, "expected an array");
+    if (!value.is_array()) {
+      fail(where, "expected an array");
+    }
     return value;
   }
 
   std::string text(const json& value, const std::string& where) const {
-    if (!value.is_string()) fail(where, "expected a string");
+    if (!value.is_string()) {
+      fail(where, "expected a string");
+    }
     return value.get<std::string>();
   }
 
   float number(const json& object, const char* key, float fallback,
                const std::string& where) const {
     auto it = object.find(key);
-    if (it == object.end()) return fallback;
-    if (!it->is_number()) fail(where + "." + key, "expected a number");
+    if (it == object.end()) {
+      return fallback;
+    }
+    if (!it->is_number()) {
+      fail(where + "." + key, "expected a number");
+    }
     const double value = it->get<double>();
-    if (!std::isfinite(value) || std::abs(value) > 1e7) fail(where + "." + key, "out of range");
+    if (!std::isfinite(value) || std::abs(value) > 1e7) {
+      fail(where + "." + key, "out of range");
+    }
     return static_cast<float>(value);
   }
 
@@ -89,9 +103,13 @@ std::vector<BoneData> orderBones(const Reader& reader, const std::vector<BoneDat
   }
   std::vector<std::optional<std::size_t>> parentOf(listed.size());
   for (std::size_t i = 0; i < listed.size(); ++i) {
-    if (parents[i].empty()) continue;
+    if (parents[i].empty()) {
+      continue;
+    }
     auto it = byName.find(parents[i]);
-    if (it == byName.end()) reader.fail(at("bones", i), "unknown parent \"" + parents[i] + "\"");
+    if (it == byName.end()) {
+      reader.fail(at("bones", i), "unknown parent \"" + parents[i] + "\"");
+    }
     parentOf[i] = it->second;
   }
   std::vector<BoneData> ordered;
@@ -100,10 +118,16 @@ std::vector<BoneData> orderBones(const Reader& reader, const std::vector<BoneDat
   while (ordered.size() < listed.size()) {
     const std::size_t before = ordered.size();
     for (std::size_t i = 0; i < listed.size(); ++i) {
-      if (newIndex[i] >= 0) continue;
-      if (parentOf[i] && newIndex[*parentOf[i]] < 0) continue;
+      if (newIndex[i] >= 0) {
+        continue;
+      }
+      if (parentOf[i] && newIndex[*parentOf[i]] < 0) {
+        continue;
+      }
       BoneData bone = listed[i];
-      if (parentOf[i]) bone.parent = newIndex[*parentOf[i]];
+      if (parentOf[i]) {
+        bone.parent = newIndex[*parentOf[i]];
+      }
       newIndex[i] = static_cast<int>(ordered.size());
       ordered.push_back(std::move(bone));
     }
@@ -125,7 +149,9 @@ std::vector<BoneData> Reader::bones(const json& root) const {
     const json& entry = object(list[i], where);
     BoneData bone;
     bone.name = text(member(entry, "name", where), where + ".name");
-    if (bone.name.empty()) fail(where + ".name", "empty name");
+    if (bone.name.empty()) {
+      fail(where + ".name", "empty name");
+    }
     parents.push_back(entry.contains("parent") ? text(entry["parent"], where + ".parent") : "");
     bone.x = length(entry, "x", 0, where);
     bone.y = length(entry, "y", 0, where);
@@ -148,13 +174,17 @@ RegionAttachment Reader::attachment(const std::string& name, const json& value,
   region.rotation = number(value, "rotation", 0, where);
   region.width = length(value, "width", 0, where);
   region.height = length(value, "height", 0, where);
-  if (region.width <= 0 || region.height <= 0) fail(where, "width and height must be positive");
+  if (region.width <= 0 || region.height <= 0) {
+    fail(where, "width and height must be positive");
+  }
   return region;
 }
 
 std::vector<SlotData> Reader::slots(const json& root, const std::vector<BoneData>& bones) const {
   std::vector<SlotData> result;
-  if (!root.contains("slots")) return result;
+  if (!root.contains("slots")) {
+    return result;
+  }
   const json& list = array(root["slots"], "slots");
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string where = at("slots", i);
@@ -162,12 +192,16 @@ std::vector<SlotData> Reader::slots(const json& root, const std::vector<BoneData
     SlotData slot;
     slot.name = text(member(entry, "name", where), where + ".name");
     for (const SlotData& other : result) {
-      if (other.name == slot.name) fail(where, "duplicate slot \"" + slot.name + "\"");
+      if (other.name == slot.name) {
+        fail(where, "duplicate slot \"" + slot.name + "\"");
+      }
     }
     const std::string boneName = text(member(entry, "bone", where), where + ".bone");
     auto bone = std::find_if(bones.begin(), bones.end(),
                              [&](const BoneData& b) { return b.name == boneName; });
-    if (bone == bones.end()) fail(where + ".bone", "unknown bone \"" + boneName + "\"");
+    if (bone == bones.end()) {
+      fail(where + ".bone", "unknown bone \"" + boneName + "\"");
+    }
     slot.bone = static_cast<int>(bone - bones.begin());
     if (entry.contains("attachments")) {
       const std::string listWhere = where + ".attachments";
@@ -190,17 +224,27 @@ std::vector<SlotData> Reader::slots(const json& root, const std::vector<BoneData
 }
 
 Curve Reader::curve(const json& key, const std::string& where) const {
-  if (!key.contains("curve")) return Curve::linear;
+  if (!key.contains("curve")) {
+    return Curve::linear;
+  }
   const std::string name = text(key["curve"], where + ".curve");
-  if (name == "linear") return Curve::linear;
-  if (name == "stepped") return Curve::stepped;
+  if (name == "linear") {
+    return Curve::linear;
+  }
+  if (name == "stepped") {
+    return Curve::stepped;
+  }
   fail(where + ".curve", "unknown curve \"" + name + "\"");
 }
 
 float Reader::keyTime(const json& key, float previous, const std::string& where) const {
   const float time = number(key, "time", 0, where);
-  if (time < 0) fail(where + ".time", "negative time");
-  if (time < previous) fail(where + ".time", "keys out of order");
+  if (time < 0) {
+    fail(where + ".time", "negative time");
+  }
+  if (time < previous) {
+    fail(where + ".time", "keys out of order");
+  }
   return time;
 }
 
@@ -240,7 +284,9 @@ SlotTimeline Reader::slotTimeline(int slot, const SlotData& slotData, const json
   timeline.slot = slot;
   for (const auto& [kind, keys] : value.items()) {
     const std::string listWhere = where + "." + kind;
-    if (kind != "attachment") fail(listWhere, "unknown timeline");
+    if (kind != "attachment") {
+      fail(listWhere, "unknown timeline");
+    }
     array(keys, listWhere);
     float previous = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -254,7 +300,9 @@ SlotTimeline Reader::slotTimeline(int slot, const SlotData& slotData, const json
         const auto& list = slotData.attachments;
         auto found = std::find_if(list.begin(), list.end(),
                                   [&](const RegionAttachment& a) { return a.name == wanted; });
-        if (found == list.end()) fail(keyWhere + ".name", "unknown attachment \"" + wanted + "\"");
+        if (found == list.end()) {
+          fail(keyWhere + ".name", "unknown attachment \"" + wanted + "\"");
+        }
         entry.attachment = static_cast<int>(found - list.begin());
       }
       timeline.attachment.push_back(entry);
@@ -279,7 +327,9 @@ Animation Reader::animation(const std::string& name, const json& value,
     for (const auto& [boneName, timeline] : object(value["bones"], where + ".bones").items()) {
       const std::string boneWhere = where + ".bones." + boneName;
       auto bone = data.findBone(boneName);
-      if (!bone) fail(boneWhere, "unknown bone");
+      if (!bone) {
+        fail(boneWhere, "unknown bone");
+      }
       result.bones.push_back(boneTimeline(*bone, timeline, boneWhere));
       const BoneTimeline& made = result.bones.back();
       end = std::max({end, lastTime(made.rotate), lastTime(made.translate), lastTime(made.scale)});
@@ -289,13 +339,17 @@ Animation Reader::animation(const std::string& name, const json& value,
     for (const auto& [slotName, timeline] : object(value["slots"], where + ".slots").items()) {
       const std::string slotWhere = where + ".slots." + slotName;
       auto slot = data.findSlot(slotName);
-      if (!slot) fail(slotWhere, "unknown slot");
+      if (!slot) {
+        fail(slotWhere, "unknown slot");
+      }
       result.slots.push_back(slotTimeline(*slot, data.slots()[*slot], timeline, slotWhere));
       end = std::max(end, lastTime(result.slots.back().attachment));
     }
   }
   result.duration = number(value, "duration", end, where);
-  if (result.duration < 0) fail(where + ".duration", "negative duration");
+  if (result.duration < 0) {
+    fail(where + ".duration", "negative duration");
+  }
   return result;
 }
 
@@ -307,28 +361,36 @@ SkeletonData::SkeletonData(std::vector<BoneData> bones, std::vector<SlotData> sl
 
 std::optional<int> SkeletonData::findBone(std::string_view name) const {
   for (std::size_t i = 0; i < bones_.size(); ++i) {
-    if (bones_[i].name == name) return static_cast<int>(i);
+    if (bones_[i].name == name) {
+      return static_cast<int>(i);
+    }
   }
   return std::nullopt;
 }
 
 std::optional<int> SkeletonData::findSlot(std::string_view name) const {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
-    if (slots_[i].name == name) return static_cast<int>(i);
+    if (slots_[i].name == name) {
+      return static_cast<int>(i);
+    }
   }
   return std::nullopt;
 }
 
 const Animation* SkeletonData::findAnimation(std::string_view name) const {
   for (const Animation& animation : animations_) {
-    if (animation.name == name) return &animation;
+    if (animation.name == name) {
+      return &animation;
+    }
   }
   return nullptr;
 }
 
 SkeletonData parseSkeletonData(std::string_view text, float scale, std::string_view source) {
   const Reader reader(source, scale);
-  if (!std::isfinite(scale) || scale <= 0) reader.fail("", "scale must be positive");
+  if (!std::isfinite(scale) || scale <= 0) {
+    reader.fail("", "scale must be positive");
+  }
   json root;
   try {
     root = json::parse(text.begin(), text.end());
@@ -346,19 +408,23 @@ SkeletonData parseSkeletonData(std::string_view text, float scale, std::string_v
       animations.push_back(reader.animation(name, value, shape));
     }
   }
-  return SkeletonData(std::move(bones), std::move(slots), std::move(animations));
+  return {std::move(bones), std::move(slots), std::move(animations)};
 }
 
 SkeletonData readSkeletonData(const std::filesystem::path& file, float scale) {
   const std::string source = file.string();
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
-  if (error) throw SkeletonError(source + ": cannot read (" + error.message() + ")");
+  if (error) {
+    throw SkeletonError(source + ": cannot read (" + error.message() + ")");
+  }
   if (size > kMaxSkeletonFileBytes) {
     throw SkeletonError(source + ": too large (" + std::to_string(size) + " bytes)");
   }
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw SkeletonError(source + ": cannot open");
+  if (!in) {
+    throw SkeletonError(source + ": cannot open");
+  }
   std::ostringstream text;
   text << in.rdbuf();
   return parseSkeletonData(text.str(), scale, source);

@@ -124,7 +124,7 @@ class SkeletonData {
 };
 
 /// Files larger than this are refused before they are parsed.
-inline constexpr std::uintmax_t kMaxSkeletonFileBytes = 4 * 1024 * 1024;
+inline constexpr std::uintmax_t kMaxSkeletonFileBytes = std::uintmax_t{4} * 1024 * 1024;
 
 /// Reads a skeleton file, multiplying positions and sizes by `scale`.
 SkeletonData readSkeletonData(const std::filesystem::path& file, float scale);

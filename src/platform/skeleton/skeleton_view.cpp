@@ -9,7 +9,9 @@ void SkeletonView::setImageHook(ImageHook hook) {
   hook_ = std::move(hook);
   for (SlotImages& slot : slots_) {
     for (Ref<DisplayObject>& image : slot.byAttachment) {
-      if (DisplayObject* object = image.get()) object->removeSelf();
+      if (DisplayObject* object = image.get()) {
+        object->removeSelf();
+      }
     }
   }
   slots_.clear();
@@ -18,7 +20,9 @@ void SkeletonView::setImageHook(ImageHook hook) {
 
 void SkeletonView::makeImages() {
   Group* group = group_.get();
-  if (group == nullptr) return;
+  if (group == nullptr) {
+    return;
+  }
   made_ = true;
   for (const SlotData& slot : skeleton_.data().slots()) {
     SlotImages& images = slots_.emplace_back();
@@ -47,8 +51,12 @@ void SkeletonView::place(DisplayObject& object, const Placement& placement) cons
 
 void SkeletonView::updateWorldTransform() {
   skeleton_.updateWorldTransform();
-  if (!group_) return;
-  if (!made_) makeImages();
+  if (!group_) {
+    return;
+  }
+  if (!made_) {
+    makeImages();
+  }
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const int slot = static_cast<int>(i);
     const std::optional<int> shown = skeleton_.slotAttachment(slot);
@@ -56,10 +64,14 @@ void SkeletonView::updateWorldTransform() {
     auto& images = slots_[i].byAttachment;
     for (std::size_t j = 0; j < images.size(); ++j) {
       DisplayObject* object = images[j].get();
-      if (object == nullptr) continue;
+      if (object == nullptr) {
+        continue;
+      }
       const bool visible = shown && *shown == static_cast<int>(j);
       object->setVisible(visible);
-      if (visible) place(*object, placement);
+      if (visible) {
+        place(*object, placement);
+      }
     }
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace platform::skeleton {
 namespace {
 
@@ -60,6 +63,23 @@ TEST_F(AnimationStateTest, CrossFadesOnlyBetweenPairsThatHaveAMix) {
   EXPECT_EQ(state.current(0), "sweep");
 }
 
+TEST_F(AnimationStateTest, AFadeInterruptedByAnotherContinuesFromWhereItStood) {
+  mixes->setMix("sweep", "tilt", 0.4f);
+  mixes->setMix("tilt", "once", 0.4f);
+  state.setAnimation(0, "sweep", true);
+  armAfter(0.5f);
+  state.setAnimation(0, "tilt", true);
+  const float before = armAfter(0.2f);  // halfway from sweep to tilt
+  state.setAnimation(0, "once", false);
+  EXPECT_NEAR(armAfter(0), before, kNear);  // no jump at the switch
+  // The older fade finishes underneath, so tilt alone is halfway into "once" at 0.2 s.
+  EXPECT_NEAR(armAfter(0.2f), (40 - 6) / 2.0f, kNear);
+  EXPECT_NEAR(armAfter(0.2f), -12, kNear);
+  for (float dt : {std::numeric_limits<float>::infinity(), std::nanf(""), -1.0f}) {
+    EXPECT_NEAR(armAfter(dt), -12, kNear);  // steps that are not a time change nothing
+  }
+}
+
 TEST_F(AnimationStateTest, CompletionAndTimeScale) {
   state.setAnimation(0, "once", false);
   EXPECT_NEAR(armAfter(0.6f), -18, kNear);
@@ -99,7 +119,9 @@ TEST_F(AnimationStateTest, ListenerMaySetTheNextAnimation) {
   state.setCompleteListener(
       [this](int track, const std::string&) { state.setAnimation(track, "once", false); });
   state.setAnimation(0, "once", false);
-  for (int i = 0; i < 10; ++i) armAfter(0.7f);
+  for (int i = 0; i < 10; ++i) {
+    armAfter(0.7f);
+  }
   EXPECT_EQ(state.current(0), "once");
 }
 

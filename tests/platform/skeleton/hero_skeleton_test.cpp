@@ -21,7 +21,9 @@ Bounds bounds(const Skeleton& skeleton) {
   constexpr float kRadians = 3.14159265f / 180;
   for (std::size_t i = 0; i < skeleton.data().slots().size(); ++i) {
     const Placement p = skeleton.placement(static_cast<int>(i));
-    if (p.attachment == nullptr) continue;
+    if (p.attachment == nullptr) {
+      continue;
+    }
     const float c = std::cos(p.rotation * kRadians), s = std::sin(p.rotation * kRadians);
     for (float u : {-0.5f, 0.5f}) {
       for (float v : {-0.5f, 0.5f}) {
@@ -65,7 +67,9 @@ TEST(HeroSkeleton, SheRunsOnHerFeetInsideHerBodyAndDiesLyingDown) {
 
   state.setAnimation(0, "die", false);
   Bounds lying;
-  for (int i = 0; i < 120; ++i) lying = frame(1 / 60.0f);
+  for (int i = 0; i < 120; ++i) {
+    lying = frame(1 / 60.0f);
+  }
   EXPECT_GT(lying.top, -10);
   EXPECT_LT(lying.bottom, 58);
 }

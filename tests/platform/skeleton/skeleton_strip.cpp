@@ -47,7 +47,9 @@ void pose(AnimationState& state, SkeletonView& view, const Strip& strip, float u
       state.setTimeScale(step.timeScale);
       state.setAnimation(0, step.animation, step.loop);
     }
-    if (t + kTick <= until + 1e-4f) state.update(kTick);
+    if (t + kTick <= until + 1e-4f) {
+      state.update(kTick);
+    }
   }
   state.apply(view.skeleton());
   view.updateWorldTransform();
@@ -58,7 +60,9 @@ bool draw(const std::filesystem::path& assets, const std::filesystem::path& out,
   const double width = kCell * strip.frames, height = kCell;
   auto canvas =
       Canvas::offscreen(static_cast<int>(width * 2), static_cast<int>(height * 2), width, height);
-  if (!canvas) return false;
+  if (!canvas) {
+    return false;
+  }
   Display display(assets / "skeleton");
   display.setContentSize(width, height);
   auto data = std::make_shared<const SkeletonData>(
@@ -66,7 +70,9 @@ bool draw(const std::filesystem::path& assets, const std::filesystem::path& out,
   auto mixes = std::make_shared<AnimationStateData>(data);
   for (const char* from : {"run_new", "jump", "run_shoot"}) {
     for (const char* to : {"run_new", "jump", "run_shoot"}) {
-      if (std::string(from) != to) mixes->setMix(from, to, 0.4f);
+      if (std::string(from) != to) {
+        mixes->setMix(from, to, 0.4f);
+      }
     }
   }
   std::vector<std::unique_ptr<SkeletonView>> views;
@@ -87,7 +93,8 @@ bool draw(const std::filesystem::path& assets, const std::filesystem::path& out,
       }
     });
     const float t = strip.frames > 1
-                        ? strip.first + (strip.last - strip.first) * i / (strip.frames - 1)
+                        ? strip.first + (strip.last - strip.first) * static_cast<float>(i) /
+                                            static_cast<float>(strip.frames - 1)
                         : strip.first;
     pose(*state, *view, strip, t);
   }
@@ -117,7 +124,9 @@ int main(int argc, char** argv) {
   };
   for (const Strip& strip : strips) {
     try {
-      if (!draw(assets, out, strip)) std::fprintf(stderr, "could not draw %s\n", strip.name);
+      if (!draw(assets, out, strip)) {
+        std::fprintf(stderr, "could not draw %s\n", strip.name);
+      }
     } catch (const SkeletonError& error) {
       std::fprintf(stderr, "%s\n", error.what());
       return 1;

@@ -71,11 +71,15 @@ TEST(SkeletonView, HeroImagesLoadAtTheirAttachmentsSize) {
   SkeletonView view(display.stage(), data);
   view.updateWorldTransform();
   std::size_t attachments = 0;
-  for (const SlotData& slot : data->slots()) attachments += slot.attachments.size();
+  for (const SlotData& slot : data->slots()) {
+    attachments += slot.attachments.size();
+  }
   Group& group = *view.group();
   ASSERT_EQ(group.numChildren(), attachments) << "an attachment image did not load";
   for (const auto& child : group.children()) {
-    if (!child->isVisible()) continue;
+    if (!child->isVisible()) {
+      continue;
+    }
     // Drawn at the file's own size: the pictures are exported at the size the game shows.
     EXPECT_NEAR(std::abs(child->xScale()), 1, 0.02);
     EXPECT_NEAR(std::abs(child->yScale()), 1, 0.02);
