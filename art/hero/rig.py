@@ -58,7 +58,7 @@ ANGLED = list(CHAIN)
 SETUP = dict(
     hip_x=0.0, hip_y=0.0, hip_rot=0.0,
     torso=-94.0, head=-4.0,
-    hair1=-128.0, hair2=-100.0,
+    hair1=-140.0, hair2=-128.0,
     arm_back_upper=-140.0, arm_back_lower=-172.0,
     arm_front_upper=72.0, arm_front_lower=-16.0, blaster=0.0,
     thigh_back=104.0, shin_back=126.0, foot_back=28.0,
@@ -185,17 +185,17 @@ def sole_depth(angle):
 # Where one ankle goes over a stride, by phase: contact, stance, toe-off, kick, recovery,
 # knee drive and reach.
 ANKLE_PATH = [
-    (0.00, (13.0, GROUND_ANKLE)),
-    (0.14, (3.0, GROUND_ANKLE + 0.3)),
-    (0.30, (-9.0, GROUND_ANKLE - 0.8)),
-    (0.42, (-17.0, 33.0)),
-    (0.55, (-15.0, 23.0)),
-    (0.68, (-1.0, 21.5)),
-    (0.82, (12.0, 27.0)),
-    (0.92, (16.0, 35.0)),
+    (0.00, (17.0, GROUND_ANKLE)),
+    (0.14, (4.0, GROUND_ANKLE + 0.3)),
+    (0.30, (-13.0, GROUND_ANKLE - 1.5)),
+    (0.42, (-22.0, 29.0)),
+    (0.55, (-16.0, 18.5)),
+    (0.68, (0.0, 17.5)),
+    (0.82, (14.0, 22.0)),
+    (0.92, (19.0, 31.0)),
 ]
-FOOT_PATH = [(0.00, -14.0), (0.14, -2.0), (0.30, 28.0), (0.42, 62.0), (0.55, 52.0),
-             (0.68, 22.0), (0.82, -4.0), (0.92, -16.0)]
+FOOT_PATH = [(0.00, -16.0), (0.14, -2.0), (0.30, 32.0), (0.42, 70.0), (0.55, 60.0),
+             (0.68, 25.0), (0.82, -6.0), (0.92, -18.0)]
 RUN_LENGTH = 0.9  # one stride of both legs, at a time scale of 1
 RUN_KEYS = 18
 
@@ -205,8 +205,8 @@ def run_pose(p):
     w = 2 * math.pi
     bob = math.cos(2 * w * (p - 0.14))  # 1 at mid-stance, -1 in flight
     pose = dict(SETUP)
-    pose["hip_y"] = 2.3 + 1.6 * bob
-    pose["torso"] = -90.0 + 12.0 + 2.5 * bob
+    pose["hip_y"] = 2.3 + 2.2 * bob
+    pose["torso"] = -90.0 + 14.0 + 2.5 * bob
     pose["head"] = -9.0 - 2.0 * bob
     for side, offset, x in (("front", 0.0, 2.5), ("back", 0.5, -2.5)):
         hip = (x, HIP_Y + pose["hip_y"] + 2.0)
