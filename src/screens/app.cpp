@@ -1,18 +1,12 @@
 #include "screens/app.hpp"
 
-#if __has_include("screens/play/play_scene.hpp")
 #include "screens/play/play_scene.hpp"
-#define ROOFTOP_PLAY_SCENE 1
-#endif
 #include "screens/startup.hpp"
 
 namespace screens {
 
 App::App(const platform::HostOptions& options, AppConfig config)
-    :
-#ifdef ROOFTOP_PLAY_SCENE
-      playScene(makePlayScene),
-#endif
+    : playScene(makePlayScene),
       config_(std::move(config)),
       host_(std::make_unique<platform::Host>(options)),
       game_(std::make_unique<Game>(host_->context())) {

@@ -135,11 +135,13 @@ Outcome Script::check(const std::string& name, std::istream& args) {
   if (!(args >> path)) return failed("no state path");
   const json want = expected(args);
   const auto found = [&]() -> std::string {
-    const json* value = lookUp(stateOf(*app_), path);
+    const json state = stateOf(*app_);
+    const json* value = lookUp(state, path);
     return value != nullptr ? value->dump() : "nothing at " + path;
   };
   const auto holds = [&] {
-    const json* value = lookUp(stateOf(*app_), path);
+    const json state = stateOf(*app_);
+    const json* value = lookUp(state, path);
     return value != nullptr && *value == want;
   };
   if (name == "expect") return holds() ? Outcome{} : failed(found());
