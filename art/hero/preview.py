@@ -55,7 +55,7 @@ def affine(x, y, rot, sx=1.0, sy=1.0):
     return (math.cos(r) * sx, -math.sin(r) * sy, math.sin(r) * sx, math.cos(r) * sy, x, y)
 
 
-def pose(doc, animation, t):
+def pose(doc, animation, t, bones_too=False):
     """World matrices of the slots' shown attachments: [(attachment name, matrix)]."""
     bones = doc["bones"]
     local = {b["name"]: [b.get("x", 0.0), b.get("y", 0.0), b.get("rotation", 0.0),
@@ -90,7 +90,7 @@ def pose(doc, animation, t):
         m = mul(world[s["bone"]], affine(a.get("x", 0.0) * GAME_SCALE,
                                          a.get("y", 0.0) * GAME_SCALE, a.get("rotation", 0.0)))
         out.append((name, m))
-    return out
+    return (out, world) if bones_too else out
 
 
 def strip(doc, pictures, name, frames, out):

@@ -60,7 +60,7 @@ SETUP = dict(
     torso=-94.0, head=-4.0,
     hair1=-140.0, hair2=-128.0,
     arm_back_upper=-140.0, arm_back_lower=-172.0,
-    arm_front_upper=72.0, arm_front_lower=-16.0, blaster=0.0,
+    arm_front_upper=90.0, arm_front_lower=-22.0, blaster=0.0,
     thigh_back=104.0, shin_back=126.0, foot_back=28.0,
     thigh_front=68.0, shin_front=104.0, foot_front=6.0,
 )
@@ -225,8 +225,8 @@ def run_pose(p):
     pose["arm_back_upper"] = 85.0 - 70.0 * swing
     pose["arm_back_lower"] = pose["arm_back_upper"] - 60.0 - 25.0 * swing
     sway = math.cos(w * (p - 0.42))
-    pose["arm_front_upper"] = 70.0 + 9.0 * sway
-    pose["arm_front_lower"] = -18.0 + 5.0 * sway
+    pose["arm_front_upper"] = 92.0 + 7.0 * sway
+    pose["arm_front_lower"] = -24.0 + 4.0 * sway
     pose["blaster"] = -2.0 * sway
     wave = math.sin(2 * w * p)
     pose["hair1"] = 172.0 + 8.0 * wave
@@ -284,31 +284,31 @@ def jump():
                  thigh_front=8.0, shin_front=84.0, foot_front=24.0,
                  thigh_back=118.0, shin_back=132.0, foot_back=78.0,
                  arm_back_upper=-28.0, arm_back_lower=-96.0,
-                 arm_front_upper=64.0, arm_front_lower=-22.0, blaster=-4.0,
+                 arm_front_upper=88.0, arm_front_lower=-26.0, blaster=-4.0,
                  hair1=146.0, hair2=128.0)
     rise = posed(hip_y=-2.0, torso=-78.0, head=-8.0,
                  thigh_front=-6.0, shin_front=96.0, foot_front=30.0,
                  thigh_back=82.0, shin_back=140.0, foot_back=70.0,
                  arm_back_upper=-10.0, arm_back_lower=-80.0,
-                 arm_front_upper=62.0, arm_front_lower=-24.0, blaster=-4.0,
+                 arm_front_upper=86.0, arm_front_lower=-28.0, blaster=-4.0,
                  hair1=150.0, hair2=136.0)
     tuck = posed(hip_y=-3.0, torso=-70.0, head=-14.0,
                  thigh_front=-28.0, shin_front=104.0, foot_front=38.0,
                  thigh_back=-8.0, shin_back=118.0, foot_back=44.0,
                  arm_back_upper=18.0, arm_back_lower=-54.0,
-                 arm_front_upper=58.0, arm_front_lower=-26.0, blaster=-4.0,
+                 arm_front_upper=82.0, arm_front_lower=-30.0, blaster=-4.0,
                  hair1=176.0, hair2=182.0)
     hold = posed(hip_y=-3.0, torso=-72.0, head=-12.0,
                  thigh_front=-24.0, shin_front=100.0, foot_front=34.0,
                  thigh_back=-4.0, shin_back=116.0, foot_back=40.0,
                  arm_back_upper=8.0, arm_back_lower=-60.0,
-                 arm_front_upper=60.0, arm_front_lower=-24.0, blaster=-4.0,
+                 arm_front_upper=84.0, arm_front_lower=-28.0, blaster=-4.0,
                  hair1=196.0, hair2=214.0)
     land = posed(hip_y=0.0, torso=-84.0, head=-6.0,
                  thigh_front=50.0, shin_front=96.0, foot_front=2.0,
                  thigh_back=92.0, shin_back=118.0, foot_back=26.0,
                  arm_back_upper=-70.0, arm_back_lower=-118.0,
-                 arm_front_upper=68.0, arm_front_lower=-18.0, blaster=-2.0,
+                 arm_front_upper=92.0, arm_front_lower=-22.0, blaster=-2.0,
                  hair1=206.0, hair2=228.0)
     return [(0.0, push), (0.12, rise), (0.3, tuck), (0.55, hold), (JUMP_LENGTH, land)]
 
