@@ -31,6 +31,8 @@ nlohmann::json Box::get(const std::string& key) const {
 
 void Box::set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
 
+void Box::erase(const std::string& key) { data_.erase(key); }
+
 nlohmann::json Box::entry(const std::string& key, std::size_t index) const {
   const auto it = data_.find(key);
   if (it == data_.end() || !it->is_array() || index >= it->size()) return nullptr;
@@ -53,9 +55,7 @@ bool Box::save() {
   return false;
 }
 
-void Box::reload() {
-  data_ = persistent_ ? boxfile::read(file_) : nlohmann::json::object();
-}
+void Box::reload() { data_ = persistent_ ? boxfile::read(file_) : nlohmann::json::object(); }
 
 Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
