@@ -62,7 +62,7 @@ void Composer::Impl::goTo(const std::string& name, const Transition& transition)
     view->setVisible(true);
     effects::rest(*view);
   }
-  if (leaving) leaving->hide(will);
+  if (leaving) leaving->hide({ScenePhase::Will, {}, ""});
   coming->show(will);
   start({Kind::Goto, transition.effect, transition.timeMs, 0, leavingName, name, transition.params});
 }

@@ -55,9 +55,8 @@ void Composer::Impl::finish() {
 
   switch (done.kind) {
     case Kind::Goto: {
-      const SceneEvent did{ScenePhase::Did, done.params, ""};
-      if (leaving) leaving->hide(did);
-      if (Scene* scene = find(done.coming)) scene->show(did);
+      if (leaving) leaving->hide({ScenePhase::Did, {}, ""});
+      if (Scene* scene = find(done.coming)) scene->show({ScenePhase::Did, done.params, ""});
       break;
     }
     case Kind::ShowOverlay:
