@@ -188,20 +188,19 @@ float AnimationState::sampleTime(const Entry& entry) {
 
 void AnimationState::applyEntry(const Entry& entry, Skeleton& skeleton,
                                 const std::vector<BonePose>& base, std::size_t depth) const {
-  if (!entry.mixingFrom || entry.mixDuration <= 0) {
+  if (!entry.mixingFrom || entry.mixDuration <= 0 || depth >= scratch_.size()) {
     skeleton.pose() = base;
     applyAnimation(*entry.animation, sampleTime(entry), skeleton);
     return;
   }
-  if (scratch_.size() <= depth) {
-    scratch_.resize(depth + 1);
-  }
-  std::vector<std::optional<int>> shown(skeleton.data().slots().size());
+  Scratch& scratch = scratch_[depth];  // sized by apply(), never resized while in use
+  std::vector<std::optional<int>>& shown = scratch.shown;
+  shown.resize(skeleton.data().slots().size());
   for (std::size_t i = 0; i < shown.size(); ++i) {
     shown[i] = skeleton.slotAttachment(static_cast<int>(i));
   }
   applyEntry(*entry.mixingFrom, skeleton, base, depth + 1);
-  std::vector<BonePose>& from = scratch_[depth];
+  std::vector<BonePose>& from = scratch.pose;
   from = skeleton.pose();
   skeleton.pose() = base;
   // Only this entry's keys switch attachments, so the fade shows the new animation's images.
@@ -218,13 +217,14 @@ void AnimationState::applyEntry(const Entry& entry, Skeleton& skeleton,
 
 void AnimationState::apply(Skeleton& skeleton) const {
   skeleton.setToSetupPose();
-  std::vector<BonePose> base = skeleton.pose();
+  scratch_.resize(kMaxMixDepth + 1);
+  base_ = skeleton.pose();
   for (const auto& track : tracks_) {
     if (!track) {
       continue;
     }
-    applyEntry(*track, skeleton, base, 0);
-    base = skeleton.pose();
+    applyEntry(*track, skeleton, base_, 0);
+    base_ = skeleton.pose();
   }
 }
 

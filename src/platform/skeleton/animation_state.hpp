@@ -81,7 +81,13 @@ class AnimationState {
   std::vector<std::unique_ptr<Entry>> tracks_;
   float timeScale_ = 1;
   CompleteListener listener_;
-  mutable std::vector<std::vector<BonePose>> scratch_;
+  // Poses kept between frames so that applying allocates nothing once warmed up.
+  struct Scratch {
+    std::vector<BonePose> pose;
+    std::vector<std::optional<int>> shown;
+  };
+  mutable std::vector<BonePose> base_;
+  mutable std::vector<Scratch> scratch_;
 };
 
 }  // namespace platform::skeleton
