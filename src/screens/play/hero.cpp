@@ -1,0 +1,97 @@
+#include "screens/play/hero.hpp"
+
+#include "screens/play/run_state.hpp"
+
+namespace screens::play {
+namespace {
+
+constexpr float kSkeletonScale = 0.4f;
+constexpr float kRunTimeScale = 1.5f;
+constexpr float kCrossFade = 0.4f;
+const char* const kSkeletonFolder = "skeleton/";
+
+std::shared_ptr<const platform::skeleton::SkeletonData> heroData(platform::Display& display) {
+  return std::make_shared<const platform::skeleton::SkeletonData>(platform::skeleton::readSkeletonData(
+      display.assetsRoot() / kSkeletonFolder / "mavra.json", kSkeletonScale));
+}
+
+std::shared_ptr<const platform::skeleton::AnimationStateData> crossFades(
+    const std::shared_ptr<const platform::skeleton::SkeletonData>& data) {
+  auto mixes = std::make_shared<platform::skeleton::AnimationStateData>(data);
+  const char* const moving[] = {"run_new", "jump", "run_shoot"};
+  for (const char* from : moving) {
+    for (const char* to : moving) {
+      if (std::string(from) != to) mixes->setMix(from, to, kCrossFade);
+    }
+  }
+  return mixes;
+}
+
+}  // namespace
+
+Hero::Hero(platform::Display& display, platform::Group& parent, double x, double y)
+    : view_(parent, heroData(display)), state_(crossFades(view_.skeleton().sharedData())) {
+  if (auto* group = view_.group().get()) group->setPosition(x, y);
+  maxYJump = y - kJumpHeight;
+  platform::Display* shown = &display;
+  view_.setImageHook([shown](const platform::skeleton::RegionAttachment& attachment) {
+    return platform::Ref<platform::DisplayObject>(
+        shown->newImage(shown->stage(), kSkeletonFolder + attachment.name + ".png"));
+  });
+  view_.skeleton().setToSetupPose();
+  // A shot or a jump, once over, hands back to the run.
+  state_.setCompleteListener([this](int, const std::string& animation) {
+    if (animation == "jump" || animation == "run_shoot") {
+      state_.setAnimation(0, "run_new", true);
+      state_.setTimeScale(kRunTimeScale);
+    }
+  });
+  view_.updateWorldTransform();
+  state_.setAnimation(0, "run_new", true);
+  state_.setTimeScale(kRunTimeScale);
+}
+
+void Hero::addBody(platform::Physics& physics) {
+  auto* group = view_.group().get();
+  if (group == nullptr) return;
+  platform::ElementDef box;
+  box.kind = platform::ElementDef::Kind::Polygon;
+  box.outline = {{-40, -60}, {40, -60}, {40, 50}, {-40, 50}};
+  box.density = 1;
+  box.friction = 0;
+  box.bounce = 0;
+  box.filter = platform::CollisionFilter{1, 50, 0};
+  if (auto* made = physics.addBody(*group, platform::BodyType::Dynamic, {box})) {
+    made->setFixedRotation(true);
+    made->setSleepingAllowed(false);
+  }
+}
+
+platform::Body* Hero::body() const {
+  auto* group = view_.group().get();
+  return group ? group->body() : nullptr;
+}
+
+double Hero::x() const {
+  auto* group = view_.group().get();
+  return group ? group->x() : 0;
+}
+
+double Hero::y() const {
+  auto* group = view_.group().get();
+  return group ? group->y() : 0;
+}
+
+void Hero::setX(double x) {
+  if (auto* group = view_.group().get()) group->setX(x);
+}
+
+void Hero::play(const std::string& animation, bool loop) { state_.setAnimation(0, animation, loop); }
+
+void Hero::advance(double dt) {
+  state_.update(static_cast<float>(dt));
+  state_.apply(view_.skeleton());
+  view_.updateWorldTransform();
+}
+
+}  // namespace screens::play
