@@ -396,3 +396,23 @@ def flash():
     p.shape(d, C["gun_light"], PALETTE["sun"], hi=False)
     p.fill(circle(0, 0, 3.2), C["white"])
     return p, (0.0, 0.0)
+
+
+def dizzy_stars():
+    """Three little stars on an orbit, for when she is out cold."""
+    p = Part("dizzy_stars", 34, 16)
+    p.add('<ellipse cx="0" cy="0" rx="13" ry="4.2" fill="none" stroke="%s" stroke-width="1.2" '
+          'stroke-dasharray="2.2 1.8" opacity="0.9"/>' % C["cream"])
+
+    def star(cx, cy, r):
+        pts = []
+        for i in range(10):
+            a = -math.pi / 2 + math.pi * i / 5
+            rr = r if i % 2 == 0 else r * 0.45
+            pts.append(f(cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+        return "M " + " L ".join(pts) + " Z"
+
+    for cx, cy, r in ((-11.0, -1.0, 3.6), (2.0, 4.0, 4.2), (11.5, -2.0, 3.2)):
+        p.add('<path d="%s" fill="%s" stroke="%s" stroke-width="1.4" stroke-linejoin="round"/>'
+              % (star(cx, cy, r), PALETTE["sun"], PLUM))
+    return p, (0.0, 0.0)

@@ -32,6 +32,7 @@ LAYOUT = [
     ("arm_front_upper", "torso", (SHOULDER, 1.5), parts.ARM_UPPER),
     ("arm_front_lower", "arm_front_upper", (parts.ARM_UPPER, 0.0), parts.ARM_LOWER),
     ("blaster", "arm_front_lower", (parts.ARM_LOWER + 1.2, 0.4), 14.0),
+    ("dizzy", "root", (-42.0, 4.0), 0.0),
     ("thigh_back", "hip", (-2.5, 2.0), parts.THIGH),
     ("shin_back", "thigh_back", (parts.THIGH, 0.0), parts.SHIN),
     ("foot_back", "shin_back", (parts.SHIN, 0.0), 10.0),
@@ -126,6 +127,7 @@ def slots():
     add("arm_front_upper", "arm_front_upper",
         parts.limb("upper_arm_front", parts.ARM_UPPER, 4.2, 3.6, parts.C["skin"],
                    parts.C["skin_shade"], front_sleeve))
+    add("dizzy", "dizzy", parts.dizzy_stars(), setup=False)
     return out
 
 
@@ -338,25 +340,25 @@ def die():
     topple = posed(hip_x=-5.0, hip_y=22.0, hip_rot=-52.0, torso=-94.0, head=10.0,
                    hair1=-70.0, hair2=-50.0,
                    arm_back_upper=-150.0, arm_back_lower=-120.0,
-                   arm_front_upper=-16.0, arm_front_lower=-40.0, blaster=-40.0,
+                   arm_front_upper=36.0, arm_front_lower=6.0, blaster=-20.0,
                    thigh_back=40.0, shin_back=100.0, foot_back=10.0,
                    thigh_front=22.0, shin_front=76.0, foot_front=-10.0)
     flat = posed(hip_x=-8.0, hip_y=34.0, hip_rot=-88.0, torso=-92.0, head=-4.0,
                  hair1=-104.0, hair2=-96.0,
                  arm_back_upper=-100.0, arm_back_lower=-76.0,
-                 arm_front_upper=8.0, arm_front_lower=-4.0, blaster=-10.0,
+                 arm_front_upper=30.0, arm_front_lower=10.0, blaster=-4.0,
                  thigh_back=30.0, shin_back=36.0, foot_back=-20.0,
                  thigh_front=16.0, shin_front=8.0, foot_front=-40.0)
     bounce = posed(hip_x=-8.0, hip_y=31.0, hip_rot=-86.0, torso=-94.0, head=-10.0,
                    hair1=-96.0, hair2=-80.0,
                    arm_back_upper=-110.0, arm_back_lower=-70.0,
-                   arm_front_upper=24.0, arm_front_lower=30.0, blaster=10.0,
+                   arm_front_upper=60.0, arm_front_lower=70.0, blaster=40.0,
                    thigh_back=70.0, shin_back=84.0, foot_back=-30.0,
                    thigh_front=44.0, shin_front=60.0, foot_front=-50.0)
     rest = posed(hip_x=-8.0, hip_y=34.0, hip_rot=-88.0, torso=-92.0, head=-8.0,
                  hair1=-100.0, hair2=-92.0,
                  arm_back_upper=-104.0, arm_back_lower=-80.0,
-                 arm_front_upper=50.0, arm_front_lower=100.0, blaster=80.0,
+                 arm_front_upper=104.0, arm_front_lower=128.0, blaster=96.0,
                  thigh_back=90.0, shin_back=90.0, foot_back=-84.0,
                  thigh_front=66.0, shin_front=112.0, foot_front=-70.0)
     return [(0.0, zap), (0.16, hop), (0.38, buckle), (0.62, topple), (0.82, flat),
@@ -367,7 +369,8 @@ ANIMATIONS = {
     "run_new": (run, RUN_LENGTH, {}),
     "run_shoot": (run_shoot, RUN_LENGTH, {"flash": [(0.0, None), (0.14, "flash"), (0.26, None)]}),
     "jump": (jump, JUMP_LENGTH, {}),
-    "die": (die, DIE_LENGTH, {"head": [(0.0, "head_dizzy")]}),
+    "die": (die, DIE_LENGTH, {"head": [(0.0, "head_dizzy")],
+                              "dizzy": [(0.0, None), (0.84, "dizzy_stars")]}),
 }
 
 

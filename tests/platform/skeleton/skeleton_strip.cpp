@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ using namespace platform;
 using namespace platform::skeleton;
 
 constexpr double kCell = 150;
+// Pixels per unit: 2 draws the @2x pictures, as on a large window.
+const double kZoom = std::getenv("STRIP_ZOOM") ? std::atof(std::getenv("STRIP_ZOOM")) : 2;
 
 /// What happens to her before a frame is taken: animations set at given times, as the game does.
 struct Step {
@@ -58,8 +61,8 @@ void pose(AnimationState& state, SkeletonView& view, const Strip& strip, float u
 bool draw(const std::filesystem::path& assets, const std::filesystem::path& out,
           const Strip& strip) {
   const double width = kCell * strip.frames, height = kCell;
-  auto canvas =
-      Canvas::offscreen(static_cast<int>(width * 2), static_cast<int>(height * 2), width, height);
+  auto canvas = Canvas::offscreen(static_cast<int>(width * kZoom), static_cast<int>(height * kZoom),
+                                  width, height);
   if (!canvas) {
     return false;
   }
