@@ -82,6 +82,18 @@ void Renderer::drawLeaf(const DisplayObject& object, const Affine& m, double alp
 }
 
 void Renderer::setBlend(SDL_Texture* texture, BlendMode mode) {
+  // A picture without an alpha channel drawn opaque needs no blending, which saves the software
+  // renderer most of its time on full-screen backgrounds.
+  if (texture && mode == BlendMode::Normal) {
+    Uint32 format = 0;
+    Uint8 alphaMod = 255;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    SDL_GetTextureAlphaMod(texture, &alphaMod);
+    if (!SDL_ISPIXELFORMAT_ALPHA(format) && alphaMod == 255) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      return;
+    }
+  }
   // Renderers that refuse a composed mode (the software one) get the nearest they have.
   const SDL_BlendMode wanted = sdlBlend(mode);
   const int result =

@@ -55,7 +55,7 @@ class Renderer {
               const Affine& m, double alpha);
   void submit(SDL_Texture* texture);
 
-  // Blend modes (renderer.cpp).
+  // Blend modes (renderer.cpp); a texture's alpha mod is set before its blend mode.
   void setBlend(SDL_Texture* texture, BlendMode mode);
 
   Display& display_;
