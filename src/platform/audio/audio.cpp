@@ -33,9 +33,7 @@ bool Audio::isActive(int channel) const {
   return channel >= 1 && channel <= kAudioChannels && impl_->at(channel).active;
 }
 
-bool Audio::isPaused(int channel) const {
-  return isActive(channel) && impl_->at(channel).paused;
-}
+bool Audio::isPaused(int channel) const { return isActive(channel) && impl_->at(channel).paused; }
 
 std::map<int, std::string> Audio::channelFiles() const {
   std::map<int, std::string> files;

@@ -50,8 +50,8 @@ void Channels::start(int n, int soundIndex, int loops, bool music) {
   c.paused = false;
   c.music = music;
   c.sound = soundIndex;
-  c.remainingMs = loops < 0 ? std::numeric_limits<double>::infinity()
-                            : std::max(length, 0.0) * (loops + 1);
+  c.remainingMs =
+      loops < 0 ? std::numeric_limits<double>::infinity() : std::max(length, 0.0) * (loops + 1);
   applyVolume(n);
   if (suspended_) device_.pause(n - 1, music);
 }

@@ -15,9 +15,12 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 b2BodyType engineType(BodyType type) {
   switch (type) {
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
   }
   return b2_staticBody;
 }

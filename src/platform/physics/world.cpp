@@ -75,8 +75,8 @@ void Physics::World::endBody(BodyImpl& body) {
   body.markEnded();
   defer([this, &body] {
     body.destroyEngineBody();
-    const auto it = std::find_if(bodies.begin(), bodies.end(),
-                                 [&](const auto& b) { return b.get() == &body; });
+    const auto it =
+        std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b.get() == &body; });
     if (it == bodies.end()) return;
     ended.emplace_back(steps, std::move(*it));
     bodies.erase(it);

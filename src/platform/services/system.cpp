@@ -19,12 +19,11 @@ bool System::openUrl(const std::string& url) {
   return true;
 }
 
-AlertId System::showAlert(std::string title, std::string message,
-                          std::vector<std::string> buttons,
+AlertId System::showAlert(std::string title, std::string message, std::vector<std::string> buttons,
                           std::function<void(const AlertEvent&)> onComplete) {
   const AlertId id{nextAlert_++};
-  alerts_.push_back({id, std::move(title), std::move(message), std::move(buttons),
-                     std::move(onComplete)});
+  alerts_.push_back(
+      {id, std::move(title), std::move(message), std::move(buttons), std::move(onComplete)});
   return id;
 }
 

@@ -1,6 +1,8 @@
 // Channel rules, with no device and with a real mixer on the dummy driver: both must keep the
 // same state.
 
+#include "platform/audio/audio.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
@@ -8,10 +10,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include "platform/audio/audio.hpp"
 
 namespace fs = std::filesystem;
 using platform::Audio;
@@ -37,6 +38,7 @@ void writeWav(const fs::path& file, int lengthMs) {
 class AudioTest : public ::testing::TestWithParam<bool> {
  protected:
   static void SetUpTestSuite() {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // a real mixer, but nothing reaches the speakers
     root = fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
     fs::create_directories(root / "audio");
     writeWav(root / "audio/music.wav", 2000);
@@ -45,6 +47,9 @@ class AudioTest : public ::testing::TestWithParam<bool> {
   }
   static void TearDownTestSuite() { fs::remove_all(root); }
 
+  void SetUp() override {
+    if (!silent() && !Audio(root, false).hasDevice()) GTEST_SKIP() << "no audio driver here";
+  }
   bool silent() const { return GetParam(); }
   /// Lets time pass: game time without a device, real time for the mixer.
   void wait(Audio& audio, int ms) {
@@ -86,12 +91,11 @@ TEST_P(AudioTest, FreeChannelsSkipReservedAndPausedOnesAndStartAtFullVolume) {
   EXPECT_EQ(audio.play(sound, {0, -1}), 4);  // paused is not free
   audio.stop(3);
   EXPECT_EQ(audio.play(sound, {0, -1}), 3);
-  EXPECT_EQ(audio.channelFiles(),
-            (std::map<int, std::string>{{1, "audio/music.wav"},
-                                        {2, "audio/running.wav"},
-                                        {3, "audio/running.wav"},
-                                        {4, "audio/running.wav"},
-                                        {6, "audio/running.wav"}}));
+  EXPECT_EQ(audio.channelFiles(), (std::map<int, std::string>{{1, "audio/music.wav"},
+                                                              {2, "audio/running.wav"},
+                                                              {3, "audio/running.wav"},
+                                                              {4, "audio/running.wav"},
+                                                              {6, "audio/running.wav"}}));
 }
 
 TEST_P(AudioTest, WhenEveryChannelIsBusyNoneIsPicked) {

@@ -1,9 +1,9 @@
 // Collision and pre-collision events, and listeners that change the world while it steps.
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
 
 #include "physics_fixture.hpp"
 
@@ -31,8 +31,8 @@ TEST_F(PhysicsTest, AOneWayFloorLetsTheHeroUpAndHoldsHerFromAbove) {
     run(1);
     highest = std::min(highest, hero->y());
   }
-  EXPECT_LT(highest, 200);             // went up through the floor
-  EXPECT_NEAR(hero->y(), 240, 0.5);    // and stands on it: 300 - 10 - 50
+  EXPECT_LT(highest, 200);           // went up through the floor
+  EXPECT_NEAR(hero->y(), 240, 0.5);  // and stands on it: 300 - 10 - 50
   EXPECT_GT(preCollisions, 0);
   EXPECT_EQ(began, 2);  // passing through, then landing
 }

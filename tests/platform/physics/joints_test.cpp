@@ -16,13 +16,12 @@ class JointTest : public PhysicsTest {
   Ref<Rect> bob = box(400, 100, 20, 20, BodyType::Dynamic);
 };
 
-TEST_F(JointTest, APivotSwingsTheBodyAroundItsAnchorWithinItsLimits) {
+TEST_F(JointTest, APivotSwingsTheBodyAroundItsAnchor) {
   Joint* j = physics.newJoint(jointOf(JointType::Pivot, anchor, bob, {300, 100}));
   ASSERT_NE(j, nullptr);
   run(60);
   EXPECT_NEAR(distance(at(bob), {300, 100}), 100, 1);
   EXPECT_GT(bob->y(), 150);  // it swung down
-
 }
 
 TEST_F(JointTest, APivotMotorTurnsTheBodyUpToItsLimit) {

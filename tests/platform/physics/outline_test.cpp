@@ -18,16 +18,17 @@ ElementDef polygon(std::vector<Vec2> outline) {
 TEST_F(PhysicsTest, AwkwardOutlinesMakeBodiesWithoutAborting) {
   std::vector<Vec2> circle;  // 24 points: more than the engine takes at once
   for (int i = 0; i < 24; ++i) {
-    circle.push_back({50 * std::cos(i * std::numbers::pi / 12), 50 * std::sin(i * std::numbers::pi / 12)});
+    circle.push_back(
+        {50 * std::cos(i * std::numbers::pi / 12), 50 * std::sin(i * std::numbers::pi / 12)});
   }
   const std::vector<std::vector<Vec2>> outlines = {
-      {{-40, -60}, {40, -60}, {40, 50}, {-40, 50}},                      // the hero's, clockwise
-      {{-40, 50}, {40, 50}, {40, -60}, {-40, -60}},                      // the other way round
-      {{0, 0}, {0, 0}, {10, 0}, {10, 0.0001}, {10, 10}, {0, 10}},        // repeated points
-      {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}},    // collinear points
+      {{-40, -60}, {40, -60}, {40, 50}, {-40, 50}},                    // the hero's, clockwise
+      {{-40, 50}, {40, 50}, {40, -60}, {-40, -60}},                    // the other way round
+      {{0, 0}, {0, 0}, {10, 0}, {10, 0.0001}, {10, 10}, {0, 10}},      // repeated points
+      {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}},  // collinear points
       circle,
-      {{0, 0}, {10, 0}, {20, 0}},   // flat: an edge
-      {{0, 0}, {0, 0}, {0, 0}},     // a point: nothing
+      {{0, 0}, {10, 0}, {20, 0}},            // flat: an edge
+      {{0, 0}, {0, 0}, {0, 0}},              // a point: nothing
       {{0, 0}, {10, 10}, {10, 0}, {0, 10}},  // crossing itself
       {{0, 0}, {0.001, 0}, {0, 0.001}},      // far below the engine's tolerance
   };
@@ -42,8 +43,8 @@ TEST_F(PhysicsTest, AwkwardOutlinesMakeBodiesWithoutAborting) {
 TEST_F(PhysicsTest, AConcaveOutlineKeepsItsNotch) {
   // A U-shaped cup from x 0 to 300: walls 20 wide, bottom at y 200; a crate dropped in the
   // middle lands on the bottom, not on the hull's top.
-  const std::vector<Vec2> cup = {{0, 0},     {20, 0},   {20, 180}, {280, 180},
-                                 {280, 0},   {300, 0},  {300, 200}, {0, 200}};
+  const std::vector<Vec2> cup = {{0, 0},   {20, 0},  {20, 180},  {280, 180},
+                                 {280, 0}, {300, 0}, {300, 200}, {0, 200}};
   Ref<Rect> holder = display.newRect(stage(), 100, 100, 1, 1);
   physics.addBody(*holder.get(), BodyType::Static, {polygon(cup)});
   auto crate = box(250, 0, 20, 20, BodyType::Dynamic);

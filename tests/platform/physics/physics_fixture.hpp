@@ -30,8 +30,8 @@ class PhysicsTest : public ::testing::Test {
     e.filter = CollisionFilter{category, mask, group};
     return e;
   }
-  static JointDef jointOf(JointType type, Ref<DisplayObject> a, Ref<DisplayObject> b,
-                          Vec2 anchorA, Vec2 anchorB = {}, Vec2 axis = {1, 0}) {
+  static JointDef jointOf(JointType type, Ref<DisplayObject> a, Ref<DisplayObject> b, Vec2 anchorA,
+                          Vec2 anchorB = {}, Vec2 axis = {1, 0}) {
     JointDef def;
     def.type = type, def.a = a, def.b = b;
     def.anchorA = anchorA, def.anchorB = anchorB, def.axis = axis;

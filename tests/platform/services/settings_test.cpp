@@ -1,3 +1,5 @@
+#include "platform/services/settings.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +8,6 @@
 #include <fstream>
 
 #include "platform/services/ads.hpp"
-#include "platform/services/settings.hpp"
 
 namespace fs = std::filesystem;
 using platform::Settings;
@@ -39,8 +40,8 @@ TEST(Settings, TextFollowsADottedPath) {
       R"({"links": {"ios": {"host": "h", "n": 3}}, "top": "t", "list": ["x"]})"));
   EXPECT_EQ(s.text("links.ios.host"), "h");
   EXPECT_EQ(s.text("top"), "t");
-  EXPECT_EQ(s.text("links.ios.n"), "");       // not a text
-  EXPECT_EQ(s.text("links.ios"), "");         // an object
+  EXPECT_EQ(s.text("links.ios.n"), "");  // not a text
+  EXPECT_EQ(s.text("links.ios"), "");    // an object
   EXPECT_EQ(s.text("links.android.host"), "");
   EXPECT_EQ(s.text("top.deeper"), "");
   EXPECT_EQ(s.text("list.0"), "");
@@ -54,8 +55,10 @@ TEST(Settings, LoadErrorsNameTheFileAndTheFault) {
     const char* content;  // null: no file at all
     const char* fault;
   };
-  const Case cases[] = {{nullptr, "missing"}, {"{\"ads\": ", "not valid JSON"},
-                        {"[1, 2]", "not hold a JSON object"}, {"\"text\"", "not hold a JSON object"}};
+  const Case cases[] = {{nullptr, "missing"},
+                        {"{\"ads\": ", "not valid JSON"},
+                        {"[1, 2]", "not hold a JSON object"},
+                        {"\"text\"", "not hold a JSON object"}};
   for (const Case& c : cases) {
     const fs::path file = dir / "settings.json";
     fs::remove(file);

@@ -1,8 +1,8 @@
+#include "platform/services/system.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/services/system.hpp"
 
 using platform::AlertEvent;
 using platform::System;

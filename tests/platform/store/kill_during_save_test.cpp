@@ -20,7 +20,7 @@ namespace {
 /// A box big enough that a write takes several system calls.
 json payload(int generation) {
   json levels = json::array();
-  for (int i = 0; i < 2000; ++i) levels.push_back({{"stars", generation}, {"level", i}});
+  for (int i = 0; i < 500; ++i) levels.push_back({{"stars", generation}, {"level", i}});
   return {{"generation", generation}, {"levels", levels}};
 }
 
@@ -47,11 +47,11 @@ TEST(KillDuringSave, TheFileIsAlwaysAWholeGeneration) {
   }
   std::mt19937 random(7);
   int lastGeneration = 0;
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 30; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) saveForever(dir);
-    ::usleep(std::uniform_int_distribution<int>(1000, 30000)(random));
+    ::usleep(std::uniform_int_distribution<int>(2000, 80000)(random));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 

@@ -1,3 +1,5 @@
+#include "platform/store/store.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -5,8 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "platform/store/store.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -17,8 +17,9 @@ namespace {
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("store_test_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("store_test_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -139,8 +140,8 @@ TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
 }
 
 TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefusedAndKeptInMemory) {
-  const std::string bad[] = {"", "..", "../escape", "a/b", "a\\b", "/etc/passwd",
-                             std::string("a\0b", 3), "x..y"};
+  const std::string bad[] = {
+      "", "..", "../escape", "a/b", "a\\b", "/etc/passwd", std::string("a\0b", 3), "x..y"};
   Store store(dir / "data");
   for (const std::string& name : bad) {
     testing::internal::CaptureStderr();
