@@ -263,7 +263,7 @@ def gown():
     return p, (0.0, 0.0)
 
 
-def head(name, dizzy=False):
+def head(name, dizzy=False, shout=False):
     """Her head in three-quarter view facing right; the origin of the head bone is the neck."""
     p = Part(name, 40, 42)
     # Image centre is the bone's (1, -15).
@@ -319,9 +319,17 @@ def head(name, dizzy=False):
         p.line("M %s Q %s %s" % (f(ex + 2.2, ey - 2.6), f(ex + 3.4, ey - 3.2), f(ex + 3.8, ey - 2.2)),
                PLUM, 0.9)
         p.line("M %s L %s" % (f(ex - 2.6, ey - 5.4), f(ex + 2.6, ey - 4.6)), PLUM, 1.4)
-        # Smile.
-        p.line("M %s Q %s %s" % (f(cx + 5.2, cy + 7.0), f(cx + 8.4, cy + 9.4), f(cx + 11, cy + 6.2)),
-               PLUM, 1.3)
+        if shout:
+            # A battle cry: a wide open grin.
+            mouth = "M %s Q %s %s Q %s %s Z" % (f(cx + 5.0, cy + 6.0), f(cx + 8.5, cy + 6.8),
+                                                 f(cx + 11.6, cy + 5.0), f(cx + 9.5, cy + 11.5),
+                                                 f(cx + 5.0, cy + 6.0))
+            p.fill(mouth, "#8a3349", 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % PLUM)
+            p.fill("M %s Q %s %s Z" % (f(cx + 5.6, cy + 6.3), f(cx + 8.6, cy + 7.4),
+                                       f(cx + 11.0, cy + 5.5)), C["white"])
+        else:
+            p.line("M %s Q %s %s" % (f(cx + 5.2, cy + 7.0), f(cx + 8.4, cy + 9.4),
+                                     f(cx + 11, cy + 6.2)), PLUM, 1.3)
     else:
         # Out cold: crossed eyes and a wobbly open mouth.
         p.line("M %s L %s M %s L %s" % (f(ex - 2, ey - 2.2), f(ex + 2, ey + 2.2),

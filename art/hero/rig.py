@@ -117,8 +117,10 @@ def slots():
     out.append(("gown", "torso", "gown", {"gown": (gown, 8.5, 0.0, 90.0)}))
     head, at = parts.head("head")
     dizzy, _ = parts.head("head_dizzy", dizzy=True)
+    shout, _ = parts.head("head_shout", shout=True)
     out.append(("head", "head", "head", {"head": (head, at[0], at[1], 0.0),
-                                         "head_dizzy": (dizzy, at[0], at[1], 0.0)}))
+                                         "head_dizzy": (dizzy, at[0], at[1], 0.0),
+                                         "head_shout": (shout, at[0], at[1], 0.0)}))
     add("blaster", "blaster", parts.blaster())
     flash, _ = parts.flash()
     out.append(("flash", "blaster", None, {"flash": (flash, 20.5, -5.5, 0.0)}))
@@ -261,12 +263,12 @@ def run_shoot():
     for t in times:
         pose = run_pose(t / RUN_LENGTH)
         k = bump(t, RECOIL)
-        pose["arm_front_upper"] += 30.0 * k
-        pose["arm_front_lower"] -= 52.0 * k
-        pose["blaster"] -= 16.0 * k
+        pose["arm_front_upper"] += 12.0 * k
+        pose["arm_front_lower"] -= 22.0 * k
+        pose["blaster"] -= 28.0 * k
         pose["torso"] -= 14.0 * k
-        pose["head"] += 2.0 * k
-        pose["hip_x"] -= 2.5 * k
+        pose["head"] += 4.0 * k
+        pose["hip_x"] -= 3.0 * k
         pose["hair1"] -= 10.0 * k
         frames.append((t, pose))
     return frames
@@ -367,8 +369,9 @@ def die():
 
 ANIMATIONS = {
     "run_new": (run, RUN_LENGTH, {}),
-    "run_shoot": (run_shoot, RUN_LENGTH, {"flash": [(0.0, None), (0.14, "flash"), (0.26, None)]}),
-    "jump": (jump, JUMP_LENGTH, {}),
+    "run_shoot": (run_shoot, RUN_LENGTH, {"flash": [(0.0, None), (0.14, "flash"), (0.26, None)],
+                                          "head": [(0.0, "head_shout"), (0.5, "head")]}),
+    "jump": (jump, JUMP_LENGTH, {"head": [(0.0, "head_shout"), (0.5, "head")]}),
     "die": (die, DIE_LENGTH, {"head": [(0.0, "head_dizzy")],
                               "dizzy": [(0.0, None), (0.84, "dizzy_stars")]}),
 }
