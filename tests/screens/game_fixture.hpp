@@ -1,0 +1,49 @@
+#pragma once
+// A whole game on a headless host, driven by playtest's commands: real fingers through the
+// input path, real scenes, a store in a fresh folder. Settings and stored boxes can be given.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "report.hpp"
+#include "screens/app.hpp"
+#include "script.hpp"
+
+namespace screens::testing {
+
+struct GameSetup {
+  std::string platformName = "Linux";
+  nlohmann::json settings;                     ///< null: the shipped settings
+  std::map<std::string, nlohmann::json> boxes;  ///< stored before launch, by box name
+  bool loadingCard = true;
+};
+
+class GameFixture {
+ public:
+  explicit GameFixture(const GameSetup& setup = {});
+  ~GameFixture();
+
+  /// Runs script lines; fails the test at the first line that fails.
+  void run(const std::string& lines);
+  [[nodiscard]] nlohmann::json state() { return playtest::stateOf(*app); }
+  [[nodiscard]] nlohmann::json stored(const std::string& box) const;
+  [[nodiscard]] Game& game() { return app->game(); }
+  [[nodiscard]] platform::Context& platform() { return app->game().platform; }
+  /// The title after the loading card, its fade over.
+  void toTitle();
+  /// The title, with the other-games overlay that opens by itself closed again.
+  void toQuietTitle();
+
+  std::filesystem::path folder;
+  std::unique_ptr<App> app;
+  std::ostringstream out;
+  std::unique_ptr<playtest::Script> script;
+};
+
+}  // namespace screens::testing
