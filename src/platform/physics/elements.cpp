@@ -53,9 +53,12 @@ std::vector<b2Vec2> corners(const Physics::World& w, Vec2 centre, Vec2 size) {
 std::vector<b2Vec2> boxOutline(const Physics::World& w, const DisplayObject& o,
                                const ElementDef& e) {
   if (e.boxSize) return corners(w, e.boxOffset, *e.boxSize);
+  // The object as drawn: its own box under its own scale (a level's rectangles and images keep
+  // a scale of 1 and take their size from the description instead).
   const Bounds box = o.localBox();
-  const Vec2 centre{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
-  return corners(w, centre + e.boxOffset, {box.width(), box.height()});
+  const double xs = o.xScale(), ys = o.yScale();
+  const Vec2 centre{(box.xMin + box.xMax) / 2 * xs, (box.yMin + box.yMax) / 2 * ys};
+  return corners(w, centre + e.boxOffset, {box.width() * xs, box.height() * ys});
 }
 
 void addCircle(const Physics::World& w, b2Body& body, const DisplayObject& o, const ElementDef& e,

@@ -29,7 +29,8 @@ struct CollisionFilter {
 };
 
 /// One element of a body, placed around the object's position (its anchor point). A Box with no
-/// size is the object's own box, unscaled; a Circle of radius 0 has half the object's width. A
+/// size covers the object as drawn when the body is made (its own box under its own scale); a
+/// Circle of radius 0 has half the object's width. Radii and outlines are taken as given. A
 /// Polygon may be concave or flat: it is cut into pieces the engine accepts (a flat one becomes
 /// an edge).
 struct ElementDef {

@@ -33,18 +33,20 @@ TEST_F(PhysicsTest, APausedWorldDoesNotMove) {
   EXPECT_GT(crate->y(), 100);
 }
 
-TEST_F(PhysicsTest, ABoxIsTheObjectsOwnUnscaledBoxAroundItsAnchor) {
-  // A floor from x 100 to 300 and y 100 to 120, placed by its top-left corner and drawn twice
-  // as wide: its body keeps the rectangle's own size.
+TEST_F(PhysicsTest, ABoxCoversTheObjectAsDrawnAroundItsAnchor) {
+  // A floor 200 x 20 placed by its top-left corner at (100, 100) and drawn twice as wide:
+  // its body spans x 100 to 500.
   Ref<Rect> floor = display.newRect(stage(), 100, 100, 200, 20);
   floor->setAnchor(0, 0);
   floor->setXScale(2);
   physics.addBody(*floor.get(), BodyType::Static, {ElementDef{}});
-  auto onIt = box(150, 50, 10, 10, BodyType::Dynamic);
-  auto pastIt = box(350, 50, 10, 10, BodyType::Dynamic);
+  auto onIt = box(450, 50, 10, 10, BodyType::Dynamic);
+  auto pastIt = box(550, 50, 10, 10, BodyType::Dynamic);
+  auto before = box(90, 50, 10, 10, BodyType::Dynamic);
   run(120);
   EXPECT_NEAR(onIt->y(), 95, 0.5);
   EXPECT_GT(pastIt->y(), 200);
+  EXPECT_GT(before->y(), 200);
 
   ElementDef offset;
   offset.boxSize = Vec2{20, 20};
