@@ -8,7 +8,7 @@ namespace {
 
 std::string noDisplay(const char* what) {
   return std::string("no display: ") + what + " (" + SDL_GetError() +
-         "); set DISPLAY, or run without a window";
+         "); is DISPLAY set?";
 }
 
 }  // namespace

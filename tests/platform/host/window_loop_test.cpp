@@ -1,0 +1,94 @@
+// The window's loop, driven by events pushed into SDL's queue as a window system would send them.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host/host.hpp"
+
+namespace platform {
+namespace {
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode code) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = code;
+  return e;
+}
+
+SDL_Event window(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
+  HostOptions o;
+  o.assets = "assets";
+  o.data = std::filesystem::temp_directory_path() / "rooftop-window-test";
+  o.windowWidth = 480;  // half the content size: window pixels are stretched to content units
+  o.windowHeight = 320;
+  Host host(o);
+  Context& c = host.context();
+  std::vector<std::string> log;
+
+  Ref<Rect> zone = c.display.newRect(c.display.stage(), 200, 100, 40, 40);
+  zone->addTouchListener([&](const TouchEvent& e) {
+    const char* phases[] = {"began", "moved", "ended", "cancelled"};
+    log.push_back(std::string("zone ") + phases[static_cast<int>(e.phase)] + " at " +
+                  std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y)));
+    return true;
+  });
+  c.input.bindKey("space", zone);
+  c.input.addKeyListener([&](const KeyEvent& e) {
+    log.push_back("key " + e.keyName);
+    if (e.phase == KeyEvent::Phase::Up) c.system.requestExit();
+    return true;
+  });
+  c.input.addSystemListener([&](const SystemEvent& e) {
+    log.push_back(e.type);
+    return true;
+  });
+
+  // What the window system sends, a few ticks apart.
+  std::map<std::int64_t, std::vector<SDL_Event>> script{
+      {2, {mouse(SDL_MOUSEBUTTONDOWN, 100, 50), mouse(SDL_MOUSEBUTTONUP, 100, 50)}},
+      {5, {key(SDL_KEYDOWN, SDLK_SPACE)}},
+      {7, {key(SDL_KEYUP, SDLK_SPACE)}},
+      {9, {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+      {11, {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}},
+  };
+  c.frames.add([&](const FrameEvent&) {
+    auto it = script.find(c.clock.tick());
+    if (it == script.end()) return;
+    for (SDL_Event& e : it->second) SDL_PushEvent(&e);
+  });
+  host.run();
+
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "applicationStart", "zone began at 200,100", "zone ended at 200,100",
+                     "zone began at 200,100", "zone ended at 200,100", "applicationSuspend",
+                     "applicationResume", "key back", "key back", "applicationExit"}));
+}
+
+}  // namespace
+}  // namespace platform
