@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lib/level.hpp"
+#include "lib/reader/level_error.hpp"
 #include "lib/runtime.hpp"
 
 namespace lib {

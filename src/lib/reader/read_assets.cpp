@@ -104,7 +104,7 @@ nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string
   }
 }
 
-AssetTable readAssetCatalog(const nlohmann::json& json, const std::string& shown) {
+AssetTable readAssetCatalogJson(const nlohmann::json& json, const std::string& shown) {
   Fields top(json, shown);
   top.onlyKeys({"sheets", "assets"});
   AssetTable table;
@@ -123,7 +123,7 @@ AssetTable readAssetCatalog(const nlohmann::json& json, const std::string& shown
 }
 
 AssetTable readAssetCatalog(const std::filesystem::path& file, const std::string& shown) {
-  return readAssetCatalog(readJsonFile(file, shown), shown);
+  return readAssetCatalogJson(readJsonFile(file, shown), shown);
 }
 
 }  // namespace lib

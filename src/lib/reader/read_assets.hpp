@@ -11,7 +11,7 @@ namespace lib {
 
 /// Reads the file; `shown` is the name that messages give it ("levels/assets.json").
 AssetTable readAssetCatalog(const std::filesystem::path& file, const std::string& shown);
-AssetTable readAssetCatalog(const nlohmann::json& json, const std::string& shown);
+AssetTable readAssetCatalogJson(const nlohmann::json& json, const std::string& shown);
 
 /// The frames of a sheet laid out on a grid; see the level format for `columnMajor`.
 struct SheetGrid {

@@ -1,0 +1,209 @@
+// Entries expand into full descriptions; every fault names the file and the entry.
+#include <gtest/gtest.h>
+
+#include "lib/reader/level_file.hpp"
+#include "lib/reader/read_assets.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+const lib::AssetTable& catalog() {
+  static const auto table = lib::readAssetCatalog("assets/levels/assets.json", "assets.json");
+  return table;
+}
+
+lib::LevelData readMove(const json& move) {
+  return lib::readLevelJson({{"name", "t"}, {"game", json::array()}, {"move", move}},
+                            "levels/t.json", catalog());
+}
+
+struct Expected {
+  std::string name, asset;
+  double x, y, w, h, xScale = 1, yScale = 1, rotation = 0;
+};
+
+void expectImages(const std::vector<lib::PlacedDescription>& got, const std::vector<Expected>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(want[i].name);
+    const auto& d = got[i].description;
+    EXPECT_EQ(d.name, want[i].name);
+    EXPECT_EQ(d.assetName, want[i].asset);
+    EXPECT_EQ(d.x, want[i].x);
+    EXPECT_EQ(d.y, want[i].y);
+    EXPECT_EQ(d.width, want[i].w);
+    EXPECT_EQ(d.height, want[i].h);
+    EXPECT_EQ(d.xScale, want[i].xScale);
+    EXPECT_EQ(d.yScale, want[i].yScale);
+    EXPECT_EQ(d.rotation, want[i].rotation);
+  }
+}
+
+}  // namespace
+
+TEST(Reader, ExpandsEachKindIntoItsDescriptions) {
+  struct Case {
+    const char* entry;
+    std::vector<Expected> want;
+  } cases[] = {
+      // An L-shaped block without a top row, a hole, mixed side and bottom pieces and a last
+      // row at 48: ids run row by row, skipping the hole.
+      {R"({"kind": "tiles", "id": 7, "left": 100, "top": 500, "rowPitch": [48], "rows": ["({", ".}"]})",
+       {{"img_7", "center_left_png", 132, 532, 64, 64},
+        {"img_8", "bottom_left_png", 196, 532, 64, 64},
+        {"img_9", "bottom_right_png", 196, 580, 64, 64}}},
+      // A pill grid with a hole, pitch 72 x 56, pills of 64 x 56 turned by 353 degrees.
+      {R"({"kind": "pills", "id": 40, "x": 10, "y": 20, "pitchX": 72, "pitchY": 56, "width": 64,
+           "height": 56, "rotation": 353, "rows": ["o.o", ".o"]})",
+       {{"img_40", "antibio_png", 10, 20, 64, 56, 0.941176470588235, 1.07692307692308, 353},
+        {"img_41", "antibio_png", 154, 20, 64, 56, 0.941176470588235, 1.07692307692308, 353},
+        {"img_42", "antibio_png", 82, 76, 64, 56, 0.941176470588235, 1.07692307692308, 353}}},
+      // A nurse of her own size, placed by her feet, mirrored.
+      {R"({"kind": "nurse", "id": 5, "asset": "nurseboy020001.png", "x": 900, "bottom": 400, "width": 184, "height": 120})",
+       {{"img_5", "nurseboy020001.png", 900, 340, 184, 120, -1.02222222222222, 0.991735537190083}}},
+      // A building by its right and bottom edges, at its native size.
+      {R"({"kind": "building", "name": "img_481", "asset": "bottom_building01_png", "right": 9600, "bottom": 640})",
+       {{"img_481", "bottom_building01_png", 9283, 522.5, 634, 235}}},
+      {R"({"kind": "heli"})", {{"heli", "helicopter0001.png", 9339, 330, 333, 200}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    expectImages(readMove(json::array({json::parse(c.entry)})).move, c.want);
+  }
+}
+
+TEST(Reader, ImagesCarryEveryUsualValueAndTheirFlags) {
+  const auto level = readMove(json::parse(R"([
+    {"kind": "pills", "id": 1, "x": 0, "y": 0, "rows": ["o"]},
+    {"kind": "nurse", "id": 2, "asset": "nursegirl010001.png", "x": 0, "y": 0}])"));
+  const auto& pill = level.move[0];
+  const auto& d = pill.description;
+  EXPECT_EQ(d.objType, "VXObjectImage");
+  EXPECT_EQ(d.className, "collectable");
+  EXPECT_EQ(d.enableDrag, false);
+  EXPECT_EQ(d.anchorX, 0.5);
+  EXPECT_EQ(d.anchorY, 0.5);
+  EXPECT_EQ(d.alpha, 1);
+  EXPECT_EQ(d.isVisible, true);
+  EXPECT_EQ(d.blendMode, "normal");
+  EXPECT_FALSE(d.physics);  // an image's body comes from its asset entry
+  EXPECT_EQ(pill.flags, (lib::Flags{{"isCollected", "false"}}));
+  EXPECT_EQ(level.move[1].flags, (lib::Flags{{"isDead", "false"}, {"hitNumber", "0"}}));
+  EXPECT_EQ(level.move[1].description.xScale, -1);
+}
+
+TEST(Reader, FloorsAndBoxesAreStaticBoxesOfTheUsualStyle) {
+  const auto level = readMove(json::parse(R"([
+    {"kind": "floor", "id": 73, "left": 26.5, "top": 433, "width": 597, "height": 40,
+     "xScale": 0.941176470588235, "yScale": 0.923076923076923},
+    {"kind": "startBox"},
+    {"kind": "finishBox", "x": 9400, "y": 216, "width": 272, "height": 416}])"));
+  const auto& floor = level.move[0].description;
+  EXPECT_EQ(floor.name, "rect_73");
+  EXPECT_EQ(floor.className, "floor");
+  EXPECT_EQ(floor.x, 325);
+  EXPECT_EQ(floor.y, 453);
+  EXPECT_EQ(floor.xScale, 0.941176470588235);
+  EXPECT_EQ(floor.isVisible, false);
+  EXPECT_EQ(floor.assetName, "");
+  ASSERT_TRUE(floor.physics && floor.physics->shapes.size() == 1);
+  EXPECT_EQ(floor.physics->shapes[0].bodyShape, "Rectangle");
+  EXPECT_EQ(floor.physics->shapes[0].categoryBits, 2);
+  EXPECT_EQ(floor.physics->shapes[0].maskBits, 9);
+  EXPECT_EQ(floor.physics->isSensor, false);
+  EXPECT_EQ(floor.styleProps->strokeColorA, 0);
+
+  const auto& start = level.move[1].description;
+  EXPECT_EQ(start.name, "shake_box");
+  EXPECT_EQ((std::vector{*start.x, *start.y, *start.width, *start.height}),
+            (std::vector<double>{276, 396, 288, 32}));
+  EXPECT_EQ(start.physics->isSensor, true);
+  EXPECT_EQ(start.className, "");
+
+  const auto& finish = level.move[2].description;
+  EXPECT_EQ(finish.name, "boxFin");
+  EXPECT_EQ((std::vector{*finish.x, *finish.y, *finish.width, *finish.height}),
+            (std::vector<double>{9400, 216, 272, 416}));
+  EXPECT_EQ(finish.isVisible, true);
+  EXPECT_EQ(finish.styleProps->fillColorA, 0);
+}
+
+TEST(Reader, TakesAFullDescriptionAsItStands) {
+  const auto level = readMove(json::parse(R"([{"kind": "object", "flags": {"mark": "1"},
+    "description": {"name": "e", "objType": "VXObjectEllipse", "x": 5, "enableDrag": true,
+                    "physics": {"isEnabled": true, "shapes": [{"bodyShape": "Round", "radius": 9}]}}}])"));
+  const auto& d = level.move[0].description;
+  EXPECT_EQ(d.objType, "VXObjectEllipse");
+  EXPECT_EQ(d.enableDrag, true);
+  EXPECT_FALSE(d.y);
+  EXPECT_EQ(d.physics->shapes[0].radius, 9);
+  EXPECT_EQ(level.move[0].flags, (lib::Flags{{"mark", "1"}}));
+}
+
+TEST(Reader, FaultsNameTheFileAndTheEntry) {
+  struct Case {
+    const char* move;
+    const char* message;
+  } cases[] = {
+      {R"([{"kind": "startBox"}, {"kind": "floor", "id": 1, "x": 0, "y": 0, "width": "wide", "height": 2}])",
+       R"(levels/t.json: move entry 2 (floor): "width" must be a number)"},
+      {R"([{"kind": "floor", "id": 1, "x": 0, "left": 0, "y": 0, "width": 2, "height": 2}])",
+       R"(levels/t.json: move entry 1 (floor): takes only one of "x", "left" or "right")"},
+      {R"([{"kind": "floor", "id": 1, "x": 0, "y": 0, "widht": 2, "height": 2}])",
+       R"(levels/t.json: move entry 1 (floor): unknown key "widht")"},
+      {R"([{"kind": "tiles", "id": 1, "left": 0, "top": 0, "rows": ["[x]"]}])",
+       R"(levels/t.json: move entry 1 (tiles): rows[0]: no tile piece is written 'x')"},
+      {R"([{"kind": "poster", "id": 1, "asset": "affiche09_png", "x": 0, "y": 0}])",
+       R"(levels/t.json: move entry 1 (poster): asset "affiche09_png" is not in the level's assets)"},
+      {R"([{"kind": "ramp"}])", R"(levels/t.json: move entry 1 (ramp): unknown kind "ramp")"},
+      {R"([7])", R"(levels/t.json: move entry 1: must be an object)"},
+      {R"([{"kind": "object", "description": {"physics": {"shapes": [{"radius": "big"}]}}}])",
+       R"(levels/t.json: move entry 1 (object): description: physics: shapes[0]: "radius" must be a number)"},
+      {R"({"kind": "floor"})", R"(levels/t.json: "move" must be a list of entries)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.move);
+    try {
+      readMove(json::parse(c.move));
+      ADD_FAILURE() << "read without fault";
+    } catch (const lib::LevelError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(Reader, ALevelTableHoldsTheListedAssetsAndTheNurseSheets) {
+  const auto level = lib::readLevelJson(
+      json::parse(R"({"name": "t", "assets": ["antibio_png", "nursegirl010001.png"], "game": [], "move": []})"),
+      "levels/t.json", catalog());
+  EXPECT_EQ(level.assets.entries.size(), 2u);
+  for (const char* sheet : {"nb1_xml", "nb2_xml", "ng1_xml"}) {
+    EXPECT_TRUE(level.assets.spriteSheetData.contains(sheet)) << sheet;
+  }
+  EXPECT_FALSE(level.assets.spriteSheetData.contains("heli_xml"));
+}
+
+TEST(Reader, SheetGridsNumberTheirFrames) {
+  // The nurse layout: columns 0-7 column by column, then columns 8 and 9 row by row.
+  const auto nurse = lib::gridFrames({179, 120, 10, 2, 2, 2, 8});
+  const auto& f = nurse.frames.frames;
+  ASSERT_EQ(f.size(), 20u);
+  EXPECT_EQ((std::pair{f[1].x, f[1].y}), (std::pair{2, 124}));       // frame 2: column 0 bottom
+  EXPECT_EQ((std::pair{f[14].x, f[14].y}), (std::pair{1269, 2}));    // frame 15: column 7 top
+  EXPECT_EQ((std::pair{f[17].x, f[17].y}), (std::pair{1631, 2}));    // frame 18: column 9 top
+  EXPECT_EQ((std::pair{f[18].x, f[18].y}), (std::pair{1450, 124}));  // frame 19: column 8 bottom
+  EXPECT_EQ(nurse.frames.sheetContentWidth, 1812);
+  EXPECT_EQ(nurse.frames.sheetContentHeight, 246);
+  const auto heli = lib::gridFrames({333, 200, 4, 2, 2, 2, 0});
+  EXPECT_EQ((std::pair{heli.frames.frames[4].x, heli.frames.frames[4].y}), (std::pair{2, 204}));
+  EXPECT_EQ(heli.frames.sheetContentWidth, 1342);
+}
+
+TEST(Reader, RefusesNamesThatLeaveTheLevelsFolder) {
+  for (const char* name : {"../assets", "levels/level1", "..", "", "level1.json/..", "a\\b"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(lib::readLevel("assets", "levels", name), lib::LevelError);
+  }
+  EXPECT_NO_THROW(lib::readLevel("assets", "levels", "level1"));
+}
