@@ -86,8 +86,7 @@ void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
   if (outline_.size() < 3) return;
   fill(shape, shape.localBox(), m, alpha);
   if (shape.strokeWidth() > 0) {
-    setBlend(nullptr, shape.blendMode());
-    stroke(outline_, true, shape.strokeWidth(), shape.strokeColor(), m, alpha);
+    stroke(outline_, true, shape.strokeWidth(), shape.strokeColor(), shape.blendMode(), m, alpha);
   }
 }
 
@@ -126,19 +125,16 @@ void Renderer::fill(const Shape& shape, const Bounds& box, const Affine& m, doub
                          {float(uv.xMin + u * uv.width()), float(uv.yMin + v * uv.height())}});
   }
   indices_.assign(fan_.begin(), fan_.end());
-  if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255);
-  setBlend(texture, shape.blendMode());
-  submit(texture);
+  submit(texture, shape.blendMode());
 }
 
 void Renderer::drawLine(const Line& line, const Affine& m, double alpha) {
   if (line.points().size() < 2) return;
-  setBlend(nullptr, line.blendMode());
-  stroke(line.points(), false, line.strokeWidth(), line.strokeColor(), m, alpha);
+  stroke(line.points(), false, line.strokeWidth(), line.strokeColor(), line.blendMode(), m, alpha);
 }
 
 void Renderer::stroke(const std::vector<Vec2>& outline, bool closed, double width, Color color,
-                      const Affine& m, double alpha) {
+                      BlendMode blend, const Affine& m, double alpha) {
   const std::size_t n = outline.size();
   if (n < 2 || color.a * alpha <= 0) return;
   // Never thinner than a pixel, so that hairlines stay visible when scaled down.
@@ -170,11 +166,17 @@ void Renderer::stroke(const std::vector<Vec2>& outline, bool closed, double widt
     const int a = int(2 * i), b = int(2 * ((i + 1) % n));
     indices_.insert(indices_.end(), {a, a + 1, b, a + 1, b + 1, b});
   }
-  submit(nullptr);
+  submit(nullptr, blend);
 }
 
-void Renderer::submit(SDL_Texture* texture) {
+void Renderer::submit(SDL_Texture* texture, BlendMode blend) {
   if (vertices_.empty() || indices_.empty()) return;
+  if (!texture && blend != BlendMode::Normal) texture = textures_.white();
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  setBlend(texture, blend);
   SDL_RenderGeometry(sdl_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
                      int(indices_.size()));
 }

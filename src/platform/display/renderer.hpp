@@ -52,8 +52,9 @@ class Renderer {
   void outlineOf(const Shape& shape, const Affine& m);
   void fill(const Shape& shape, const Bounds& box, const Affine& m, double alpha);
   void stroke(const std::vector<Vec2>& outline, bool closed, double width, Color color,
-              const Affine& m, double alpha);
-  void submit(SDL_Texture* texture);
+              BlendMode blend, const Affine& m, double alpha);
+  /// Draws the vertex buffers; blend modes other than normal go through a white texture.
+  void submit(SDL_Texture* texture, BlendMode blend);
 
   // Blend modes (renderer.cpp); a texture's alpha mod is set before its blend mode.
   void setBlend(SDL_Texture* texture, BlendMode mode);

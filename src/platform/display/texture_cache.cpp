@@ -92,6 +92,16 @@ SDL_Texture* TextureCache::texture(ImageEntry& e, bool hiRes, bool* usedHiRes) {
   return e.texture[v];
 }
 
+SDL_Texture* TextureCache::white() {
+  if (white_ || !renderer_) return white_;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_FillRect(s, nullptr, 0xffffffff);
+  white_ = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  return white_;
+}
+
 void TextureCache::useCanvas(const Canvas& canvas) {
   const std::weak_ptr<const void> life = canvas.lifetime();
   const bool same = !rendererLife_.owner_before(life) && !life.owner_before(rendererLife_);
@@ -112,6 +122,8 @@ void TextureCache::dropTextures() {
   for (auto& [text, r] : texts_)
     if (r.texture && alive) SDL_DestroyTexture(r.texture);
   texts_.clear();
+  if (white_ && alive) SDL_DestroyTexture(white_);
+  white_ = nullptr;
   renderer_ = nullptr;
 }
 

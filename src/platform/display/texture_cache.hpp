@@ -55,6 +55,9 @@ class TextureCache {
   /// The texture to draw an entry with on the current renderer; hiRes prefers the @2x variant.
   /// Sets `usedHiRes` to which one it gives. Null when neither can be decoded.
   SDL_Texture* texture(ImageEntry& entry, bool hiRes, bool* usedHiRes = nullptr);
+  /// A 1 x 1 white texture: shapes drawn through it take the texture's blend modes, which the
+  /// software renderer applies to textured geometry only.
+  SDL_Texture* white();
   /// Binds the cache to the canvas that draws, dropping the textures made for another one.
   void useCanvas(const Canvas& canvas);
 
@@ -78,6 +81,7 @@ class TextureCache {
   std::map<std::string, std::unique_ptr<ImageEntry>> images_;
   std::map<const Text*, TextRaster> texts_;
   std::map<int, TTF_Font*> fonts_;
+  SDL_Texture* white_ = nullptr;
   int decodes_ = 0;
   int textRasters_ = 0;
 };

@@ -81,6 +81,27 @@ TEST_F(DrawTest, AlphaMultipliesDownTheTreeAndTintMultipliesColours) {
   EXPECT_NE(rect.get(), nullptr);
 }
 
+TEST_F(DrawTest, BlendModesCombineWithWhatLiesBeneath) {
+  const struct {
+    platform::BlendMode mode;
+    Rgb expected;  // a (0.8, 0.4, 0.2) square over a (0.5, 0.5, 0.5) ground
+  } cases[] = {{platform::BlendMode::Normal, {204, 102, 51}},
+               {platform::BlendMode::Add, {255, 230, 179}},
+               {platform::BlendMode::Multiply, {102, 51, 26}}};
+  auto ground = display.newRect(display.stage(), 100, 50, 200, 100);
+  ground->setFill(Color{0.5, 0.5, 0.5, 1});
+  for (const auto& c : cases) {
+    auto square = display.newRect(display.stage(), 100, 50, 20, 20);
+    square->setFill(Color{0.8, 0.4, 0.2, 1});
+    square->setBlendMode(c.mode);
+    draw();
+    const Rgb got = px(100, 50);
+    EXPECT_TRUE(near(got, c.expected, 3))
+        << static_cast<int>(c.mode) << ": " << got.r << " " << got.g << " " << got.b;
+    square->removeSelf();
+  }
+}
+
 TEST_F(DrawTest, ConcavePolygonsFillOnlyTheirInside) {
   // A U: two arms and a base, open at the top between x 80 and 120.
   auto u = display.newPolygon(
