@@ -268,15 +268,16 @@ def head(name, dizzy=False, shout=False):
     p = Part(name, 40, 42)
     # Image centre is the bone's (1, -15).
     cx, cy = 1.0, 1.0  # skull centre in image coordinates
-    # The hair's silhouette behind the skull: crown, the back of the head and the nape.
-    back = ("M %s C %s %s %s C %s %s %s C %s %s %s C %s %s %s Z"
-            % (f(cx - 7.5, cy + 11.5),
-               f(cx - 14.5, cy + 8), f(cx - 15.8, cy - 4), f(cx - 11, cy - 11.5),
-               f(cx - 5, cy - 17), f(cx + 8, cy - 16), f(cx + 12.5, cy - 9),
-               f(cx + 9, cy - 2), f(cx + 2, cy + 6), f(cx - 2, cy + 9),
-               f(cx - 4, cy + 11), f(cx - 5.5, cy + 12), f(cx - 7.5, cy + 11.5)))
-    p.shape(back, C["hair"], C["hair_shade"], hi=False)
-    p.shape(circle(cx, cy, 12.6), C["skin"], C["skin_shade"], C["skin_light"], lift=2.2)
+    skull = circle(cx, cy, 12.6)
+    back = ellipse(cx - 1.4, cy - 1.8, 13.4, 13.0)
+    nose = ellipse(cx + 12.2, cy + 2.8, 2.4, 2.0)
+    # One outline around the whole head first, so that no inner edge gets a heavy line.
+    for d in (back, skull, nose):
+        p.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
+              % (d, PLUM, PLUM, LINE * 2))
+    p.shape(back, C["hair"], C["hair_shade"], outline=False, hi=False)
+    p.fill(nose, C["skin"])
+    face = p.shape(skull, C["skin"], C["skin_shade"], C["skin_light"], lift=2.2, outline=False)
     # The haircut over the skull: a side-swept fringe and a sideburn before the ear.
     cap = ("M %s C %s %s %s C %s %s %s C %s %s %s L %s L %s L %s L %s L %s L %s "
            "C %s %s %s C %s %s %s C %s %s %s Z"
@@ -286,30 +287,25 @@ def head(name, dizzy=False, shout=False):
               f(cx + 14.2, cy - 5.5), f(cx + 14.6, cy - 3.5), f(cx + 14.2, cy - 1.8),
               f(cx + 10.2, cy - 5.6), f(cx + 8.6, cy - 2.4), f(cx + 5.8, cy - 6.4),
               f(cx + 3.2, cy - 2.6), f(cx + 1.2, cy - 6.6), f(cx - 0.6, cy - 4.2),
-              f(cx - 1.6, cy - 1.5), f(cx - 1.2, cy + 2.5), f(cx - 1.0, cy + 6.0),
-              f(cx - 2.6, cy + 5.5), f(cx - 4.2, cy + 6.5), f(cx - 5.0, cy + 8.2),
+              f(cx - 0.4, cy - 1.5), f(cx + 0.2, cy + 2.5), f(cx + 0.2, cy + 5.6),
+              f(cx - 1.8, cy + 5.2), f(cx - 3.8, cy + 6.5), f(cx - 5.0, cy + 8.2),
               f(cx - 5.6, cy + 9.6), f(cx - 6.2, cy + 10.6), f(cx - 7.0, cy + 10.8)))
     clip = p.uid("c")
     p.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, cap))
-    p.fill(cap, C["hair_shade"])
-    p.add('<g clip-path="url(#%s)"><path d="%s" fill="%s" transform="translate(-1.6 -1.6)"/>'
-          '</g>' % (clip, cap, C["hair"]))
-    p.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>'
-          % (cap, PLUM))
+    hair = ('<path d="%s" fill="%s"/><g clip-path="url(#%s)"><path d="%s" fill="%s" '
+            'transform="translate(-1.6 -1.6)"/></g>'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>'
+            % (cap, C["hair_shade"], clip, cap, C["hair"], cap, PLUM))
+    p.clipped(face, hair)
     p.line("M %s Q %s %s" % (f(cx - 8, cy - 9.5), f(cx - 1, cy - 13.5), f(cx + 7, cy - 11)),
            C["hair_light"], 1.5)
     p.line("M %s Q %s %s" % (f(cx - 10.5, cy - 3), f(cx - 9, cy + 3), f(cx - 6, cy + 7)),
            C["hair_shade"], 1.0)
     # Ear, on the hairline.
-    p.fill(ellipse(cx - 3.2, cy + 2.8, 2.3, 2.9), C["skin"],
+    p.fill(ellipse(cx - 2.0, cy + 2.8, 2.3, 2.9), C["skin"],
            'stroke="%s" stroke-width="1.1"' % PLUM)
-    p.line("M %s Q %s %s" % (f(cx - 3.6, cy + 1.6), f(cx - 2.2, cy + 2.8), f(cx - 3.4, cy + 4.2)),
+    p.line("M %s Q %s %s" % (f(cx - 2.4, cy + 1.6), f(cx - 1.0, cy + 2.8), f(cx - 2.2, cy + 4.2)),
            C["skin_shade"], 1.0)
-    # A plaster on the forehead.
-    p.add('<g transform="translate(%g %g) rotate(-18)"><rect x="-3.6" y="-1.5" width="7.2" '
-          'height="3" rx="1.2" fill="%s" stroke="%s" stroke-width="0.9"/>'
-          '<path d="M -0.9 -1.5 L -0.9 1.5 M 0.9 -1.5 L 0.9 1.5" stroke="%s" stroke-width="0.6"/>'
-          '</g>' % (cx + 7.5, cy - 3.8, C["cream"], PLUM, C["skin_shade"]))
     ex, ey = cx + 6.0, cy + 0.2
     if not dizzy:
         # A big bright eye looking ahead, with a brow set in determination.
@@ -336,11 +332,8 @@ def head(name, dizzy=False, shout=False):
                                          f(ex - 2, ey + 2.2), f(ex + 2, ey - 2.2)), PLUM, 1.5)
         p.line("M %s Q %s %s" % (f(ex - 2.6, ey - 5.0), f(ex, ey - 6.2), f(ex + 2.6, ey - 4.6)),
                PLUM, 1.3)
-        p.shape(ellipse(cx + 8.2, cy + 7.6, 1.8, 2.2), "#8a3349", "#6b2338", hi=False)
-    # Nose and blush.
-    p.line("M %s Q %s %s" % (f(cx + 12.4, cy + 1.6), f(cx + 14.0, cy + 3.4), f(cx + 12.0, cy + 4)),
-           PLUM, 1.1)
-    p.fill(ellipse(cx + 4.0, cy + 5.2, 2.2, 1.3), C["blush"], 'opacity="0.75"')
+        p.fill(ellipse(cx + 8.2, cy + 7.4, 1.6, 1.9), "#8a3349", 'stroke="%s" stroke-width="1.1"' % PLUM)
+    p.fill(ellipse(cx + 4.2, cy + 5.0, 2.3, 1.4), C["blush"], 'opacity="0.8"')
     return p, (1.0, -15.0)
 
 
