@@ -131,5 +131,30 @@ TEST_F(PhysicsTest, ARemovedObjectStopsAtOnceWithinTheSameStep) {
   EXPECT_EQ(physics.counts().bodies, 2U);
 }
 
+/// The play scene's frame: floors side by side slide left under a hero held in place, who
+/// must keep standing on them, seam after seam.
+TEST_F(PhysicsTest, AHeroHeldInPlaceStandsOnFloorsSlidingUnderHer) {
+  std::vector<Ref<Rect>> floors;
+  for (int i = 0; i < 8; ++i) floors.push_back(box(300 + 600 * i, 456, 600, 48, BodyType::Static));
+  Ref<Group> hero = display.newGroup(stage());
+  hero->setPosition(288, 300);
+  ElementDef shape;
+  shape.kind = ElementDef::Kind::Polygon;
+  shape.friction = 0;
+  shape.outline = {{-40, -60}, {40, -60}, {40, 50}, {-40, 50}};
+  Body* body = physics.addBody(*hero.get(), BodyType::Dynamic, {shape});
+  body->setFixedRotation(true);
+  body->setSleepingAllowed(false);
+  for (int frame = 0; frame < 600; ++frame) {
+    hero->setX(288);
+    for (auto& f : floors) f->translate(-4, 0);
+    body->setLinearVelocity({0, body->linearVelocity().y});
+    run(1);
+    if (frame > 60) {
+      ASSERT_NEAR(hero->y(), 432 - 50, 1) << "frame " << frame;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace physics_test
