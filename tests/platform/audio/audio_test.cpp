@@ -136,8 +136,21 @@ TEST_P(AudioTest, ChannelOneControlsTheMusicAndTheMasterVolumeReachesIt) {
   audio.setMasterVolume(0.5);
   EXPECT_DOUBLE_EQ(audio.volume(1), 0.5);  // the channel's own volume, as set
   EXPECT_DOUBLE_EQ(audio.masterVolume(), 0.5);
+  const auto sound = audio.loadSound("audio/running.wav");
+  ASSERT_EQ(audio.play(sound, {0, -1}), 2);
+  audio.setVolume(2, 0.5);
   if (audio.hasDevice()) {
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME / 4);  // the mixer's channel for channel 2
+  }
+  audio.setMasterVolume(0);
+  if (audio.hasDevice()) {
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  }
+  EXPECT_DOUBLE_EQ(audio.volume(1), 0.5);
+  audio.setMasterVolume(1);
+  if (audio.hasDevice()) {
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
   }
 
   audio.pause(1);
