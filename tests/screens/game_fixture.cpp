@@ -63,6 +63,12 @@ nlohmann::json GameFixture::stored(const std::string& box) const {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
+int GameFixture::playing(const std::string& file) {
+  int count = 0;
+  for (const auto& [channel, playing] : platform().audio.channelFiles()) count += playing == file;
+  return count;
+}
+
 void GameFixture::toTitle() {
   run("until scene sceneSplash\nuntil changing false");
 }

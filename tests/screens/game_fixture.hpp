@@ -22,6 +22,23 @@ struct GameSetup {
   nlohmann::json settings;                     ///< null: the shipped settings
   std::map<std::string, nlohmann::json> boxes;  ///< stored before launch, by box name
   bool loadingCard = true;
+
+  GameSetup on(std::string name) const { return with([&](GameSetup& s) { s.platformName = name; }); }
+  GameSetup withSettings(nlohmann::json values) const {
+    return with([&](GameSetup& s) { s.settings = std::move(values); });
+  }
+  GameSetup withBox(const std::string& name, nlohmann::json box) const {
+    return with([&](GameSetup& s) { s.boxes[name] = std::move(box); });
+  }
+  GameSetup withoutCard() const { return with([](GameSetup& s) { s.loadingCard = false; }); }
+
+ private:
+  template <class F>
+  GameSetup with(F change) const {
+    GameSetup copy = *this;
+    change(copy);
+    return copy;
+  }
 };
 
 class GameFixture {
@@ -35,6 +52,8 @@ class GameFixture {
   [[nodiscard]] nlohmann::json stored(const std::string& box) const;
   [[nodiscard]] Game& game() { return app->game(); }
   [[nodiscard]] platform::Context& platform() { return app->game().platform; }
+  /// How many channels play the file ("audio/click.wav").
+  [[nodiscard]] int playing(const std::string& file);
   /// The title after the loading card, its fade over.
   void toTitle();
   /// The title, with the other-games overlay that opens by itself closed again.

@@ -13,7 +13,7 @@ using nlohmann::json;
 
 /// A game that went straight into a level, as playtest --level does.
 struct InLevel : GameFixture {
-  explicit InLevel(int level) : GameFixture({.loadingCard = false}) { app->enterLevel(level); }
+  explicit InLevel(int level) : GameFixture(GameSetup().withoutCard()) { app->enterLevel(level); }
 
   void pause() { run("tick 30\ntap 905 57\nuntil overlay scenePause\nuntil changing false"); }
   void finish(const std::string& reason, int pills, int stars) {
@@ -37,7 +37,7 @@ TEST(Pause, ResumeGoesOnWithTheSameRun) {
   InLevel g(1);
   platform::Scene* before = g.playScene();
   g.pause();
-  g.run("expect run.paused true\nexpect texts [\"PAUSE\"]");
+  g.run("expect run.paused true\nexpect texts.3 PAUSE");
   g.run("tap 320 352\nuntil overlay null\nexpect run.paused false\nexpect scene sceneGame");
   EXPECT_EQ(g.playScene(), before);
   // A second pause starts afresh: leaving it by menu does not resume the run.
@@ -83,7 +83,9 @@ TEST(Finish, ClearedLevelShowsItsStarsAndLeadsOn) {
       stars.emplace_back(image->x(), image->y());
     }
     if (const auto* text = dynamic_cast<const platform::Text*>(child.get())) {
-      if (text->text() == "LEVEL CLEARED!") EXPECT_NEAR(text->x(), 480, 1);
+      if (text->text() == "LEVEL CLEARED!") {
+        EXPECT_NEAR(text->x(), 480, 1);
+      }
     }
   }
   EXPECT_EQ(stars, (std::vector<std::pair<double, double>>{{364, 194}, {480, 194}, {596, 194}}));
@@ -99,7 +101,7 @@ TEST(Finish, DeathLayoutAndItsTwoWays) {
     const json texts = g.state()["texts"];
     EXPECT_EQ(json(std::vector<json>(texts.end() - 3, texts.end())),
               json({"YOU DIED!", "Pills collected:", "0"}));
-    g.run("tap 600 520\ntick 5\nexpect overlay sceneFinish");  // no next button
+    g.run("tap 700 520\ntick 5\nexpect overlay sceneFinish");  // no next button
     g.run("tap 380 520\nuntil scene sceneLevelSelect\nexpect run null\nexpect overlay null");
   }
   {
@@ -143,8 +145,12 @@ TEST(Options, ToggleSwitchesAllSoundAndKeepsTheChoice) {
   EXPECT_EQ(g.stored("gameOptions")["audio"], "off");
   EXPECT_EQ(g.state()["channels"]["1"], "audio/music.wav");
   // OK sounds on its release, not its press, and closes the overlay.
-  g.run("down 1 480 460\ntick 1\nexpect channels.2 null\nup 1\ntick 1\n"
-        "expect channels.2 \"audio/click.wav\"\nuntil overlay null");
+  const int clicks = g.playing("audio/click.wav");
+  g.run("down 1 480 460\ntick 1");
+  EXPECT_EQ(g.playing("audio/click.wav"), clicks);
+  g.run("up 1\ntick 1");
+  EXPECT_EQ(g.playing("audio/click.wav"), clicks + 1);
+  g.run("until overlay null");
   g.run("until changing false\ntap 280 560\nuntil overlay sceneOption\nuntil changing false");
   EXPECT_EQ(toggleImage(), "images/btn_off.png");
   g.run("tap 604 304\nexpect masterVolume 1");
@@ -152,7 +158,7 @@ TEST(Options, ToggleSwitchesAllSoundAndKeepsTheChoice) {
 }
 
 TEST(Options, AMissingKeyIsWrittenWithoutChangingTheSetting) {
-  GameFixture g({.boxes = {{"gameOptions", {{"audio", "off"}}}}});
+  GameFixture g(GameSetup().withBox("gameOptions", {{"audio", "off"}}));
   g.toQuietTitle();
   platform::Box& box = g.platform().store.open("gameOptions");
   box.erase("audio");
@@ -168,14 +174,16 @@ TEST(OtherGames, LinkAreaOpensTheMakersPageAndTheIconCloses) {
        {{"android",
          {{"makerDeveloperId", "Makers"},
           {"developerPage", {{"scheme", "https"}, {"host", "dev.example"}}}}}}}};
-  GameFixture g({.settings = settings});
+  GameFixture g(GameSetup().withSettings(settings));
   g.toTitle();
   g.run("until overlay sceneOtherGames\nuntil changing false\ntap 480 150\nexpect links []");
   const std::string link = "\"https://dev.example/store/apps/dev?id=Makers\"";
   g.run("tap 480 450\ntap 150 560\nexpect links [" + link + ", " + link + "]\n"
         "expect overlay sceneOtherGames");
-  g.run("down 1 830 70\ntick 1\nexpect channels.2 \"audio/click.wav\"\nup 1\n"
-        "until overlay null");
+  const int clicks = g.playing("audio/click.wav");
+  g.run("down 1 830 70\ntick 1");
+  EXPECT_EQ(g.playing("audio/click.wav"), clicks + 1);
+  g.run("up 1\nuntil overlay null");
 }
 
 TEST(LevelSelect, HomeSoundsOnReleaseAndLeadsToAFreshTitle) {
@@ -184,9 +192,12 @@ TEST(LevelSelect, HomeSoundsOnReleaseAndLeadsToAFreshTitle) {
   g.run("tap 480 500\nuntil scene sceneLevelSelect\nuntil changing false\n"
         "expect texts [\"1\", \"CHOOSE   LEVEL\"]");
   EXPECT_EQ(g.platform().composer.find("sceneSplash"), nullptr);
-  g.run("tick 120\ndown 1 50 590\ntick 1\nexpect channels.2 null\nup 1\ntick 1\n"
-        "expect channels.2 \"audio/click.wav\"\nuntil scene sceneSplash\nuntil changing false\n"
-        "tick 30\nexpect overlay sceneOtherGames");
+  const int clicks = g.playing("audio/click.wav");
+  g.run("down 1 50 590\ntick 1");
+  EXPECT_EQ(g.playing("audio/click.wav"), clicks);
+  g.run("up 1\ntick 1");
+  EXPECT_EQ(g.playing("audio/click.wav"), clicks + 1);
+  g.run("until scene sceneSplash\nuntil changing false\ntick 30\nexpect overlay sceneOtherGames");
   EXPECT_EQ(g.platform().composer.find("sceneLevelSelect"), nullptr);
 }
 

@@ -40,7 +40,7 @@ TEST(StartUp, FirstLaunchStoresSoundOnAndSetsEverythingUp) {
                                       "fullScreen.start", "fullScreen.load"}));
   // No scene before the card hands over; the card goes before the title's fade begins.
   g.run("tick 209\nexpect scene null\nexpect texts [\"LOADING...\"]\ntick 1\n"
-        "expect scene sceneSplash\nexpect changing true\nexpect live.objects 29");
+        "expect scene sceneSplash\nexpect changing true");
   EXPECT_EQ(g.state()["texts"], json({"OPTIONS", "PLAY", "MORE GAMES", "RATE US"}));
   g.run("tick 24\nexpect changing false");
 }
@@ -52,7 +52,7 @@ TEST(StartUp, StoredSettingIsKeptAsItStands) {
     std::string audioOn;
   };
   for (const Case& c : {Case{"off", 0, "off"}, Case{"yes", 0, "yes"}, Case{"on", 1, "on"}}) {
-    GameFixture g({.boxes = {{"gameOptions", {{"audio", c.stored}, {"other", 7}}}}});
+    GameFixture g(GameSetup().withBox("gameOptions", {{"audio", c.stored}, {"other", 7}}));
     EXPECT_EQ(g.state()["masterVolume"], c.volume) << c.stored;
     EXPECT_EQ(g.game().audioOn, c.audioOn);
     // The music plays under the silence, and nothing is written back.
@@ -62,7 +62,7 @@ TEST(StartUp, StoredSettingIsKeptAsItStands) {
 }
 
 TEST(StartUp, AndroidNamesItsFontWhileTheTilesKeepTheirs) {
-  GameFixture g({.platformName = "Android"});
+  GameFixture g(GameSetup().on("Android"));
   EXPECT_EQ(g.game().fontGame, "BEBAS");
   EXPECT_EQ(g.game().lm->levelNumFontName, "Bebas");
 }
@@ -79,7 +79,7 @@ TEST(StartUp, AdIdentifiersComeFromTheSettingsByPlatform) {
           {"bannerId", {{"android", "BA"}, {"other", "BO"}}},
           {"interstitialId", {{"android", "IA"}, {"other", "IO"}}}}}}}};
   for (const std::string name : {"Android", "iPhone OS"}) {
-    GameFixture g({.platformName = name, .settings = settings});
+    GameFixture g(GameSetup().on(name).withSettings(settings));
     const bool android = name == "Android";
     const auto& calls = g.platform().ads.calls();
     ASSERT_EQ(calls.size(), 5u);

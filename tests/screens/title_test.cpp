@@ -73,16 +73,17 @@ TEST(Title, RateUsOpensTheGamePageOfTheStoreOnly) {
          {{"gamePackage", "com.example.rooftop"},
           {"detailsPage", {{"scheme", "market"}, {"host", "details.example"}}}}}}}};
   {
-    GameFixture g({.platformName = "Android", .settings = settings});
+    GameFixture g(GameSetup().on("Android").withSettings(settings));
     g.toQuietTitle();
     g.run("tap 860 400\nexpect links [\"market://details.example/store/apps/details?id="
           "com.example.rooftop\"]\nexpect scene sceneSplash");
   }
   {
-    GameFixture g({.settings = settings});  // a desktop is neither store's platform
+    GameFixture g(GameSetup().withSettings(settings));  // a desktop is neither store's platform
     g.toQuietTitle();
-    g.run("down 1 860 400\ntick 1\nexpect channels.2 \"audio/click.wav\"\nup 1\ntick 1\n"
-          "expect links []");
+    const int clicks = g.playing("audio/click.wav");
+    g.run("down 1 860 400\ntick 1\nup 1\ntick 1\nexpect links []");
+    EXPECT_EQ(g.playing("audio/click.wav"), clicks + 1);
   }
 }
 
