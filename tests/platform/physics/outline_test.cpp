@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "physics_fixture.hpp"
 
@@ -38,6 +39,25 @@ TEST_F(PhysicsTest, AwkwardOutlinesMakeBodiesWithoutAborting) {
   }
   run(5);
   EXPECT_EQ(physics.counts().bodies, outlines.size());
+}
+
+TEST_F(PhysicsTest, RandomOutlinesNeverReachAnEngineAssertion) {
+  // Points on a coarse grid, so that repeats, collinear runs, crossings and slivers are common.
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> count(1, 14), grid(-3, 3), scale(0, 3);
+  auto floor = box(5000, 600, 10000, 20, BodyType::Static);
+  for (int i = 0; i < 400; ++i) {
+    const double unit = std::pow(10.0, scale(random) - 2);  // 0.01 to 10 units a step
+    std::vector<Vec2> outline;
+    for (int n = count(random); n > 0; --n)
+      outline.push_back({grid(random) * unit, grid(random) * unit});
+    Ref<Rect> r = display.newRect(stage(), 20.0 * i, 100, 10, 10);
+    ElementDef e = polygon(outline);
+    if (i % 2) e.kind = ElementDef::Kind::Edge;
+    physics.addBody(*r.get(), i % 3 ? BodyType::Dynamic : BodyType::Static, {e});
+  }
+  run(60);
+  EXPECT_EQ(physics.counts().bodies, 401U);
 }
 
 TEST_F(PhysicsTest, AConcaveOutlineKeepsItsNotch) {
