@@ -31,6 +31,12 @@ std::string keyName(SDL_Keycode key) {
   return name;
 }
 
+bool isInput(Uint32 type) {
+  return (type >= SDL_KEYDOWN && type <= SDL_KEYUP) ||
+         (type >= SDL_MOUSEMOTION && type <= SDL_MOUSEBUTTONUP) ||
+         (type >= SDL_FINGERDOWN && type <= SDL_FINGERMOTION);
+}
+
 }  // namespace
 
 void Host::Impl::pollEvents() {
@@ -39,6 +45,7 @@ void Host::Impl::pollEvents() {
 }
 
 void Host::Impl::handle(const SDL_Event& e) {
+  if (suspended && isInput(e.type)) return;  // a suspended game takes no input
   switch (e.type) {
     case SDL_QUIT: quit = true; break;
     case SDL_MOUSEBUTTONDOWN:

@@ -1,0 +1,70 @@
+// Opens the real window with one button-like rectangle and prints, one line each, what reaches
+// the game: the rectangle's touches and taps, and keys. It ends on the back key's release, or
+// after twenty seconds of game time. Run by window_test.sh under a virtual display.
+
+#include <cstdio>
+#include <string>
+
+#include "platform/host/host.hpp"
+
+using namespace platform;
+
+namespace {
+
+const char* phaseName(TouchPhase phase) {
+  switch (phase) {
+    case TouchPhase::Began: return "began";
+    case TouchPhase::Moved: return "moved";
+    case TouchPhase::Ended: return "ended";
+    case TouchPhase::Cancelled: return "cancelled";
+  }
+  return "?";
+}
+
+void say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HostOptions options;
+  options.assets = argc > 1 ? argv[1] : "assets";
+  options.data = std::filesystem::temp_directory_path() / "rooftop-window-check";
+  options.title = "window check";
+  try {
+    Host host(options);
+    Context& c = host.context();
+    c.display.defaults().background = {0.1, 0.1, 0.2, 1};
+    Ref<Rect> button = c.display.newRect(c.display.stage(), 480, 320, 240, 120);
+    button->setFill(Color{0.9, 0.6, 0.1, 1});
+    button->addTouchListener([](const TouchEvent& e) {
+      say(std::string("touch ") + phaseName(e.phase) + " " + std::to_string(int(e.x)) + " " +
+          std::to_string(int(e.y)));
+      return true;
+    });
+    button->addTapListener([](const TapEvent& e) {
+      say("tap " + std::to_string(e.numTaps));
+      return true;
+    });
+    c.input.addKeyListener([&](const KeyEvent& e) {
+      say("key " + e.keyName + (e.phase == KeyEvent::Phase::Down ? " down" : " up"));
+      if (e.keyName == "back" && e.phase == KeyEvent::Phase::Up) c.system.requestExit();
+      return true;
+    });
+    c.frames.add([&](const FrameEvent& e) {
+      if (c.clock.tick() == 2) say("ready");
+      if (e.timeMs > 20000) {
+        say("timeout");
+        c.system.requestExit();
+      }
+    });
+    host.run();
+    say("closed");
+  } catch (const HostError& e) {
+    std::fprintf(stderr, "window check: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,64 @@
+#!/bin/sh
+# Opens the real window on a virtual display, clicks the rectangle in its middle and presses
+# Escape, and checks what the program saw. Usage: window_test.sh WINDOW_CHECK ASSETS
+set -eu
+program=$1
+assets=$2
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "window test: $1" >&2
+  echo "--- the program printed:" >&2
+  cat "$work/out" >&2 2>/dev/null || true
+  exit 1
+}
+
+# Waits up to five seconds for a line in the program's output.
+await() {
+  for _ in $(seq 50); do
+    grep -q "$1" "$work/out" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "no \"$1\""
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "the virtual display did not start"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+SDL_AUDIODRIVER=dummy "$program" "$assets" >"$work/out" 2>&1 &
+app=$!
+await ready
+window=$(xdotool search --sync --name "window check" | head -n 1)
+
+xdotool mousemove --window "$window" 480 320 click 1
+await "touch ended"
+xdotool mousemove --window "$window" 40 40 click 1  # outside: nothing
+xdotool mousemove --window "$window" 480 320 key Escape
+await closed
+wait "$app" || fail "the program failed"
+app=""
+
+expected="ready
+touch began 480 320
+touch ended 480 320
+tap 1
+key back down
+key back up
+closed"
+[ "$(cat "$work/out")" = "$expected" ] || fail "unexpected output"
+echo "window test: the window opened and took a click and a key"
