@@ -1,0 +1,59 @@
+// levelshot ASSETS LEVEL OUT.png: draws a whole level world into a picture, with its invisible
+// floors and boxes shown, so that a level's writer can see what the file builds.
+#include <cstdio>
+#include <iostream>
+
+#include "lib/loader.hpp"
+#include "platform/display/canvas.hpp"
+
+namespace {
+
+constexpr double kWorldWidth = 9600, kWorldHeight = 640;
+
+/// Floors in translucent red, the start box in green, the finishing box outlined in yellow.
+void revealRectangles(lib::Level& level) {
+  for (const auto& o : level.layerObjects("move")) {
+    auto* rect = dynamic_cast<platform::Rect*>(o->view.get());
+    if (!rect) continue;
+    rect->setVisible(true);
+    const bool floor = o->className == "floor";
+    rect->setFill(floor ? platform::Color{1, 0.1, 0.1, 0.55} : platform::Color{0.1, 1, 0.2, 0.3});
+    rect->setStrokeColor({1, 0.9, 0.1, 1});
+    rect->setStrokeWidth(floor ? 0 : 4);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: levelshot ASSETS_DIR LEVEL OUT.png (e.g. levelshot assets level1 l1.png)\n";
+    return 2;
+  }
+  platform::Display display(argv[1]);
+  auto metrics = display.metrics();
+  metrics.contentWidth = metrics.viewableWidth = kWorldWidth;
+  metrics.contentHeight = metrics.viewableHeight = kWorldHeight + 128;
+  display.setMetrics(metrics);
+  platform::Physics physics;
+  platform::Clock clock;
+  platform::Tweens tweens(clock);
+  platform::FrameEvents frames;
+  platform::AppEvents events;
+  lib::VexmapSettings settings;
+  settings.viewGroup = display.newGroup(display.stage());
+  lib::Runtime runtime({display, physics, frames, events, tweens, clock, 2020}, settings);
+  try {
+    auto level = lib::VX_Loader::loadLevel(runtime, argv[2]);
+    revealRectangles(*level);
+    auto canvas = platform::Canvas::offscreen(4800, 384, kWorldWidth, kWorldHeight + 128);
+    if (!canvas) throw std::runtime_error("no off-screen canvas");
+    display.draw(*canvas);
+    if (!canvas->savePng(argv[3])) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+    level->removeLevel();
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
