@@ -22,8 +22,8 @@ void addHostOptions(CLI::App& app, CommandLine& options);
 /// The host's options from the command line. The assets default to the folder beside the
 /// program's own (`<program dir>/../assets`), else the source tree's; the data folder defaults
 /// to `defaultData`. Throws std::runtime_error with a message for the user.
-platform::HostOptions hostOptions(const CommandLine& options, const std::filesystem::path& defaultData,
-                                  bool headless);
+platform::HostOptions hostOptions(const CommandLine& options,
+                                  const std::filesystem::path& defaultData, bool headless);
 
 /// The user's data folder for the game's saves (created when missing).
 std::filesystem::path userDataFolder();

@@ -15,8 +15,9 @@ class OtherGamesScene : public MenuScene {
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
     picture(game_, view(), "images/otherGames.png", 800, 557, m.centerX, m.centerY);
-    const ButtonSpec close{"close", "images/btn_red.png", "images/btn_red_press.png", 89, 90,
-                           m.centerX + 350, m.centerY - 250, Click::OnPress};
+    const ButtonSpec close{
+        "close",         "images/btn_red.png", "images/btn_red_press.png", 89, 90, m.centerX + 350,
+        m.centerY - 250, Click::OnPress};
     button(game_, view(), close,
            [this] { composer().hideOverlay(platform::Effect::SlideRight, 300); });
     // The icon has no listener of its own, so a touch on it reaches the button beneath.

@@ -26,7 +26,8 @@ class SplashScene : public MenuScene {
     buildView();
     throwPill();
     const int interval = game_.platform.random.between(1500, 3000);
-    pillTimer_ = scope_.after(interval, [this] { throwPill(); }, 0);
+    pillTimer_ = scope_.after(
+        interval, [this] { throwPill(); }, 0);
   }
 
   void show(const platform::SceneEvent& event) override {
@@ -59,7 +60,9 @@ class SplashScene : public MenuScene {
   void watchPill(const platform::Ref<platform::Image>& image);
   void dropPill(Pill& pill);
 
-  void goToLevelSelect() { composer().gotoScene("sceneLevelSelect", {platform::Effect::Fade, 300}); }
+  void goToLevelSelect() {
+    composer().gotoScene("sceneLevelSelect", {platform::Effect::Fade, 300});
+  }
   void showOptions() {
     scope_.cancel(otherGamesTimer_);
     composer().showOverlay("sceneOption", {platform::Effect::SlideDown, 400});

@@ -55,7 +55,8 @@ void startAds(Game& game) {
   p.ads.startOnlyStart({{"Android", p.settings.text("ads.startOnly.android")},
                         {"iPhone OS", p.settings.text("ads.startOnly.ios")}});
   const std::string caching = onAndroid(game) ? "ads.caching.android" : "ads.caching.other";
-  game.cachingAd = {p.settings.text(caching + ".appId"), p.settings.text(caching + ".appSignature")};
+  game.cachingAd = {p.settings.text(caching + ".appId"),
+                    p.settings.text(caching + ".appSignature")};
   p.ads.cachingStart(game.cachingAd.appId, game.cachingAd.appSignature);
   Game* shared = &game;
   p.input.addSystemListener(
@@ -92,7 +93,8 @@ void showLoadingCard(Game& game) {
   platform::Context& p = game.platform;
   const ScreenMetrics& m = game.metrics;
   platform::Group& stage = p.display.stage();
-  platform::Ref<platform::Rect> card = p.display.newRect(stage, 0, 0, m.screenWidth, m.screenHeight);
+  platform::Ref<platform::Rect> card =
+      p.display.newRect(stage, 0, 0, m.screenWidth, m.screenHeight);
   if (auto* rect = card.get()) {
     rect->setAnchor(0, 0);
     rect->setPosition(0, 0);

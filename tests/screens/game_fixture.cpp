@@ -69,9 +69,7 @@ int GameFixture::playing(const std::string& file) {
   return count;
 }
 
-void GameFixture::toTitle() {
-  run("until scene sceneSplash\nuntil changing false");
-}
+void GameFixture::toTitle() { run("until scene sceneSplash\nuntil changing false"); }
 
 void GameFixture::toQuietTitle() {
   toTitle();

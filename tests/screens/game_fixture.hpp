@@ -19,18 +19,22 @@ namespace screens::testing {
 
 struct GameSetup {
   std::string platformName = "Linux";
-  nlohmann::json settings;                     ///< null: the shipped settings
+  nlohmann::json settings;                      ///< null: the shipped settings
   std::map<std::string, nlohmann::json> boxes;  ///< stored before launch, by box name
   bool loadingCard = true;
 
-  GameSetup on(std::string name) const { return with([&](GameSetup& s) { s.platformName = name; }); }
+  GameSetup on(std::string name) const {
+    return with([&](GameSetup& s) { s.platformName = name; });
+  }
   GameSetup withSettings(nlohmann::json values) const {
     return with([&](GameSetup& s) { s.settings = std::move(values); });
   }
   GameSetup withBox(const std::string& name, nlohmann::json box) const {
     return with([&](GameSetup& s) { s.boxes[name] = std::move(box); });
   }
-  GameSetup withoutCard() const { return with([](GameSetup& s) { s.loadingCard = false; }); }
+  GameSetup withoutCard() const {
+    return with([](GameSetup& s) { s.loadingCard = false; });
+  }
 
  private:
   template <class F>

@@ -1,8 +1,8 @@
 // The store links, made from the settings by platform, and the name of a missing setting.
 
-#include <gtest/gtest.h>
-
 #include "screens/links.hpp"
+
+#include <gtest/gtest.h>
 
 namespace screens {
 namespace {
@@ -25,7 +25,8 @@ const platform::Settings kSettings(json{
         {"developerPage", {{"scheme", "https"}, {"host", "dev.example"}}}}}}}});
 
 TEST(Links, StoreApplicationOnlyForVersionsWithSevenAnyZero) {
-  for (const char* version : {"7.0", "7.0.6", "17.0.1", "x7y0"}) EXPECT_TRUE(opensStoreApp(version));
+  for (const char* version : {"7.0", "7.0.6", "17.0.1", "x7y0"})
+    EXPECT_TRUE(opensStoreApp(version));
   for (const char* version : {"7.1", "8.0", "12.4", "70", ""}) EXPECT_FALSE(opensStoreApp(version));
 }
 
@@ -38,11 +39,12 @@ TEST(Links, GamePageByPlatform) {
     const char* version;
     std::string url;
   };
-  for (const Case& c : {Case{"iPhone OS", "7.0.6", "store://apps.example/app/id123"},
-                        Case{"iPhone OS", "17.0.1", "store://apps.example/app/id123"},
-                        Case{"iPhone OS", "8.0", reviews}, Case{"iPhone OS", "12.4", reviews},
-                        Case{"Android", "13", "market://details.example/store/apps/details?id=com.example.rooftop"},
-                        Case{"Linux", "6.1", ""}}) {
+  for (const Case& c :
+       {Case{"iPhone OS", "7.0.6", "store://apps.example/app/id123"},
+        Case{"iPhone OS", "17.0.1", "store://apps.example/app/id123"},
+        Case{"iPhone OS", "8.0", reviews}, Case{"iPhone OS", "12.4", reviews},
+        Case{"Android", "13", "market://details.example/store/apps/details?id=com.example.rooftop"},
+        Case{"Linux", "6.1", ""}}) {
     const Link link = gamePageLink(kSettings, c.platform, c.version);
     EXPECT_EQ(link.url, c.url) << c.platform << " " << c.version;
     EXPECT_EQ(link.missing, "");
@@ -65,8 +67,7 @@ TEST(Links, AnEmptySettingMakesNoLinkAndIsNamed) {
   EXPECT_EQ(gamePageLink(settings, "Android", "").url, "");
   EXPECT_EQ(gamePageLink(settings, "Android", "").missing, "links.android.detailsPage.host");
   EXPECT_EQ(makerPageLink(settings, "iPhone OS").missing, "links.ios.makerArtistId");
-  EXPECT_EQ(makerPageLink(platform::Settings(), "Linux").missing,
-            "links.android.makerDeveloperId");
+  EXPECT_EQ(makerPageLink(platform::Settings(), "Linux").missing, "links.android.makerDeveloperId");
 
   platform::System system({"Android", "13", 1}, true);
   openLink(system, gamePageLink(settings, "Android", ""));

@@ -18,8 +18,8 @@ struct InLevel : GameFixture {
   void pause() { run("tick 30\ntap 905 57\nuntil overlay scenePause\nuntil changing false"); }
   void finish(const std::string& reason, int pills, int stars) {
     platform().composer.showOverlay(
-        "sceneFinish", {platform::Effect::ZoomOutInFade, 400,
-                        FinishOverlayParams{reason, pills, stars}, true});
+        "sceneFinish",
+        {platform::Effect::ZoomOutInFade, 400, FinishOverlayParams{reason, pills, stars}, true});
     run("until changing false");
   }
   int imagesIn(const std::string& scene, const std::string& file) {
@@ -50,8 +50,9 @@ TEST(Pause, ReloadStartsTheSameLevelInAFreshScene) {
   g.run("tick 120\nexpect run.started true");
   platform::Scene* before = g.playScene();
   g.pause();
-  g.run("tap 480 352\nuntil scene sceneGame\nexpect overlay null\nexpect run.level 2\n"
-        "expect run.started false\nexpect run.paused false\nexpect run.lives 3");
+  g.run(
+      "tap 480 352\nuntil scene sceneGame\nexpect overlay null\nexpect run.level 2\n"
+      "expect run.started false\nexpect run.paused false\nexpect run.lives 3");
   EXPECT_NE(g.playScene(), before);
   g.run("tick 1\nexpect live.objects " +
         std::to_string(g.state()["live"]["objects"].get<int>()));  // the reload scene is gone
@@ -89,8 +90,9 @@ TEST(Finish, ClearedLevelShowsItsStarsAndLeadsOn) {
     }
   }
   EXPECT_EQ(stars, (std::vector<std::pair<double, double>>{{364, 194}, {480, 194}, {596, 194}}));
-  g.run("tap 600 520\nuntil scene sceneGame\nuntil changing false\nexpect run.level 2\n"
-        "expect overlay null");
+  g.run(
+      "tap 600 520\nuntil scene sceneGame\nuntil changing false\nexpect run.level 2\n"
+      "expect overlay null");
 }
 
 TEST(Finish, DeathLayoutAndItsTwoWays) {
@@ -133,7 +135,8 @@ TEST(Options, ToggleSwitchesAllSoundAndKeepsTheChoice) {
   const auto toggleImage = [&] {
     for (const auto& child : g.platform().composer.find("sceneOption")->view().children()) {
       if (const auto* rect = dynamic_cast<const platform::Rect*>(child.get())) {
-        if (const auto* paint = std::get_if<platform::ImagePaint>(&rect->fill())) return paint->file;
+        if (const auto* paint = std::get_if<platform::ImagePaint>(&rect->fill()))
+          return paint->file;
       }
     }
     return std::string();
@@ -169,16 +172,16 @@ TEST(Options, AMissingKeyIsWrittenWithoutChangingTheSetting) {
 }
 
 TEST(OtherGames, LinkAreaOpensTheMakersPageAndTheIconCloses) {
-  const json settings = {
-      {"links",
-       {{"android",
-         {{"makerDeveloperId", "Makers"},
-          {"developerPage", {{"scheme", "https"}, {"host", "dev.example"}}}}}}}};
+  const json settings = {{"links",
+                          {{"android",
+                            {{"makerDeveloperId", "Makers"},
+                             {"developerPage", {{"scheme", "https"}, {"host", "dev.example"}}}}}}}};
   GameFixture g(GameSetup().withSettings(settings));
   g.toTitle();
   g.run("until overlay sceneOtherGames\nuntil changing false\ntap 480 150\nexpect links []");
   const std::string link = "\"https://dev.example/store/apps/dev?id=Makers\"";
-  g.run("tap 480 450\ntap 150 560\nexpect links [" + link + ", " + link + "]\n"
+  g.run("tap 480 450\ntap 150 560\nexpect links [" + link + ", " + link +
+        "]\n"
         "expect overlay sceneOtherGames");
   const int clicks = g.playing("audio/click.wav");
   g.run("down 1 830 70\ntick 1");
@@ -189,8 +192,9 @@ TEST(OtherGames, LinkAreaOpensTheMakersPageAndTheIconCloses) {
 TEST(LevelSelect, HomeSoundsOnReleaseAndLeadsToAFreshTitle) {
   GameFixture g;
   g.toQuietTitle();
-  g.run("tap 480 500\nuntil scene sceneLevelSelect\nuntil changing false\n"
-        "expect texts [\"1\", \"CHOOSE   LEVEL\"]");
+  g.run(
+      "tap 480 500\nuntil scene sceneLevelSelect\nuntil changing false\n"
+      "expect texts [\"1\", \"CHOOSE   LEVEL\"]");
   EXPECT_EQ(g.platform().composer.find("sceneSplash"), nullptr);
   const int clicks = g.playing("audio/click.wav");
   g.run("down 1 50 590\ntick 1");

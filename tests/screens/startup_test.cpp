@@ -1,10 +1,11 @@
 // Start-up: its order, the stored sound setting, the font, the loading card, and the two
 // handlers it leaves behind (the back key with its exit alert, and the resume).
 
+#include "screens/startup.hpp"
+
 #include <gtest/gtest.h>
 
 #include "game_fixture.hpp"
-#include "screens/startup.hpp"
 
 namespace screens::testing {
 namespace {
@@ -39,8 +40,9 @@ TEST(StartUp, FirstLaunchStoresSoundOnAndSetsEverythingUp) {
             (std::vector<std::string>{"startOnly.start", "caching.start", "caching.cache",
                                       "fullScreen.start", "fullScreen.load"}));
   // No scene before the card hands over; the card goes before the title's fade begins.
-  g.run("tick 209\nexpect scene null\nexpect texts [\"LOADING...\"]\ntick 1\n"
-        "expect scene sceneSplash\nexpect changing true");
+  g.run(
+      "tick 209\nexpect scene null\nexpect texts [\"LOADING...\"]\ntick 1\n"
+      "expect scene sceneSplash\nexpect changing true");
   EXPECT_EQ(g.state()["texts"], json({"OPTIONS", "PLAY", "MORE GAMES", "RATE US"}));
   g.run("tick 24\nexpect changing false");
 }
@@ -68,16 +70,15 @@ TEST(StartUp, AndroidNamesItsFontWhileTheTilesKeepTheirs) {
 }
 
 TEST(StartUp, AdIdentifiersComeFromTheSettingsByPlatform) {
-  const json settings = {
-      {"ads",
-       {{"startOnly", {{"android", "SA"}, {"ios", "SI"}}},
-        {"caching",
-         {{"android", {{"appId", "CA"}, {"appSignature", std::string(40, 'a')}}},
-          {"other", {{"appId", "CO"}, {"appSignature", std::string(40, 'b')}}}}},
-        {"fullScreen",
-         {{"network", "net"},
-          {"bannerId", {{"android", "BA"}, {"other", "BO"}}},
-          {"interstitialId", {{"android", "IA"}, {"other", "IO"}}}}}}}};
+  const json settings = {{"ads",
+                          {{"startOnly", {{"android", "SA"}, {"ios", "SI"}}},
+                           {"caching",
+                            {{"android", {{"appId", "CA"}, {"appSignature", std::string(40, 'a')}}},
+                             {"other", {{"appId", "CO"}, {"appSignature", std::string(40, 'b')}}}}},
+                           {"fullScreen",
+                            {{"network", "net"},
+                             {"bannerId", {{"android", "BA"}, {"other", "BO"}}},
+                             {"interstitialId", {{"android", "IA"}, {"other", "IO"}}}}}}}};
   for (const std::string name : {"Android", "iPhone OS"}) {
     GameFixture g(GameSetup().on(name).withSettings(settings));
     const bool android = name == "Android";

@@ -20,9 +20,10 @@ TEST(Title, AnOverlayOrLeavingFirstCancelsTheOtherGamesTimer) {
   {
     GameFixture g;  // OPTIONS within the half second: only the options overlay comes
     g.toTitle();
-    g.run("tap 280 560\nuntil overlay sceneOption\nuntil changing false\ntick 60\n"
-          "expect overlay sceneOption\ntap 480 460\nuntil overlay null\ntick 120\n"
-          "expect overlay null");
+    g.run(
+        "tap 280 560\nuntil overlay sceneOption\nuntil changing false\ntick 60\n"
+        "expect overlay sceneOption\ntap 480 460\nuntil overlay null\ntick 120\n"
+        "expect overlay null");
   }
   {
     GameFixture g;  // PLAY within the half second: the level-select screen stays bare
@@ -61,9 +62,10 @@ TEST(Title, PillsArcAcrossTheScreenAndLeaveNothingBehind) {
   EXPECT_GT(spin, 90) << "a pill tumbles";
   EXPECT_LE(pills().size(), 3u) << "pills that fell off the screen are gone";
   // Leaving the title removes the pills still in flight, with their bodies and handlers.
-  g.run("until overlay sceneOtherGames\nuntil changing false\ntap 830 70\nuntil overlay null\n"
-        "until changing false\ntap 480 500\nuntil scene sceneLevelSelect\nuntil changing false\n"
-        "expect live.bodies 0\nexpect live.listeners 0\nexpect live.timers 0");
+  g.run(
+      "until overlay sceneOtherGames\nuntil changing false\ntap 830 70\nuntil overlay null\n"
+      "until changing false\ntap 480 500\nuntil scene sceneLevelSelect\nuntil changing false\n"
+      "expect live.bodies 0\nexpect live.listeners 0\nexpect live.timers 0");
 }
 
 TEST(Title, RateUsOpensTheGamePageOfTheStoreOnly) {
@@ -75,8 +77,9 @@ TEST(Title, RateUsOpensTheGamePageOfTheStoreOnly) {
   {
     GameFixture g(GameSetup().on("Android").withSettings(settings));
     g.toQuietTitle();
-    g.run("tap 860 400\nexpect links [\"market://details.example/store/apps/details?id="
-          "com.example.rooftop\"]\nexpect scene sceneSplash");
+    g.run(
+        "tap 860 400\nexpect links [\"market://details.example/store/apps/details?id="
+        "com.example.rooftop\"]\nexpect scene sceneSplash");
   }
   {
     GameFixture g(GameSetup().withSettings(settings));  // a desktop is neither store's platform
