@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,116 @@ TEST_F(PhysicsTest, AHeroHeldInPlaceStandsOnFloorsSlidingUnderHer) {
       ASSERT_NEAR(hero->y(), 432 - 50, 1) << "frame " << frame;
     }
   }
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+/// Listeners doing anything at all, at random, inside pre-collisions (the engine locked) and
+/// collisions (delivered after the step), including to bodies that are ending.
+class ChaosTest : public PhysicsTest {
+ protected:
+  void act(const Ref<DisplayObject>& self, const Ref<DisplayObject>& other) {
+    DisplayObject* s = self.get();
+    DisplayObject* o = other.sameAs(floor) ? s : other.get();  // the floor stays
+    if (!s || !o) return;
+    ++actions;
+    const JointType types[] = {JointType::Pivot, JointType::Friction, JointType::Distance,
+                               JointType::Rope,  JointType::Piston,   JointType::Wheel};
+    switch (std::uniform_int_distribution<int>(0, 15)(random)) {
+      case 0:
+        o->removeSelf();
+        break;
+      case 1:
+        physics.removeBody(*o);
+        break;
+      case 2:
+        if (s->body()) s->body()->setType(static_cast<BodyType>(random() % 3));
+        break;
+      case 3:
+        if (o->body()) o->body()->setSensor(!o->body()->isSensor());
+        break;
+      case 4:
+        if (s->body())
+          s->body()->setFilter({static_cast<std::uint16_t>(random() % 4 + 1), 0xFFFF, 0});
+        break;
+      case 5:
+        if (Joint* j = physics.newJoint(
+                jointOf(types[random() % 6], self, other, {s->x(), s->y()}, {o->x(), o->y()}))) {
+          joints.push_back(j);
+        }
+        break;
+      case 6:
+        if (!joints.empty()) joints[random() % joints.size()]->remove();
+        break;
+      case 7: {
+        Ref<Rect> extra = display.newRect(stage(), s->x(), s->y() - 30, 10, 10);
+        physics.addBody(*extra.get(), BodyType::Dynamic, {ElementDef{}});
+        objects.push_back(extra);
+        break;
+      }
+      case 8:
+        o->translate(5, -5);
+        break;
+      case 9:
+        if (s->body()) s->body()->applyLinearImpulse({1, -2}, {s->x(), s->y()});
+        break;
+      case 10:
+        if (!joints.empty()) joints[random() % joints.size()]->setLimitsEnabled(true);
+        break;
+      case 11:
+        s->removeSelf();
+        break;
+      default:
+        if (s->body()) s->body()->setLinearVelocity({0, -300});
+        break;
+    }
+  }
+
+  void addCrate(int i) {
+    Ref<DisplayObject> crate = box(20 + 12 * i, 100 + (i % 7) * 40, 16, 16, BodyType::Dynamic);
+    objects.push_back(crate);
+    crate->body()->setSleepingAllowed(false);
+    crate->body()->addPreCollisionListener([this, crate](PreCollisionEvent& e) {
+      if (random() % 4 == 0) act(crate, e.other);
+      if (random() % 8 == 0) e.disableContact();
+    });
+    crate->body()->addCollisionListener([this, crate](const CollisionEvent& e) {
+      if (random() % 2) act(crate, e.other);
+    });
+  }
+
+  std::mt19937 random;
+  Ref<Rect> floor;
+  std::vector<Ref<DisplayObject>> objects;
+  std::vector<Joint*> joints;
+  int actions = 0;
+};
+
+TEST_F(ChaosTest, RandomChangesFromListenersNeverReachAnEngineAssertion) {
+  for (unsigned round = 0; round < 8; ++round) {
+    random.seed(round);
+    floor = box(500, 600, 1000, 20, BodyType::Static);
+    for (int i = 0; i < 80; ++i) addCrate(i);
+    run(300);
+    std::size_t alive = floor->body() ? 1 : 0;
+    for (const auto& o : objects) alive += o && o->body() ? 1 : 0;
+    EXPECT_EQ(physics.counts().bodies, alive) << "round " << round;
+
+    for (const auto& o : objects) {
+      if (o) o->removeSelf();
+    }
+    floor->removeSelf();
+    objects.clear();
+    joints.clear();
+    run(1);
+    EXPECT_EQ(physics.counts().bodies, 0U);
+    EXPECT_EQ(physics.counts().joints, 0U);
+  }
+  EXPECT_GT(actions, 1000);
 }
 
 }  // namespace
