@@ -5,8 +5,12 @@
 // parent's coordinates (groups that hold bodies are not moved relative to one another).
 //
 // Nothing a listener does can break the step: removing an object, changing a body's type,
-// sensor flag or filter, or making a joint, inside a collision or pre-collision listener, is
-// applied right after the step.
+// sensor flag or filter, or making a body or a joint, inside a collision or pre-collision
+// listener, is applied right after the step. Pre-collisions are heard during the step (it is the
+// only moment a contact can be disabled); collisions are heard once the step is over and the
+// objects have their new positions. A removed object's body hears nothing more from that moment,
+// and a body of several elements begins and ends one collision with another body, not one for
+// each pair of elements.
 
 #include <cstdint>
 #include <functional>
