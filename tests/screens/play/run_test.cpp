@@ -1,0 +1,157 @@
+// The drop, jumping, one-way floors, pills, a fall and pause, on the fixture level 1: a long
+// lower roof, an upper roof above its middle, two pills and a gap at the end.
+
+#include <algorithm>
+
+#include "play_fixture.hpp"
+
+namespace screens::play::testing {
+namespace {
+
+constexpr double kStanding = 432 - 50;       // on the lower roof, whose top is at 432
+constexpr double kStandingHigh = 166 - 50;   // on the upper roof
+
+TEST(PlayRun, SheDropsThroughTheStartBoxAndLandsOnTheRoofBelowIt) {
+  PlayGame game(1);
+  auto& context = game.context();
+  EXPECT_EQ(game.run()["started"], false);
+  EXPECT_NEAR(game.heroY(), -150, 1);
+  EXPECT_NEAR(context.audio.volume(6), 0.1, 1e-9);
+
+  // Before the start box nothing scrolls and the hero cannot jump.
+  game.tick(20);
+  EXPECT_EQ(game.run()["started"], false);
+  EXPECT_DOUBLE_EQ(game.scroll(), 0);
+  EXPECT_GT(game.heroY(), -150);
+
+  ASSERT_TRUE(game.landed());
+  EXPECT_NEAR(game.heroY(), kStanding, 2);
+  EXPECT_GT(game.scroll(), 0);
+  EXPECT_TRUE(context.audio.isActive(3));
+
+  // The scenery shakes for 15 frames, then stays one or two units low.
+  game.tick(30);
+  auto* scenery = game.play()->level()->getLayer("game")->view.get();
+  EXPECT_GE(scenery->y(), 1);
+  EXPECT_LE(scenery->y(), 2);
+  EXPECT_NEAR(game.heroY(), kStanding, 2);
+}
+
+TEST(PlayRun, DuskForOddLevelsAndDayForEvenOnes) {
+  EXPECT_EQ(backdropFile(1, 1), "images/bgB_01.png");
+  EXPECT_EQ(backdropFile(17, 3), "images/bgB_03.png");
+  EXPECT_EQ(backdropFile(2, 2), "images/bgA_02.png");
+  PlayGame game(1);
+  auto* first = dynamic_cast<platform::Image*>(game.context().composer.find("sceneGame")->view().child(0).get());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->file(), "images/bgB_01.png");
+}
+
+TEST(PlayRun, AJumpRisesAbout170UnderThePushAndLandsAgain) {
+  PlayGame game(1);
+  ASSERT_TRUE(game.landed());
+  game.down(kJumpPoint);
+  double top = game.heroY();
+  for (int i = 0; i < 40; ++i) {
+    game.tick();
+    top = std::min(top, game.heroY());
+    // A second touch in the air does nothing.
+    if (i == 25) game.down(kJumpPoint, 2);
+  }
+  game.up(kJumpPoint);
+  game.up(kJumpPoint, 2);
+  ASSERT_TRUE(game.until([&] {
+    top = std::min(top, game.heroY());
+    return game.run()["onGround"] == true;
+  }));
+  EXPECT_LT(top, kStanding - 170);
+  EXPECT_GT(top, kStanding - 170 - 110);
+  game.tick(5);
+  EXPECT_NEAR(game.heroY(), kStanding, 2);
+
+  // On a desktop the space key stands for a finger on the jump zone.
+  game.context().input.key({"space", platform::KeyEvent::Phase::Down});
+  game.tick(10);
+  game.context().input.key({"space", platform::KeyEvent::Phase::Up});
+  EXPECT_LT(game.heroY(), kStanding - 60);
+}
+
+TEST(PlayRun, SheRisesThroughAFloorFromBelowAndCanJumpAgainFromIt) {
+  PlayGame game(1);
+  ASSERT_TRUE(game.landed());
+  ASSERT_TRUE(game.scrolledTo(420));  // the upper roof now lies over her
+  game.down(kJumpPoint);
+  game.tick(40);
+  game.up(kJumpPoint);
+  // Her jump just reaches the upper roof: the contact began below it and lasts while she rises
+  // through, so only the floor holding her tells that she has landed.
+  ASSERT_TRUE(game.until([&] { return game.run()["onGround"] == true; }, 120));
+  game.tick(10);
+  EXPECT_NEAR(game.heroY(), kStandingHigh, 3);
+
+  game.down(kJumpPoint);
+  game.tick(12);
+  game.up(kJumpPoint);
+  EXPECT_LT(game.heroY(), kStandingHigh - 80);
+}
+
+TEST(PlayRun, APillCountsOnceAndLeavesTheLevel) {
+  PlayGame game(1);
+  ASSERT_TRUE(game.landed());
+  EXPECT_EQ(game.run()["pillsTotal"], 2);
+  ASSERT_TRUE(game.until([&] { return game.run()["pills"] == 1; }));
+  auto* pill = game.object("move", "img_10");
+  ASSERT_NE(pill, nullptr);
+  EXPECT_EQ(pill->field("isCollected"), "true");
+  ASSERT_TRUE(game.scrolledTo(500));
+  EXPECT_EQ(game.run()["pills"], 2);
+  game.tick(40);
+  EXPECT_EQ(game.run()["pills"], 2);
+  EXPECT_EQ(game.object("move", "img_10"), nullptr);
+  EXPECT_EQ(game.object("move", "img_11"), nullptr);
+}
+
+TEST(PlayRun, AFallBelowTheScreenEndsTheRunAtOnce) {
+  PlayGame game(1);
+  ASSERT_TRUE(game.landed());
+  ASSERT_TRUE(game.until([&] { return game.run()["dead"] == true; }, 1500));
+  EXPECT_GT(game.heroY(), 640 + 100);
+  ASSERT_EQ(game.finishes.size(), 1u);
+  EXPECT_EQ(game.finishes[0].reason, "die");
+  EXPECT_EQ(game.finishes[0].numberOfPills, 2);
+  EXPECT_EQ(game.finishes[0].numberOfStar, 0);
+  auto& context = game.context();
+  EXPECT_EQ(context.composer.overlay(), "sceneFinish");
+  EXPECT_NE(context.audio.channelFiles()[3], "audio/running.wav");
+  EXPECT_FALSE(context.audio.isActive(6));
+  ASSERT_FALSE(context.ads.calls().empty());
+  EXPECT_EQ(context.ads.calls().back().operation, "show");
+  game.tick(120);
+  EXPECT_EQ(game.finishes.size(), 1u);
+}
+
+TEST(PlayRun, PauseHoldsTheRunAndResumeGoesOnFromThere) {
+  PlayGame game(1);
+  ASSERT_TRUE(game.landed());
+  game.tick(10);
+  game.tap(kPausePoint);
+  auto& context = game.context();
+  EXPECT_EQ(game.run()["paused"], true);
+  EXPECT_EQ(context.composer.overlay(), "scenePause");
+  EXPECT_TRUE(context.audio.isPaused(3));
+  const double scroll = game.scroll(), y = game.heroY();
+  game.tick(60);
+  EXPECT_DOUBLE_EQ(game.scroll(), scroll);
+  EXPECT_DOUBLE_EQ(game.heroY(), y);
+
+  // What the pause overlay does on resume: it hides, then resumes the scene beneath.
+  context.composer.hideOverlay();
+  game.play()->pauseGame();
+  EXPECT_EQ(game.run()["paused"], false);
+  EXPECT_FALSE(context.audio.isPaused(3));
+  game.tick();
+  EXPECT_NEAR(game.scroll() - scroll, 240.0 / 60, 0.01);  // the pause is not counted
+}
+
+}  // namespace
+}  // namespace screens::play::testing
