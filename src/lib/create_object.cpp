@@ -42,6 +42,7 @@ void place(platform::DisplayObject& view, ObjectDescription& d, const LevelObjec
   view.setAlpha(d.alpha.value_or(1));
   if (d.rotation) view.setRotation(*d.rotation);
   object->originalRotation = view.rotation();
+  object->canFollow = true;
   if (d.enableDrag == true) enableDrag(view, object);
 }
 

@@ -7,7 +7,7 @@ namespace lib {
 
 Services Services::of(const platform::Context& c) {
   return {c.display, c.physics, c.frames, c.events, c.tweens, c.clock,
-          c.system.info().buildNumber};
+          c.system.info().buildNumber, &c.input};
 }
 
 VX_Helper::VX_Helper(Services services, VexmapSettings& settings)

@@ -48,6 +48,8 @@ class VX_Helper {
   std::string nPathEnded = "VX_PathEnded";
   std::string nPathObjectEnded = "VX_PathObjectEnded";
   bool debug = false;  ///< extra console lines
+  /// While true, every position of a held touch counts as inside its button.
+  std::shared_ptr<bool> unBounded = std::make_shared<bool>(false);
 
   /// Frame periods since the previous call (since the clock's start at the first).
   double getDeltaTime();

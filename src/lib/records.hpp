@@ -12,16 +12,31 @@
 
 #include "lib/kinds/kind_descriptions.hpp"
 #include "platform/display/objects.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/time/events.hpp"
 
 namespace lib {
 
-/// State that an object kind keeps beside the common fields (a curve's points, a joint).
+/// State that an object kind keeps beside the common fields (a button's states).
 struct KindState {
   virtual ~KindState() = default;
 };
 
-class LevelObject {
+/// The points of a curve, path or polygon, relative to its view, which a follower walks; and
+/// what the followers of this object write on it.
+struct PathPoints {
+  std::vector<double> xPoints, yPoints;
+  bool isBezier = false;
+  std::function<platform::Vec2(double)> curve;
+  double x = 0, y = 0, width = 0, height = 0;
+  platform::Ref<platform::Line> line;  ///< the last segment drawn
+  std::shared_ptr<PathFollowDescription> params;
+  double inc = 1, maxPoints = 0;
+};
+
+struct FollowerState;
+
+class LevelObject : public std::enable_shared_from_this<LevelObject> {
  public:
   /// Absent for a kind that draws nothing and for an asset or file that could not be found.
   /// After remove() it still refers to the removed object, which then has no position.
@@ -36,6 +51,12 @@ class LevelObject {
   std::optional<double> originalRotation;
   std::shared_ptr<PathFollowDescription> followPathProps;
   std::shared_ptr<KindState> kindState;
+  std::shared_ptr<PathPoints> points;          ///< curves, paths and polygons
+  std::optional<platform::Vec2> cameraPosition;  ///< a camera's `x`, `y`
+  platform::Joint* joint = nullptr;            ///< a joint's, kept by the physics world
+  /// Placed display objects (images, rectangles, texts...) can follow a path.
+  bool canFollow = false;
+  std::shared_ptr<FollowerState> follower;
 
   /// `delete`: stops the object's per-frame calls, ends what its kind holds (a joint), then
   /// removes its view once. It neither takes the object out of its layer nor clears `view`.

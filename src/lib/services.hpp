@@ -3,6 +3,7 @@
 // display and a physics world without a whole host.
 
 #include "platform/display/display.hpp"
+#include "platform/input/input.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/time/clock.hpp"
 #include "platform/time/events.hpp"
@@ -22,6 +23,7 @@ struct Services {
   platform::Tweens& tweens;
   const platform::Clock& clock;
   double buildNumber = 0;  ///< the platform's build, read as a number
+  platform::Input* input = nullptr;  ///< holds a button's touch; absent in tests without input
 
   static Services of(const platform::Context& context);
 };

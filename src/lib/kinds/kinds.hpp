@@ -38,5 +38,13 @@ KindBuilder findKind(const std::string& objType);
 
 KindBuild buildImage(const KindArgs& args);
 KindBuild buildRectangle(const KindArgs& args);
+KindBuild buildEllipse(const KindArgs& args);
+KindBuild buildCurve(const KindArgs& args);
+KindBuild buildPath(const KindArgs& args);
+KindBuild buildPolygon(const KindArgs& args);
+KindBuild buildText(const KindArgs& args);
+KindBuild buildCamera(const KindArgs& args);
+KindBuild buildButton(const KindArgs& args);
+KindBuild buildJoint(const KindArgs& args);
 
 }  // namespace lib
