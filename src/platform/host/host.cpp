@@ -10,6 +10,9 @@ namespace platform {
 
 namespace {
 
+// This platform's build, as a year and a release within it.
+constexpr double kBuildNumber = 2026.1;
+
 const HostOptions& checked(const HostOptions& options) {
   std::error_code error;
   if (!std::filesystem::is_directory(options.assets, error)) {
@@ -31,7 +34,7 @@ System::Info hostInfo(const HostOptions& options) {
   info.platformName = options.platformName.empty() ? SDL_GetPlatform() : options.platformName;
   utsname name{};
   if (uname(&name) == 0) info.version = name.release;
-  info.buildNumber = 1;
+  info.buildNumber = kBuildNumber;
   return info;
 }
 
