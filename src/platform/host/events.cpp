@@ -14,16 +14,26 @@ namespace {
 std::string keyName(SDL_Keycode key) {
   switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return "back";
-    case SDLK_SPACE: return "space";
-    case SDLK_UP: return "up";
-    case SDLK_DOWN: return "down";
-    case SDLK_LEFT: return "left";
-    case SDLK_RIGHT: return "right";
-    case SDLK_LCTRL: return "leftCtrl";
-    case SDLK_RCTRL: return "rightCtrl";
-    case SDLK_RETURN: return "enter";
-    default: break;
+    case SDLK_AC_BACK:
+      return "back";
+    case SDLK_SPACE:
+      return "space";
+    case SDLK_UP:
+      return "up";
+    case SDLK_DOWN:
+      return "down";
+    case SDLK_LEFT:
+      return "left";
+    case SDLK_RIGHT:
+      return "right";
+    case SDLK_LCTRL:
+      return "leftCtrl";
+    case SDLK_RCTRL:
+      return "rightCtrl";
+    case SDLK_RETURN:
+      return "enter";
+    default:
+      break;
   }
   std::string name = SDL_GetKeyName(key);
   std::transform(name.begin(), name.end(), name.begin(),
@@ -47,7 +57,9 @@ void Host::Impl::pollEvents() {
 void Host::Impl::handle(const SDL_Event& e) {
   if (suspended && isInput(e.type)) return;  // a suspended game takes no input
   switch (e.type) {
-    case SDL_QUIT: quit = true; break;
+    case SDL_QUIT:
+      quit = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -93,21 +105,29 @@ void Host::Impl::handle(const SDL_Event& e) {
       input.key({keyName(e.key.keysym.sym),
                  e.type == SDL_KEYDOWN ? KeyEvent::Phase::Down : KeyEvent::Phase::Up});
       break;
-    case SDL_WINDOWEVENT: onWindowEvent(e.window); break;
-    default: break;
+    case SDL_WINDOWEVENT:
+      onWindowEvent(e.window);
+      break;
+    default:
+      break;
   }
 }
 
 void Host::Impl::onWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: applyWindowSize(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      applyWindowSize();
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: suspend(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      suspend();
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
       if (!(SDL_GetWindowFlags(window->window) & SDL_WINDOW_MINIMIZED)) resume();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

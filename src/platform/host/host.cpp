@@ -49,8 +49,8 @@ Host::Impl::Impl(const HostOptions& opts)
       audio(opts.assets, opts.headless),
       store(opts.data),
       system(hostInfo(opts), opts.headless),
-      context{clock, random, display, physics, timers, tweens, frames, events, input,
-              audio, store, system, ads, settings, composer} {
+      context{clock, random, display, physics, timers, tweens,   frames,  events,
+              input, audio,  store,   system,  ads,    settings, composer} {
   if (options.headless) {
     canvas = Canvas::offscreen(options.windowWidth, options.windowHeight);
   } else {
@@ -58,7 +58,8 @@ Host::Impl::Impl(const HostOptions& opts)
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window->renderer, &w, &h);
     canvas = std::make_unique<Canvas>(window->renderer, w, h);
-    if (!audio.hasDevice()) std::fprintf(stderr, "audio: no sound device; the game runs silently\n");
+    if (!audio.hasDevice())
+      std::fprintf(stderr, "audio: no sound device; the game runs silently\n");
   }
   applyWindowSize();
   input.setSystem(&system);

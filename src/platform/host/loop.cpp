@@ -18,8 +18,8 @@ constexpr int kSuspendedWaitMs = 50;
 
 double msSince(Uint64& last) {
   const Uint64 now = SDL_GetPerformanceCounter();
-  const double ms = static_cast<double>(now - last) * 1000.0 /
-                    static_cast<double>(SDL_GetPerformanceFrequency());
+  const double ms =
+      static_cast<double>(now - last) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   last = now;
   return ms;
 }
@@ -76,8 +76,13 @@ void Host::Impl::showAlert() {
     if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     buttons.push_back({flags, i + 1, alert->buttons[i].c_str()});
   }
-  const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, window->window, alert->title.c_str(),
-                                alert->message.c_str(), count, buttons.data(), nullptr};
+  const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
+                                window->window,
+                                alert->title.c_str(),
+                                alert->message.c_str(),
+                                count,
+                                buttons.data(),
+                                nullptr};
   int pressed = -1;
   const AlertId id = alert->id;
   if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 1) {

@@ -7,8 +7,7 @@ namespace platform {
 namespace {
 
 std::string noDisplay(const char* what) {
-  return std::string("no display: ") + what + " (" + SDL_GetError() +
-         "); is DISPLAY set?";
+  return std::string("no display: ") + what + " (" + SDL_GetError() + "); is DISPLAY set?";
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ void Input::tap(const Finger& finger) {
       tick_ - finger.downTick > kTapTicks) {
     return;
   }
-  const bool again = tick_ - lastTap_.tick <= kTapTicks && near(lastTap_.x, lastTap_.y, finger.x, finger.y);
+  const bool again =
+      tick_ - lastTap_.tick <= kTapTicks && near(lastTap_.x, lastTap_.y, finger.x, finger.y);
   lastTap_ = {finger.x, finger.y, tick_, again ? lastTap_.count + 1 : 1};
   const TapEvent event{finger.x, finger.y, lastTap_.count, {}};
   for (const auto& target : hit::under(hitRoot(), {finger.x, finger.y}, hit::Kind::Tap)) {

@@ -26,7 +26,8 @@ void Input::key(const KeyEvent& event) {
     if (event.phase == KeyEvent::Phase::Up) {
       const std::int64_t id = held->second;
       keyFingers_.erase(held);
-      if (auto it = fingers_.find(id); it != fingers_.end()) fingerUp(id, it->second.x, it->second.y);
+      if (auto it = fingers_.find(id); it != fingers_.end())
+        fingerUp(id, it->second.x, it->second.y);
     }
     return;  // a held key repeating
   }
@@ -47,8 +48,8 @@ void Input::pressBoundKey(const std::string& keyName, const Ref<DisplayObject>& 
   const Vec2 centre = centreOf(*target.get());
   // The key reaches its object only where a finger at its centre would.
   const auto under = touchTargets(centre);
-  const bool reachable = std::any_of(under.begin(), under.end(),
-                                     [&](const auto& ref) { return ref.sameAs(target); });
+  const bool reachable =
+      std::any_of(under.begin(), under.end(), [&](const auto& ref) { return ref.sameAs(target); });
   if (!reachable) return;
   const std::int64_t id = nextKeyFinger_--;
   keyFingers_[keyName] = id;

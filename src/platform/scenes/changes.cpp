@@ -64,7 +64,8 @@ void Composer::Impl::goTo(const std::string& name, const Transition& transition)
   }
   if (leaving) leaving->hide({ScenePhase::Will, {}, ""});
   coming->show(will);
-  start({Kind::Goto, transition.effect, transition.timeMs, 0, leavingName, name, transition.params});
+  start(
+      {Kind::Goto, transition.effect, transition.timeMs, 0, leavingName, name, transition.params});
 }
 
 void Composer::Impl::showOverlay(const std::string& name, const Transition& transition) {

@@ -43,7 +43,8 @@ void Composer::removeHidden() {
   Impl& impl = *impl_;
   std::vector<std::string> hidden;
   for (const auto& [name, scene] : impl.scenes) {
-    if (name != impl.current && name != impl.overlay && !impl.takesPart(name)) hidden.push_back(name);
+    if (name != impl.current && name != impl.overlay && !impl.takesPart(name))
+      hidden.push_back(name);
   }
   for (const auto& name : hidden) {
     if (impl.scenes.contains(name)) impl.discard(name);

@@ -31,30 +31,43 @@ void slide(Group& view, Effect effect, Role role, double a, bool pair, const Con
   const double h = m.contentHeight;
   const bool coming = role == Role::Coming;
   switch (effect) {
-    case Effect::SlideDown: view.setPosition(0, coming ? -h * a : h * a); break;
-    case Effect::SlideUp: view.setPosition(0, coming ? h * a : -h * a); break;
-    case Effect::SlideRight: view.setPosition(coming ? -w * a : w * a, 0); break;
+    case Effect::SlideDown:
+      view.setPosition(0, coming ? -h * a : h * a);
+      break;
+    case Effect::SlideUp:
+      view.setPosition(0, coming ? h * a : -h * a);
+      break;
+    case Effect::SlideRight:
+      view.setPosition(coming ? -w * a : w * a, 0);
+      break;
     // Over another scene the coming view slides over the one that stays; alone, an overlay
     // leaves the way it came.
-    case Effect::FromLeft: view.setPosition(coming || !pair ? -w * a : 0, 0); break;
-    default: break;
+    case Effect::FromLeft:
+      view.setPosition(coming || !pair ? -w * a : 0, 0);
+      break;
+    default:
+      break;
   }
 }
 
 }  // namespace
 
-void place(Group& view, Effect effect, Role role, double p, bool pair,
-           const ContentMetrics& m) {
+void place(Group& view, Effect effect, Role role, double p, bool pair, const ContentMetrics& m) {
   const bool split = pair && (effect == Effect::Fade || effect == Effect::ZoomOutInFade);
   const double a = away(role, p, split);
   switch (effect) {
-    case Effect::None: break;
-    case Effect::Fade: view.setAlpha(1 - a); break;
+    case Effect::None:
+      break;
+    case Effect::Fade:
+      view.setAlpha(1 - a);
+      break;
     case Effect::ZoomOutInFade:
       view.setAlpha(1 - a);
       zoom(view, 1 - a, m);
       break;
-    default: slide(view, effect, role, a, pair, m); break;
+    default:
+      slide(view, effect, role, a, pair, m);
+      break;
   }
 }
 

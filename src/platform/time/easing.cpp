@@ -12,7 +12,8 @@ double outElastic(double p) {
   if (p <= 0) return 0;
   if (p >= 1) return 1;
   constexpr double kPeriod = 0.3;
-  return std::pow(2.0, -10 * p) * std::sin((p - kPeriod / 4) * (2 * std::numbers::pi) / kPeriod) + 1;
+  return std::pow(2.0, -10 * p) * std::sin((p - kPeriod / 4) * (2 * std::numbers::pi) / kPeriod) +
+         1;
 }
 
 double outBounce(double p) {
@@ -38,10 +39,14 @@ double inOutQuad(double p) { return p < 0.5 ? 2 * p * p : 1 - 2 * (1 - p) * (1 -
 double ease(Easing easing, double p) {
   p = std::clamp(p, 0.0, 1.0);
   switch (easing) {
-    case Easing::Linear: return p;
-    case Easing::OutElastic: return outElastic(p);
-    case Easing::OutBounce: return outBounce(p);
-    case Easing::InOutQuad: return inOutQuad(p);
+    case Easing::Linear:
+      return p;
+    case Easing::OutElastic:
+      return outElastic(p);
+    case Easing::OutBounce:
+      return outBounce(p);
+    case Easing::InOutQuad:
+      return inOutQuad(p);
   }
   return p;
 }

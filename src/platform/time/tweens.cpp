@@ -130,7 +130,8 @@ void Tweens::step(Entry& entry, double now) {
   }
   if (!entry.started) {
     entry.started = true;
-    if (entry.hasTarget && entry.startFromObject) entry.start = read(*entry.target.get(), entry.end);
+    if (entry.hasTarget && entry.startFromObject)
+      entry.start = read(*entry.target.get(), entry.end);
     if (entry.options.onStart) entry.options.onStart();
     if (entry.done) return;
   }

@@ -1,11 +1,11 @@
+#include "platform/host/host.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "platform/host/host.hpp"
 
 namespace platform {
 namespace {
@@ -60,7 +60,8 @@ TEST(Host, ATickRunsItsStepsInOrderAndFreesWhatWasRemovedLast) {
   c.timers.after(0, [&] { log.push_back("timer"); });
   TweenOptions once;
   once.timeMs = 0;
-  c.tweens.value(0, 1, [&](double) { log.push_back("tween"); }, once);
+  c.tweens.value(
+      0, 1, [&](double) { log.push_back("tween"); }, once);
   c.frames.add([&](const FrameEvent& e) {
     log.push_back("frame");
     EXPECT_DOUBLE_EQ(e.timeMs, kTickMs);
@@ -95,7 +96,8 @@ TEST(Host, TimeStandsStillWhileSuspendedOrWhileAnAlertIsOpen) {
   host.resume();
   host.tick();
   EXPECT_EQ(c.clock.tick(), 1);
-  EXPECT_EQ(events, (std::vector<std::string>{"cancelled", "applicationSuspend", "applicationResume"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"cancelled", "applicationSuspend", "applicationResume"}));
 
   c.system.showAlert("Exit", "Are you sure?", {"No", "Yes"}, [](const AlertEvent&) {});
   host.tick();

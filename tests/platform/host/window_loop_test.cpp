@@ -55,7 +55,8 @@ TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
   zone->addTouchListener([&](const TouchEvent& e) {
     const char* phases[] = {"began", "moved", "ended", "cancelled"};
     log.push_back(std::string("zone ") + phases[static_cast<int>(e.phase)] + " at " +
-                  std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y)));
+                  std::to_string(static_cast<int>(e.x)) + "," +
+                  std::to_string(static_cast<int>(e.y)));
     return true;
   });
   c.input.bindKey("space", zone);

@@ -23,8 +23,8 @@ TEST_F(TapsTest, ATouchThatEndsNearAndSoonIsATap) {
     bool isTap;
   };
   // Within 10 units and 300 ms (18 ticks) of its beginning.
-  for (const Case c : {Case{0, 1, true}, Case{10, 18, true}, Case{11, 1, false},
-                       Case{0, 19, false}}) {
+  for (const Case c :
+       {Case{0, 1, true}, Case{10, 18, true}, Case{11, 1, false}, Case{0, 19, false}}) {
     taps.clear();
     input.fingerDown(0, 50, 50);
     for (int i = 0; i < c.ticksHeld; ++i) input.update();

@@ -19,9 +19,9 @@ TEST_F(InputTest, HiddenAndTransparentObjectsTakeTouchesOnlyWhenHitTestable) {
     bool hitTestable;
     bool takes;
   };
-  for (const Case c : {Case{true, 1, false, true}, Case{true, 0.01, false, true},
-                       Case{true, 0, false, false}, Case{false, 1, false, false},
-                       Case{false, 1, true, true}, Case{true, 0, true, true}}) {
+  for (const Case c :
+       {Case{true, 1, false, true}, Case{true, 0.01, false, true}, Case{true, 0, false, false},
+        Case{false, 1, false, false}, Case{false, 1, true, true}, Case{true, 0, true, true}}) {
     log.clear();
     Ref<Rect> r = zone("r", 0, 0, 100, 100);
     r->setVisible(c.visible);

@@ -39,9 +39,15 @@ struct EffectCase {
 const EffectCase kSceneChanges[] = {
     {"fade, first half", Effect::Fade, 9, {.alpha = 0.5}, {.alpha = 0}},
     {"fade, second half", Effect::Fade, 27, {.alpha = 0}, {.alpha = 0.5}},
-    {"zoom, first half", Effect::ZoomOutInFade, 9, {.x = 240, .alpha = 0.5, .scale = 0.5},
+    {"zoom, first half",
+     Effect::ZoomOutInFade,
+     9,
+     {.x = 240, .alpha = 0.5, .scale = 0.5},
      {.alpha = 0, .scale = 0}},
-    {"zoom, second half", Effect::ZoomOutInFade, 27, {.alpha = 0, .scale = 0},
+    {"zoom, second half",
+     Effect::ZoomOutInFade,
+     27,
+     {.alpha = 0, .scale = 0},
      {.x = 240, .y = 160, .alpha = 0.5, .scale = 0.5}},
     {"slide down", Effect::SlideDown, 18, {.x = 0, .y = 320}, {.x = 0, .y = -320}},
     {"slide up", Effect::SlideUp, 18, {.y = -320}, {.y = 320}},
@@ -58,7 +64,8 @@ TEST_F(ComposerTest, EachEffectOfAChangeOfScenePlacesBothViews) {
     expectPose(view("b"), c.coming, std::string(c.name) + ", coming");
     ticks(36 - c.tick);
     EXPECT_FALSE(composer.isChanging()) << c.name;
-    expectPose(view("b"), {.x = 0, .y = 0, .alpha = 1, .scale = 1}, std::string(c.name) + ", after");
+    expectPose(view("b"), {.x = 0, .y = 0, .alpha = 1, .scale = 1},
+               std::string(c.name) + ", after");
     EXPECT_FALSE(view("a").isVisible()) << c.name;
     composer.removeScene("a");
   }

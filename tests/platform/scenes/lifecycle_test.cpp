@@ -68,8 +68,8 @@ TEST_F(ComposerTest, AHandlerMayRemoveAndReenterTheSceneItLeft) {
   log.clear();
   composer.gotoScene("reload");
   EXPECT_EQ(log, (Log{"reload create", "a hide will", "reload show will", "a hide did",
-                      "reload show did", "a destroy", "a create", "reload hide will",
-                      "a show will", "reload hide did", "a show did"}));
+                      "reload show did", "a destroy", "a create", "reload hide will", "a show will",
+                      "reload hide did", "a show did"}));
   EXPECT_EQ(composer.currentScene(), "a");
 }
 

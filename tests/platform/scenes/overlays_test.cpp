@@ -69,8 +69,8 @@ TEST_F(OverlayTest, GoingToASceneClosesTheOpenOverlay) {
   ticks(24);
   log.clear();
   composer.gotoScene("b", with(Effect::Fade, 200));
-  EXPECT_EQ(log, (Log{"o1 hide will over a", "o1 hide did over a", "o1 destroy over a",
-                      "b create", "a hide will", "b show will"}));
+  EXPECT_EQ(log, (Log{"o1 hide will over a", "o1 hide did over a", "o1 destroy over a", "b create",
+                      "a hide will", "b show will"}));
   EXPECT_EQ(composer.overlay(), "");
 }
 
@@ -82,8 +82,8 @@ TEST_F(OverlayTest, TheSceneBeneathCanBeRemovedWhileTheOverlayIsOpen) {
   EXPECT_EQ(composer.overlay(), "o1");
   composer.gotoScene("b", with(Effect::Fade, 200));
   ticks(12);
-  EXPECT_EQ(log, (Log{"a destroy", "o1 hide will over a", "o1 hide did over a",
-                      "o1 destroy over a", "b create", "b show will", "b show did"}));
+  EXPECT_EQ(log, (Log{"a destroy", "o1 hide will over a", "o1 hide did over a", "o1 destroy over a",
+                      "b create", "b show will", "b show did"}));
   composer.gotoScene("a");
   EXPECT_EQ(log[7], "a create");
 }

@@ -45,7 +45,8 @@ struct ComposerTest : ::testing::Test {
   }
   ComposerTest() {
     for (const char* name : {"a", "b", "r", "o1", "o2"}) {
-      composer.registerScene(name, [this](Context&) { return std::make_unique<LoggingScene>(log); });
+      composer.registerScene(name,
+                             [this](Context&) { return std::make_unique<LoggingScene>(log); });
     }
   }
   void ticks(int n) {

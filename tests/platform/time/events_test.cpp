@@ -1,9 +1,10 @@
+#include "platform/time/events.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/time/events.hpp"
 #include "platform/time/scope.hpp"
 
 namespace platform {
@@ -82,7 +83,8 @@ struct ScopeTest : ::testing::Test {
     events.dispatch({"ping", {}});
   }
   void startEverything(Scope& scope) {
-    scope.after(0, [this] { ++fired; }, 0);
+    scope.after(
+        0, [this] { ++fired; }, 0);
     scope.value(0, 1, [this](double) { ++fired; }, {});
     scope.onFrame([this](const FrameEvent&) { ++fired; });
     scope.on("ping", [this](const AppEvent&) { ++fired; });

@@ -1,9 +1,9 @@
+#include "platform/time/random.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
-
-#include "platform/time/random.hpp"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
+#include "platform/time/timers.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/time/timers.hpp"
 
 namespace platform {
 namespace {
@@ -33,8 +33,8 @@ TEST_F(TimersTest, FiresOnTheFirstTickAtOrAfterItsDueTime) {
     std::int64_t tick;
   };
   // A tick is 16.67 ms: 1000 ms is exactly tick 60, 50 ms exactly tick 3.
-  for (const Case c : {Case{0, 1}, Case{16, 1}, Case{17, 2}, Case{50, 3}, Case{1000, 60},
-                       Case{1001, 61}}) {
+  for (const Case c :
+       {Case{0, 1}, Case{16, 1}, Case{17, 2}, Case{50, 3}, Case{1000, 60}, Case{1001, 61}}) {
     Clock localClock;
     Timers local(localClock);
     std::int64_t firedAt = 0;
@@ -50,8 +50,10 @@ TEST_F(TimersTest, FiresOnTheFirstTickAtOrAfterItsDueTime) {
 TEST_F(TimersTest, RepeatsItsCountOrForeverUntilCancelled) {
   int three = 0;
   int forever = 0;
-  timers.after(100, [&] { ++three; }, 3);
-  const TimerId id = timers.after(100, [&] { ++forever; }, 0);
+  timers.after(
+      100, [&] { ++three; }, 3);
+  const TimerId id = timers.after(
+      100, [&] { ++forever; }, 0);
   for (int i = 0; i < 60; ++i) tick();  // one second: ten delays
   EXPECT_EQ(three, 3);
   EXPECT_EQ(forever, 10);
@@ -66,11 +68,12 @@ TEST_F(TimersTest, CallbacksMayCancelAndAddDuringTheirTick) {
   TimerId second;
   timers.after(0, [&] {
     log.push_back("first");
-    timers.cancel(second);                                       // due this same tick
-    timers.after(0, [&] { log.push_back("added"); });           // waits for the next tick
+    timers.cancel(second);                             // due this same tick
+    timers.after(0, [&] { log.push_back("added"); });  // waits for the next tick
   });
   second = timers.after(0, [&] { log.push_back("second"); });
-  const TimerId self = timers.after(0, [&] { log.push_back("self"); }, 0);
+  const TimerId self = timers.after(
+      0, [&] { log.push_back("self"); }, 0);
   timers.after(0, [&] { timers.cancel(self); });
   tick();
   EXPECT_EQ(log, (std::vector<std::string>{"first", "self"}));

@@ -1,10 +1,11 @@
+#include "platform/time/tweens.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/display/display.hpp"
-#include "platform/time/tweens.hpp"
 
 namespace platform {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(TweensTest, ValueTweensCallTheirSetterWithTheEasedValue) {
   std::vector<double> seen;
   TweenOptions o;
   o.timeMs = 50;  // three ticks
-  tweens.value(10, 40, [&](double v) { seen.push_back(v); }, o);
+  tweens.value(
+      10, 40, [&](double v) { seen.push_back(v); }, o);
   ticks(4);
   ASSERT_EQ(seen.size(), 3U);
   EXPECT_NEAR(seen[0], 20, 1e-6);
@@ -106,13 +108,14 @@ TEST_F(TweensTest, CancelByIdOrTargetAlsoFromInsideACallback) {
   EXPECT_EQ(rect->x(), 0);
   EXPECT_DOUBLE_EQ(rect->y(), 100);
   EXPECT_DOUBLE_EQ(rect->rotation(), 90);
-  EXPECT_LT(other->x(), 50);  // cancelled after its first step
+  EXPECT_LT(other->x(), 50);                                     // cancelled after its first step
   EXPECT_EQ(std::count(log.begin(), log.end(), "complete"), 1);  // only the y tween
   EXPECT_FALSE(tweens.isActive(a));
 }
 
 TEST(Easing, EndsAtZeroAndOneAndHasItsShape) {
-  for (const Easing e : {Easing::Linear, Easing::OutElastic, Easing::OutBounce, Easing::InOutQuad}) {
+  for (const Easing e :
+       {Easing::Linear, Easing::OutElastic, Easing::OutBounce, Easing::InOutQuad}) {
     EXPECT_NEAR(ease(e, 0), 0, 1e-9);
     EXPECT_NEAR(ease(e, 1), 1, 1e-9);
     EXPECT_NEAR(ease(e, 2), 1, 1e-9);  // clamped
