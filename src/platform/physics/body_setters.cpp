@@ -3,6 +3,7 @@
 #include <box2d/b2_fixture.h>
 
 #include <numbers>
+#include <utility>
 
 #include "platform/physics/body.hpp"
 
@@ -17,7 +18,7 @@ void BodyImpl::now(std::function<void(b2Body&)> fn) {
   if (body_) {
     fn(*body_);
   } else {
-    world_.defer([this, fn] {
+    world_.defer([this, fn = std::move(fn)] {
       if (body_) fn(*body_);
     });
   }
@@ -25,7 +26,7 @@ void BodyImpl::now(std::function<void(b2Body&)> fn) {
 
 void BodyImpl::later(std::function<void(b2Body&)> fn) {
   if (ended_) return;
-  world_.defer([this, fn] {
+  world_.defer([this, fn = std::move(fn)] {
     if (body_ && !ended_) fn(*body_);
   });
 }

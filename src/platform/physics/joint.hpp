@@ -5,13 +5,15 @@
 
 #include <box2d/b2_joint.h>
 
+#include <utility>
+
 #include "platform/physics/world.hpp"
 
 namespace platform::physics {
 
 class JointImpl final : public Joint {
  public:
-  JointImpl(Physics::World& world, const JointDef& def) : world_(world), def_(def) {}
+  JointImpl(Physics::World& world, JointDef def) : world_(world), def_(std::move(def)) {}
 
   /// Makes the engine's joint (queued during a step).
   void create();
