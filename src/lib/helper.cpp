@@ -42,8 +42,23 @@ LevelObjectPtr VX_Helper::addObject(Layer& layer, const platform::Ref<platform::
   return added;
 }
 
+void VX_Helper::createParallax(Level& level) {
+  if (!level.parallaxEnabled) return;
+  auto camera = std::make_shared<ParallaxCamera>(level, *this);
+  level.setCamera(camera);
+  if (level.parallaxInfinite == false) {
+    camera->setCameraBounds(0, 0, level.canvasWidth - contentWidth, level.canvasHeight - contentHeight);
+  }
+}
+
+void VX_Helper::limitsHelper(Level& level, Layer& layer, const LevelObjectPtr& object, double mx,
+                             double my) {
+  lib::limitsHelper(*this, level, layer, object, mx, my);
+}
+
 void VX_Helper::insertLayer(Level& level, const LayerPtr& layer) {
   level.layers.push_back(layer);
+  if (level.parallaxEnabled) computePages(*this, *layer);
   platform::Ref<platform::Group> target = settings_->viewGroup ? *settings_->viewGroup : level.view;
   if (auto* group = target.get()) group->insert(layer->view);
 }

@@ -76,6 +76,10 @@ class VX_Helper {
   /// Builds one object into the layer. The defaults are written into the description, so a
   /// description serves one object. Null for a kind the runtime does not know.
   LevelObjectPtr createObject(Layer& layer, ObjectDescription& description, AssetTable& assets);
+  /// Gives a parallax level its camera, bounded by the canvas unless the level is infinite.
+  void createParallax(Level& level);
+  /// Wraps or culls one object of an infinite level after a movement of mx, my.
+  void limitsHelper(Level& level, Layer& layer, const LevelObjectPtr& object, double mx, double my);
   /// Appends the layer to the level and places its group in front of the earlier ones.
   void insertLayer(Level& level, const LayerPtr& layer);
   /// Empties the sheet cache (unless kept) and ends the tweens and listeners recorded.

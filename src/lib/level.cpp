@@ -1,5 +1,6 @@
 #include "lib/level.hpp"
 
+#include "lib/follow.hpp"
 #include "lib/runtime.hpp"
 
 namespace lib {
@@ -122,6 +123,16 @@ void Level::addEventListenerToAllObjects(const std::string& eventName, ObjectHan
   runtime_->instance().eventHandlers[eventName] = std::move(handler);
 }
 
+void Level::initLevel() {
+  for (const auto& layer : layers) {
+    for (const auto& object : layer->objects) {
+      const auto& d = object->followPathProps;
+      if (!d || d->path.empty() || !d->autoStart) continue;
+      if (auto path = getObject(d->path)) followPath(runtime_->instance(), object, path, d);
+    }
+  }
+}
+
 void Level::removeLevel(bool keepSheets) {
   for (const auto& layer : layers) {
     while (!layer->objects.empty()) {
@@ -135,7 +146,9 @@ void Level::removeLevel(bool keepSheets) {
   layersByName.clear();
   if (auto* group = view.get()) group->removeSelf();
   assets.reset();
+  if (camera_) camera_->endSlide();  // a slide ends with its level
   runtime_->instance().cleanUp(keepSheets);
+  camera_.reset();
 }
 
 }  // namespace lib

@@ -10,6 +10,7 @@
 
 #include "lib/assets.hpp"
 #include "lib/helper.hpp"
+#include "lib/parallax.hpp"
 #include "lib/records.hpp"
 
 namespace lib {
@@ -27,6 +28,13 @@ class Level {
   std::vector<LayerPtr> layers;               ///< by position, in insertion order
   std::map<std::string, LayerPtr> layersByName;
   double canvasWidth = 0, canvasHeight = 0;
+  std::optional<bool> parallaxInfinite;    ///< parallax only
+  std::optional<double> parallaxDamping;   ///< parallax only: factor on every camera movement
+
+  /// The camera, made by createParallax on a parallax level; null otherwise.
+  [[nodiscard]] ParallaxCamera* camera() const { return camera_.get(); }
+  [[nodiscard]] std::weak_ptr<ParallaxCamera> cameraShared() const { return camera_; }
+  void setCamera(std::shared_ptr<ParallaxCamera> camera) { camera_ = std::move(camera); }
 
   /// The layer of that name, or at that 1-based position; null when there is none.
   [[nodiscard]] Layer* getLayer(const std::string& layerName) const;
@@ -49,6 +57,8 @@ class Level {
                            const platform::Ref<platform::DisplayObject>& object);
   LevelObjectPtr createObject(const std::string& layerName, ObjectDescription& description);
   void addEventListenerToAllObjects(const std::string& eventName, ObjectHandler handler);
+  /// Starts every object whose follow description names a path and asks to start at once.
+  void initLevel();
   /// Deletes every object, removes the layer groups and the level's view, drops the assets and
   /// has the builder clean up. A second call does nothing.
   void removeLevel(bool keepSheets = false);
@@ -59,6 +69,7 @@ class Level {
   static void removeWhere(Layer& layer, const std::function<bool(const LevelObject&)>& pick,
                           bool firstOnly);
   Runtime* runtime_;
+  std::shared_ptr<ParallaxCamera> camera_;
 };
 
 }  // namespace lib

@@ -15,13 +15,21 @@ void setWorld(Services& services) {
   services.physics.setIterations(8, 3);
 }
 
-void buildLayer(Level& level, const char* name, std::vector<PlacedDescription>& descriptions) {
+void buildLayer(Level& level, const char* name, std::vector<PlacedDescription>& descriptions,
+                const std::optional<ParallaxSettings>& parallax) {
   auto& helper = level.runtime().instance();
   auto& display = level.runtime().services().display;
   auto layer = std::make_shared<Layer>();
   platform::Group& parent = level.view ? *level.view.get() : display.stage();
   layer->view = display.newGroup(parent);
   layer->name = name;
+  if (parallax) {
+    auto it = parallax->layers.find(name);
+    const auto s = it == parallax->layers.end() ? ParallaxLayerSettings{} : it->second;
+    layer->speed = s.speed;
+    layer->repeated = s.repeated;
+    layer->cullingMethod = s.cullingMethod;
+  }
   level.layersByName[name] = layer;
   for (auto& placed : descriptions) {
     auto object = helper.createObject(*layer, placed.description, *level.assets);
@@ -42,11 +50,16 @@ std::unique_ptr<Level> createLevel(Runtime& runtime, LevelData data) {
   setWorld(runtime.services());
   level->name = data.name;
   level->assets = std::move(data.assets);
-  level->parallaxEnabled = false;
-  buildLayer(*level, "game", data.game);
-  buildLayer(*level, "move", data.move);
+  level->parallaxEnabled = data.parallax.has_value();
+  buildLayer(*level, "game", data.game, data.parallax);
+  buildLayer(*level, "move", data.move, data.parallax);
   level->canvasWidth = kCanvasWidth;
   level->canvasHeight = kCanvasHeight;
+  if (data.parallax) {
+    level->parallaxInfinite = data.parallax->infinite;
+    level->parallaxDamping = data.parallax->damping;
+    runtime.instance().createParallax(*level);
+  }
   return level;
 }
 

@@ -66,6 +66,7 @@ class LevelObject : public std::enable_shared_from_this<LevelObject> {
   void listenFrames(platform::FrameEvents& frames, std::function<void(const platform::FrameEvent&)> fn);
   void stopFrames();
   [[nodiscard]] bool listensFrames() const { return static_cast<bool>(frameListener_); }
+  [[nodiscard]] platform::ListenerId frameListenerId() const { return frameListener_; }
   /// Run by remove() before the view goes (a joint removes its joint).
   std::function<void()> onRemove;
 
@@ -77,11 +78,22 @@ class LevelObject : public std::enable_shared_from_this<LevelObject> {
 using LevelObjectPtr = std::shared_ptr<LevelObject>;
 using LevelObjects = std::vector<LevelObjectPtr>;
 
+/// The extent of a layer in screens, measured when it is inserted into a parallax level.
+struct LayerPages {
+  double right = 1, left = 0, top = 0, bottom = 0;
+};
+
 struct Layer {
   platform::Ref<platform::Group> view;
   std::string name;
-  int cullingMethod = 0;
+  int cullingMethod = 0;  ///< 2: an infinite level removes objects that leave the layer
   LevelObjects objects;
+  // Parallax only: the share of each camera movement by which the layer moves, whether its
+  // objects wrap around, and what insertLayer measured.
+  std::optional<platform::Vec2> speed;
+  bool repeated = false;
+  std::optional<LayerPages> pages;
+  std::optional<platform::Vec2> offset;
 };
 
 using LayerPtr = std::shared_ptr<Layer>;

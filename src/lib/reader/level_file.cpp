@@ -50,6 +50,27 @@ std::vector<PlacedDescription> readLayer(const Fields& top, const char* layer,
   return out;
 }
 
+ParallaxSettings readParallax(const Fields& f) {
+  f.onlyKeys({"infinite", "damping", "layers"});
+  ParallaxSettings p;
+  p.infinite = f.flag("infinite").value_or(false);
+  p.damping = f.number("damping").value_or(1);
+  if (auto layers = f.object("layers")) {
+    for (const auto& [name, value] : layers->json().items()) {
+      Fields layer(value, layers->where() + ": " + name);
+      layer.onlyKeys({"speed", "repeated", "cullingMethod"});
+      ParallaxLayerSettings s;
+      if (auto speed = layer.object("speed")) {
+        s.speed = {speed->number("x").value_or(0), speed->number("y").value_or(0)};
+      }
+      s.repeated = layer.flag("repeated").value_or(false);
+      s.cullingMethod = layer.whole("cullingMethod").value_or(0);
+      p.layers[name] = s;
+    }
+  }
+  return p;
+}
+
 }  // namespace
 
 bool isSafeLevelName(const std::string& name) {
@@ -62,9 +83,10 @@ bool isSafeLevelName(const std::string& name) {
 LevelData readLevelJson(const nlohmann::json& json, const std::string& shown,
                         const AssetTable& catalog) {
   Fields top(json, shown);
-  top.onlyKeys({"name", "assets", "game", "move"});
+  top.onlyKeys({"name", "assets", "parallax", "game", "move"});
   LevelData level;
   level.name = top.requireText("name");
+  if (auto parallax = top.object("parallax")) level.parallax = readParallax(*parallax);
   level.assets = levelTable(top, catalog);
   level.game = readLayer(top, "game", level.assets);
   level.move = readLayer(top, "move", level.assets);

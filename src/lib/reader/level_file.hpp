@@ -3,17 +3,32 @@
 // full descriptions of its two layers. Reading needs no display, so tools use it alone.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lib/assets.hpp"
 #include "lib/reader/entries.hpp"
+#include "platform/display/geometry.hpp"
 
 namespace lib {
 
+/// A parallax level's settings: the camera's, and each layer's by name.
+struct ParallaxLayerSettings {
+  platform::Vec2 speed;
+  bool repeated = false;
+  int cullingMethod = 0;
+};
+struct ParallaxSettings {
+  bool infinite = false;
+  double damping = 1;
+  std::map<std::string, ParallaxLayerSettings> layers;
+};
+
 struct LevelData {
   std::string name;
+  std::optional<ParallaxSettings> parallax;
   AssetTable assets;
   std::vector<PlacedDescription> game;
   std::vector<PlacedDescription> move;
