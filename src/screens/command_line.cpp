@@ -42,6 +42,17 @@ void parseSize(const std::string& text, platform::HostOptions& host) {
   host.windowHeight = std::stoi(match[2]);
 }
 
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+/// A window needs a display server; without one the video system would quietly draw nowhere.
+void requireDisplay() {
+  if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER")) return;
+  throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
 }  // namespace
 
 platform::HostOptions hostOptions(const CommandLine& options, const fs::path& defaultData,
@@ -60,6 +71,7 @@ platform::HostOptions hostOptions(const CommandLine& options, const fs::path& de
     throw std::runtime_error("the data folder " + host.data.string() + " cannot be made");
   }
   if (!options.size.empty()) parseSize(options.size, host);
+  if (!headless) requireDisplay();
   return host;
 }
 
