@@ -75,6 +75,7 @@ void Host::tick() {
   h.input.update();
   if (h.suspended || h.system.alert()) return;  // game time stands still
   h.clock.advance();
+  h.audio.advance(kTickMs);  // sounds end in game time, also without a device
   h.timers.update();
   h.tweens.update();
   h.display.advanceSprites(kTickMs);
