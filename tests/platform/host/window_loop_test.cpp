@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,6 +43,9 @@ SDL_Event window(Uint8 what) {
 }
 
 TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
+  // A window of SDL's own that no desktop shows, and no sound card.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   HostOptions o;
   o.assets = "assets";
   o.data = std::filesystem::temp_directory_path() / "rooftop-window-test";
