@@ -9,7 +9,7 @@ namespace screens::play::testing {
 namespace {
 
 constexpr double kStanding = 432 - 50;       // on the lower roof, whose top is at 432
-constexpr double kStandingHigh = 166 - 50;   // on the upper roof
+constexpr double kStandingHigh = 150 - 50;   // on the upper roof
 
 TEST(PlayRun, SheDropsThroughTheStartBoxAndLandsOnTheRoofBelowIt) {
   PlayGame game(1);
@@ -83,8 +83,9 @@ TEST(PlayRun, SheRisesThroughAFloorFromBelowAndCanJumpAgainFromIt) {
   game.down(kJumpPoint);
   game.tick(40);
   game.up(kJumpPoint);
-  // Her jump just reaches the upper roof: the contact began below it and lasts while she rises
-  // through, so only the floor holding her tells that she has landed.
+  // The upper roof's centre lies 40 below the top of her jump, so the roof takes her only at
+  // that top, where she is no longer rising: the contact began below the roof and lasts, so
+  // only the floor holding her tells that she has landed.
   ASSERT_TRUE(game.until([&] { return game.run()["onGround"] == true; }, 120));
   game.tick(10);
   EXPECT_NEAR(game.heroY(), kStandingHigh, 3);
