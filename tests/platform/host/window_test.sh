@@ -42,6 +42,8 @@ export DISPLAY
 
 # Under the address sanitizer, the desktop's own libraries that SDL loads for a window leave
 # allocations behind at exit that are none of ours; other faults are still reported.
+# The tests run with the dummy video driver; this one needs the real one.
+unset SDL_VIDEODRIVER
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=dummy \
   "$program" "$assets" >"$work/out" 2>&1 &
 app=$!
