@@ -1,5 +1,7 @@
 #include "platform/input/hit_test.hpp"
 
+#include <ranges>
+
 #include "platform/input/input.hpp"
 
 namespace platform::hit {
@@ -24,8 +26,8 @@ bool hasListeners(const DisplayObject& object, Kind kind) {
 void collect(DisplayObject& object, Vec2 point, Kind kind, std::vector<Ref<DisplayObject>>& out) {
   if (object.isRemoved() || !takesPart(object)) return;
   if (auto* group = dynamic_cast<Group*>(&object)) {
-    const auto& children = group->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) collect(**it, point, kind, out);
+    for (const auto& child : std::views::reverse(group->children()))
+      collect(*child, point, kind, out);
   }
   if (hasListeners(object, kind) && object.contentBounds().contains(point)) {
     out.push_back(object.ref());

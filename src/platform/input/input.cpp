@@ -111,7 +111,8 @@ void Input::end(std::int64_t id, TouchPhase phase) {
   if (phase == TouchPhase::Ended && !finger.fromKey) tap(finger);
 }
 
-void Input::deliver(Finger& finger, TouchEvent event, std::vector<Ref<DisplayObject>>* reached) {
+void Input::deliver(Finger& finger, const TouchEvent& event,
+                    std::vector<Ref<DisplayObject>>* reached) {
   std::vector<Ref<DisplayObject>> targets;
   if (finger.focus) {
     targets.push_back(finger.focus);

@@ -111,7 +111,7 @@ class Input {
   void begin(std::int64_t id, Finger finger);
   void end(std::int64_t id, TouchPhase phase);
   /// Routes a touch of the finger: to its focus, its key's object, or what lies under it.
-  void deliver(Finger& finger, TouchEvent event, std::vector<Ref<DisplayObject>>* reached);
+  void deliver(Finger& finger, const TouchEvent& event, std::vector<Ref<DisplayObject>>* reached);
   [[nodiscard]] std::vector<Ref<DisplayObject>> touchTargets(Vec2 point) const;
   void tap(const Finger& finger);
   void pressBoundKey(const std::string& keyName, const Ref<DisplayObject>& target);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "platform/display/display.hpp"
 #include "platform/input/hit_test.hpp"
@@ -38,8 +39,8 @@ void Input::key(const KeyEvent& event) {
   }
   // The last registered listener hears the key first; a listener may add or remove others.
   const auto listeners = keyListeners_;
-  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
-    if (listening(keyListeners_, it->first) && it->second && it->second(event)) return;
+  for (const auto& [id, fn] : std::views::reverse(listeners)) {
+    if (listening(keyListeners_, id) && fn && fn(event)) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/time/tweens.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -13,13 +14,13 @@ struct Field {
   void (DisplayObject::*set)(double);
 };
 
-const Field kFields[] = {
-    {&TweenProps::x, &DisplayObject::x, &DisplayObject::setX},
-    {&TweenProps::y, &DisplayObject::y, &DisplayObject::setY},
-    {&TweenProps::alpha, &DisplayObject::alpha, &DisplayObject::setAlpha},
-    {&TweenProps::xScale, &DisplayObject::xScale, &DisplayObject::setXScale},
-    {&TweenProps::yScale, &DisplayObject::yScale, &DisplayObject::setYScale},
-    {&TweenProps::rotation, &DisplayObject::rotation, &DisplayObject::setRotation},
+const std::array kFields{
+    Field{&TweenProps::x, &DisplayObject::x, &DisplayObject::setX},
+    Field{&TweenProps::y, &DisplayObject::y, &DisplayObject::setY},
+    Field{&TweenProps::alpha, &DisplayObject::alpha, &DisplayObject::setAlpha},
+    Field{&TweenProps::xScale, &DisplayObject::xScale, &DisplayObject::setXScale},
+    Field{&TweenProps::yScale, &DisplayObject::yScale, &DisplayObject::setYScale},
+    Field{&TweenProps::rotation, &DisplayObject::rotation, &DisplayObject::setRotation},
 };
 
 TweenProps read(const DisplayObject& object, const TweenProps& which) {
