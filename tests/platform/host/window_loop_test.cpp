@@ -80,9 +80,14 @@ TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
       {5, {key(SDL_KEYDOWN, SDLK_SPACE)}},
       {7, {key(SDL_KEYUP, SDLK_SPACE)}},
       {9, {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)}},
-      {11, {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}},
+      {13, {mouse(SDL_MOUSEBUTTONDOWN, 200, 100), mouse(SDL_MOUSEBUTTONUP, 200, 100)}},
+      {15, {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}},
   };
   c.frames.add([&](const FrameEvent&) {
+    if (c.clock.tick() == 11) {
+      // The player makes the window as large as the content: one pixel is one unit again.
+      SDL_SetWindowSize(SDL_GetWindowFromID(1), 960, 640);
+    }
     auto it = script.find(c.clock.tick());
     if (it == script.end()) return;
     for (SDL_Event& e : it->second) SDL_PushEvent(&e);
@@ -92,7 +97,8 @@ TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
   EXPECT_EQ(log, (std::vector<std::string>{
                      "applicationStart", "zone began at 200,100", "zone ended at 200,100",
                      "zone began at 200,100", "zone ended at 200,100", "applicationSuspend",
-                     "applicationResume", "key back", "key back", "applicationExit"}));
+                     "applicationResume", "zone began at 200,100", "zone ended at 200,100",
+                     "key back", "key back", "applicationExit"}));
 }
 
 }  // namespace
