@@ -144,6 +144,8 @@ void ParallaxCamera::slideCameraToPosition(double x, double y, std::optional<dou
   options.onComplete = [weak, s, onComplete] {
     if (onComplete) onComplete(*s);
     if (auto camera = weak.lock()) {
+      // The updater would next run after the tween's end; the slide ends where it was sent.
+      camera->moveCamera(std::round(s->x), std::round(s->y));
       camera->helper_->services().frames.remove(camera->slideUpdater_);
       camera->slideUpdater_ = {};
     }

@@ -39,6 +39,16 @@ class RuntimeTest : public ::testing::Test {
       display.tick(platform::kTickMs);
     }
   }
+  /// Whole ticks of the game: tweens, per-frame listeners, physics, then freeing.
+  void tick(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock.advance();
+      tweens.update();
+      frames.dispatch({clock.ms()});
+      physics.step();
+      display.tick(platform::kTickMs);
+    }
+  }
   lib::VX_Helper& helper() { return runtime.instance(); }
 
   platform::Display display;

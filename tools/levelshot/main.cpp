@@ -14,7 +14,8 @@ constexpr double kWorldWidth = 9600, kWorldHeight = 640;
 void revealRectangles(lib::Level& level) {
   for (const auto& o : level.layerObjects("move")) {
     auto* rect = dynamic_cast<platform::Rect*>(o->view.get());
-    if (!rect) continue;
+    const bool box = o->name == "shake_box" || o->name == "boxFin";
+    if (!rect || (rect->isVisible() && !box)) continue;
     rect->setVisible(true);
     const bool floor = o->className == "floor";
     rect->setFill(floor ? platform::Color{1, 0.1, 0.1, 0.55} : platform::Color{0.1, 1, 0.2, 0.3});

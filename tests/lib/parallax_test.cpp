@@ -1,0 +1,113 @@
+// The parallax camera: bounds, damping, tracking, slides, wrapping and culling.
+#include <gtest/gtest.h>
+
+#include "runtime_fixture.hpp"
+
+namespace {
+
+class ParallaxTest : public lib_test::RuntimeTest {
+ protected:
+  ParallaxTest() { level = lib::VX_Loader::loadLevel(runtime, "kinds"); }
+
+  /// Makes the level finite, with the camera's bounds, and a moving layer.
+  lib::ParallaxCamera& finite(double damping = 1) {
+    level->parallaxInfinite = false;
+    level->parallaxDamping = damping;
+    helper().createParallax(*level);
+    return *level->camera();
+  }
+  std::unique_ptr<lib::Level> level;
+};
+
+}  // namespace
+
+TEST_F(ParallaxTest, AFiniteLevelKeepsTheCameraWithinItsCanvas) {
+  auto& camera = finite();
+  ASSERT_TRUE(camera.cameraBounds);
+  EXPECT_EQ(camera.cameraBounds->xMax, 9600 - 960);
+  camera.cameraPos = {5, 0};
+  camera.move(-10, 0);
+  EXPECT_EQ(camera.cameraPos.x, 5);  // refused, not shortened
+  camera.move(-5, 0);
+  EXPECT_EQ(camera.cameraPos.x, 0);
+  camera.move(0, 0);
+  camera.setCameraBounds(0, 0, 100, std::nullopt);
+  EXPECT_FALSE(camera.cameraBounds);
+  camera.setCameraBounds(0, 0, 0, 0);
+  EXPECT_TRUE(camera.cameraBounds);
+}
+
+TEST_F(ParallaxTest, LayersMoveAgainstTheCameraByTheirSpeedAndTheDamping) {
+  auto& camera = finite(0.5);
+  camera.cameraBounds.reset();
+  camera.move(10, 0);
+  EXPECT_EQ(camera.cameraPos.x, 5);
+  EXPECT_EQ(level->getLayer("game")->view->x(), -5);    // speed 1
+  EXPECT_EQ(level->getLayer("move")->view->x(), -2.5);  // speed 0.5
+  camera.cameraPos = {10.4, -3.6};
+  EXPECT_EQ(camera.getCameraPos(), (platform::Vec2{10, -4}));
+}
+
+TEST_F(ParallaxTest, TrackingFollowsTheFocusUntilABoundPutsItBack) {
+  auto& camera = finite();
+  auto focus = display.newRect(display.stage(), 100, 100, 4, 4);
+  lib::CameraFocus target;
+  target.view = focus;
+  EXPECT_FALSE(camera.trackEnabled(true));
+  camera.setCameraFocus(target, true, false);
+  EXPECT_TRUE(camera.trackEnabled(true));
+  focus->setX(150);
+  tick(1);
+  EXPECT_EQ(camera.cameraPos.x, 50);
+  focus->setX(0);  // the camera would cross its left bound
+  tick(1);
+  EXPECT_EQ(camera.cameraPos.x, 50);
+  EXPECT_EQ(focus->x(), 150);
+  camera.trackEnabled(false);
+  focus->setX(300);
+  tick(1);
+  EXPECT_EQ(camera.cameraPos.x, 50);
+  EXPECT_EQ(frames.active(), 0u);
+}
+
+TEST_F(ParallaxTest, ALaterSlideReplacesAnEarlierOne) {
+  auto& camera = finite();
+  bool firstDone = false, secondDone = false;
+  camera.slideCameraToPosition(900, 0, 200, platform::Easing::Linear, [&](platform::Vec2) { firstDone = true; });
+  tick(3);
+  camera.slideCameraToPosition(400, 0, 200, platform::Easing::Linear, [&](platform::Vec2) { secondDone = true; });
+  tick(30);
+  EXPECT_FALSE(firstDone);
+  EXPECT_TRUE(secondDone);
+  EXPECT_EQ(camera.cameraPos.x, 400);
+  camera.slideCameraToPosition(0, 0, 1000);
+  level->removeLevel();  // a slide ends with its level
+  EXPECT_EQ(tweens.active(), 0u);
+  EXPECT_EQ(frames.active(), 0u);
+}
+
+TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
+  auto* camera = level->camera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FALSE(camera->cameraBounds);
+  auto& game = *level->getLayer("game");
+  EXPECT_EQ(game.pages->right, 1);
+  std::vector<std::string> wrapped;
+  auto id = events.on("VX_ParallaxObjectWrap", [&](const platform::AppEvent& e) {
+
+    wrapped.push_back(e.data["wrapObject"]);
+  });
+  auto* label = level->getLayerObject("game", "label")->view.get();
+  const double before = label->x();
+  const auto moveCount = level->getLayer("move")->objects.size();
+  // The label's right edge passes x 0 and it comes round one screen on, and so do the curve and
+  // the path; the polygon stays on screen.
+  camera->move(700, 0);
+  EXPECT_EQ(wrapped, (std::vector<std::string>{"curve", "path", "label"}));
+  EXPECT_EQ(label->x(), before - 700 + 960);
+  EXPECT_EQ(level->getLayerObject("game", "poly")->view->x(), 880 - 700);
+  camera->move(1000, 0);  // objects of "move" that leave its extent are culled
+  EXPECT_LT(level->getLayer("move")->objects.size(), moveCount);
+  for (const auto& o : level->getLayer("move")->objects) EXPECT_TRUE(o->view || !o->canFollow);
+  events.remove(id);
+}
