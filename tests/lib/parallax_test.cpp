@@ -94,7 +94,6 @@ TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
   EXPECT_EQ(game.pages->right, 1);
   std::vector<std::string> wrapped;
   auto id = events.on("VX_ParallaxObjectWrap", [&](const platform::AppEvent& e) {
-
     wrapped.push_back(e.data["wrapObject"]);
   });
   auto* label = level->getLayerObject("game", "label")->view.get();
