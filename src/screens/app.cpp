@@ -13,6 +13,8 @@ App::App(const platform::HostOptions& options, AppConfig config)
   game_->vexmapSettings = config_.vexmap;
 }
 
+App::~App() { host_.reset(); }
+
 void App::launch(bool loadingCard) {
   applyConfig(config_, game_->platform.display);
   startUp(*game_);

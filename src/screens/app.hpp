@@ -15,6 +15,10 @@ class App {
  public:
   /// Throws platform::HostError when the host cannot start.
   explicit App(const platform::HostOptions& options, AppConfig config = {});
+  /// The host goes first: scenes still on screen are torn down while the game is whole.
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
   /// Start-up, the scenes, and (unless left out) the loading card that leads to the title.
   void launch(bool loadingCard = true);

@@ -17,7 +17,10 @@ constexpr double kFlightMs = 500;
 
 Bullets::Bullets(Game& game, platform::Scope& scope, platform::Group& parent,
                  std::function<BulletHit(platform::DisplayObject&)> onNurse)
-    : game_(game), scope_(scope), parent_(parent.ref<platform::Group>()), onNurse_(std::move(onNurse)) {}
+    : game_(game),
+      scope_(scope),
+      parent_(parent.ref<platform::Group>()),
+      onNurse_(std::move(onNurse)) {}
 
 void Bullets::fire(double heroX, double heroY) {
   auto* parent = parent_.get();

@@ -1,5 +1,7 @@
 #include "screens/play/hero.hpp"
 
+#include <array>
+
 #include "screens/play/run_state.hpp"
 
 namespace screens::play {
@@ -11,14 +13,15 @@ constexpr float kCrossFade = 0.4f;
 const char* const kSkeletonFolder = "skeleton/";
 
 std::shared_ptr<const platform::skeleton::SkeletonData> heroData(platform::Display& display) {
-  return std::make_shared<const platform::skeleton::SkeletonData>(platform::skeleton::readSkeletonData(
-      display.assetsRoot() / kSkeletonFolder / "mavra.json", kSkeletonScale));
+  return std::make_shared<const platform::skeleton::SkeletonData>(
+      platform::skeleton::readSkeletonData(display.assetsRoot() / kSkeletonFolder / "mavra.json",
+                                           kSkeletonScale));
 }
 
 std::shared_ptr<const platform::skeleton::AnimationStateData> crossFades(
     const std::shared_ptr<const platform::skeleton::SkeletonData>& data) {
   auto mixes = std::make_shared<platform::skeleton::AnimationStateData>(data);
-  const char* const moving[] = {"run_new", "jump", "run_shoot"};
+  const std::array<const char*, 3> moving{"run_new", "jump", "run_shoot"};
   for (const char* from : moving) {
     for (const char* to : moving) {
       if (std::string(from) != to) mixes->setMix(from, to, kCrossFade);
@@ -86,7 +89,9 @@ void Hero::setX(double x) {
   if (auto* group = view_.group().get()) group->setX(x);
 }
 
-void Hero::play(const std::string& animation, bool loop) { state_.setAnimation(0, animation, loop); }
+void Hero::play(const std::string& animation, bool loop) {
+  state_.setAnimation(0, animation, loop);
+}
 
 void Hero::advance(double dt) {
   state_.update(static_cast<float>(dt));

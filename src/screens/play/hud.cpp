@@ -20,8 +20,8 @@ void place(platform::DisplayObject& object, double ax, double ay, double x, doub
 Hud::Hud(Game& game, platform::Group& parent, int level) : game_(game) {
   const ScreenMetrics& m = game.metrics;
   auto& display = game.platform.display;
-  if (auto levelText = display.newText(parent, "Level: " + std::to_string(level), 0, 0,
-                                       game.fontGame, 30)) {
+  if (auto levelText =
+          display.newText(parent, "Level: " + std::to_string(level), 0, 0, game.fontGame, 30)) {
     levelText->setFill(platform::Color{1, 1, 1, 1});
     place(*levelText, 0.5, 0, m.centerX, m.screenTop);
   }

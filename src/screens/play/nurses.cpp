@@ -26,9 +26,11 @@ void Nurses::start(const lib::LevelObjects& objects) {
     Nurse* walking = &nurse;
     nurse.walk = scope_.onFrame([walking](const platform::FrameEvent&) {
       auto* shown = walking->view.get();
-      if (auto* body = shown ? shown->body() : nullptr) body->setLinearVelocity({walking->speed, 0});
+      if (auto* body = shown ? shown->body() : nullptr)
+        body->setLinearVelocity({walking->speed, 0});
     });
-    nurse.turn = scope_.after(kTurnMs, [walking] { walking->speed = -walking->speed; }, 0);
+    nurse.turn = scope_.after(
+        kTurnMs, [walking] { walking->speed = -walking->speed; }, 0);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/play/play_scene.hpp"
 
+#include <array>
 #include <cstdio>
 
 #include "lib/loader.hpp"
@@ -18,8 +19,8 @@ constexpr double kUnitsPerMetre = 30;
 constexpr double kDropHeight = 150;
 constexpr double kCeilingHeight = 100;
 constexpr double kHeliVolume = 0.1;
-constexpr const char* kJumpKeys[] = {"space", "up"};
-constexpr const char* kShootKeys[] = {"x", "leftCtrl"};
+constexpr std::array<const char*, 2> kJumpKeys{"space", "up"};
+constexpr std::array<const char*, 2> kShootKeys{"x", "leftCtrl"};
 
 }  // namespace
 
@@ -80,8 +81,8 @@ void PlayScene::buildHero(platform::Group& view) {
 
 void PlayScene::buildCeiling(platform::Group& view) {
   const ScreenMetrics& m = game_.metrics;
-  ceiling_ = platform_.display.newRect(view, m.screenLeft, m.screenTop - kCeilingHeight,
-                                       m.screenWidth, 2);
+  ceiling_ =
+      platform_.display.newRect(view, m.screenLeft, m.screenTop - kCeilingHeight, m.screenWidth, 2);
   auto* ceiling = ceiling_.get();
   if (ceiling == nullptr) return;
   ceiling->setAnchor(0, 0);
@@ -167,11 +168,11 @@ void PlayScene::pauseGame() {
 }
 
 nlohmann::json PlayScene::runState() const {
-  return {{"level", levelNumber_},         {"started", run_.runStarted},
-          {"paused", run_.gamePaused},     {"dead", run_.heroDead},
+  return {{"level", levelNumber_},          {"started", run_.runStarted},
+          {"paused", run_.gamePaused},      {"dead", run_.heroDead},
           {"finished", run_.levelFinished}, {"lives", run_.lives},
-          {"pills", run_.pillsCollected},  {"pillsTotal", run_.pillsTotal},
-          {"scroll", run_.scrolled},       {"y", hero_ ? hero_->y() : 0.0},
+          {"pills", run_.pillsCollected},   {"pillsTotal", run_.pillsTotal},
+          {"scroll", run_.scrolled},        {"y", hero_ ? hero_->y() : 0.0},
           {"onGround", run_.heroOnGround}};
 }
 

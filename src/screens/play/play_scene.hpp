@@ -13,7 +13,6 @@
 #include "lib/runtime.hpp"
 #include "platform/scenes/composer.hpp"
 #include "screens/game.hpp"
-#include "screens/play_api.hpp"
 #include "screens/play/backdrop.hpp"
 #include "screens/play/bullets.hpp"
 #include "screens/play/hero.hpp"
@@ -21,6 +20,7 @@
 #include "screens/play/nurses.hpp"
 #include "screens/play/run_rules.hpp"
 #include "screens/play/run_state.hpp"
+#include "screens/play_api.hpp"
 
 namespace screens {
 

@@ -37,8 +37,8 @@ int starsFor(int pillsCollected, int pillsTotal) {
   return share > 0.4 ? 2 : 1;
 }
 
-RunRules::RunRules(Game& game, platform::Scope& scope, RunState& run, Hero& hero,
-                   lib::Level& level, platform::Ref<platform::DisplayObject> ceiling)
+RunRules::RunRules(Game& game, platform::Scope& scope, RunState& run, Hero& hero, lib::Level& level,
+                   platform::Ref<platform::DisplayObject> ceiling)
     : game_(game),
       platform_(game.platform),
       scope_(scope),
@@ -143,10 +143,9 @@ void RunRules::collectPill(platform::DisplayObject& pill) {
     body->setType(platform::BodyType::Dynamic);
     body->setLinearVelocity(kPillHop);
     body->setAngularVelocity(kPillSpin);
-    scope_.to(shown, {.alpha = 0.0},
-              {.timeMs = kPillFadeMs, .onComplete = [this, name] {
-                 level_.removeLayerObject("move", name);
-               }});
+    scope_.to(shown, {.alpha = 0.0}, {.timeMs = kPillFadeMs, .onComplete = [this, name] {
+                                        level_.removeLayerObject("move", name);
+                                      }});
   });
 }
 
@@ -175,7 +174,8 @@ void RunRules::finish() {
 
 void RunRules::flyHelicopter(int stars) {
   auto heli = level_.getLayerObject("game", "heli");
-  platform::Ref<platform::DisplayObject> view = heli ? heli->view : platform::Ref<platform::DisplayObject>{};
+  platform::Ref<platform::DisplayObject> view =
+      heli ? heli->view : platform::Ref<platform::DisplayObject>{};
   if (auto* sprite = dynamic_cast<platform::Sprite*>(view.get())) {
     sprite->setSequence("plein");
     sprite->play();
@@ -235,7 +235,8 @@ void RunRules::pauseGame() {
   audio.pause(3);
   platform_.physics.pause();
   run_.gamePaused = true;
-  platform_.composer.showOverlay("scenePause", {.effect = platform::Effect::SlideDown, .timeMs = 400});
+  platform_.composer.showOverlay("scenePause",
+                                 {.effect = platform::Effect::SlideDown, .timeMs = 400});
 }
 
 }  // namespace screens::play
