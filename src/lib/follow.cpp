@@ -105,7 +105,8 @@ void resetPath(LevelObject& follower) {
   params.xFlip = d.xFlip, params.yFlip = d.yFlip;
   params.interval = params.delay / double(n + 1);
   s->pathParams = params;
-  if (auto* view = follower.view.get(); view && d.xScale && d.yScale) view->setScale(*d.xScale, *d.yScale);
+  if (auto* view = follower.view.get(); view && d.xScale && d.yScale)
+    view->setScale(*d.xScale, *d.yScale);
   p.inc = p.isBezier ? kCurveStep : 1;
   p.maxPoints = p.isBezier ? kCurveEnd : double(n) - 1;
   if (!p.isBezier && n < 2) {  // no step to make
@@ -135,7 +136,8 @@ void followFrame(LevelObject& follower, double timeMs) {
   if (!from || !to) return;
   const double f = params.delay == 0 ? 1 : std::min(1.0, params.elapsed / params.interval);
   view->setPosition(from->x + (to->x - from->x) * f, from->y + (to->y - from->y) * f);
-  if (std::abs(view->x() - to->x) < 0.001 && std::abs(view->y() - to->y) < 0.001) pathReached(follower);
+  if (std::abs(view->x() - to->x) < 0.001 && std::abs(view->y() - to->y) < 0.001)
+    pathReached(follower);
   params.elapsed += now - params.time;
   params.time = now;
 }
@@ -154,7 +156,8 @@ void followPath(VX_Helper& helper, const LevelObjectPtr& follower, const LevelOb
   description->yScale = view->yScale();
   path->points->params = description;
   resetPath(*follower);
-  if (helper.debug) std::printf("%s will follow path %s\n", follower->name.c_str(), path->name.c_str());
+  if (helper.debug)
+    std::printf("%s will follow path %s\n", follower->name.c_str(), path->name.c_str());
   std::weak_ptr<LevelObject> weak = follower;
   follower->listenFrames(helper.services().frames, [weak](const platform::FrameEvent& e) {
     if (auto f = weak.lock()) followFrame(*f, e.timeMs);

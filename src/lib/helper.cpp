@@ -6,8 +6,8 @@
 namespace lib {
 
 Services Services::of(const platform::Context& c) {
-  return {c.display, c.physics, c.frames, c.events, c.tweens, c.clock,
-          c.system.info().buildNumber, &c.input};
+  return {c.display, c.physics, c.frames, c.events, c.tweens, c.clock, c.system.info().buildNumber,
+          &c.input};
 }
 
 VX_Helper::VX_Helper(Services services, VexmapSettings& settings)
@@ -26,7 +26,8 @@ double VX_Helper::getDeltaTime() {
   return frames;
 }
 
-LevelObjectPtr VX_Helper::addObject(Layer& layer, const platform::Ref<platform::DisplayObject>& object) {
+LevelObjectPtr VX_Helper::addObject(Layer& layer,
+                                    const platform::Ref<platform::DisplayObject>& object) {
   auto* view = object.get();
   if (!view) return nullptr;
   auto added = std::make_shared<LevelObject>();
@@ -47,7 +48,8 @@ void VX_Helper::createParallax(Level& level) {
   auto camera = std::make_shared<ParallaxCamera>(level, *this);
   level.setCamera(camera);
   if (level.parallaxInfinite == false) {
-    camera->setCameraBounds(0, 0, level.canvasWidth - contentWidth, level.canvasHeight - contentHeight);
+    camera->setCameraBounds(0, 0, level.canvasWidth - contentWidth,
+                            level.canvasHeight - contentHeight);
   }
 }
 

@@ -68,8 +68,8 @@ class VX_Helper {
   /// The image, sheet frame or sprite of an asset in `parent`, placed at x, y, with the given
   /// body (or the entry's). Empty for an unknown asset or an image that cannot be read.
   platform::Ref<platform::DisplayObject> createObjectFromAsset(
-      platform::Group& parent, const std::string& assetName, AssetTable& assets, double x,
-      double y, double xScale, double yScale, const PhysicsDescription* physics = nullptr,
+      platform::Group& parent, const std::string& assetName, AssetTable& assets, double x, double y,
+      double xScale, double yScale, const PhysicsDescription* physics = nullptr,
       bool withPhysics = true);
   /// Wraps a display object made elsewhere as an object of the layer ("External").
   LevelObjectPtr addObject(Layer& layer, const platform::Ref<platform::DisplayObject>& object);

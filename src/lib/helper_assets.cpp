@@ -8,10 +8,14 @@ namespace {
 
 platform::GradientDirection gradientDirection(int direction) {
   switch (direction) {
-    case 1: return platform::GradientDirection::Up;
-    case 3: return platform::GradientDirection::Left;
-    case 4: return platform::GradientDirection::Right;
-    default: return platform::GradientDirection::Down;  // 2, and the renderer's default
+    case 1:
+      return platform::GradientDirection::Up;
+    case 3:
+      return platform::GradientDirection::Left;
+    case 4:
+      return platform::GradientDirection::Right;
+    default:
+      return platform::GradientDirection::Down;  // 2, and the renderer's default
   }
 }
 
@@ -22,13 +26,14 @@ std::shared_ptr<platform::ImageSheet> VX_Helper::getSpriteSheet(const std::strin
   const AssetEntry* entry = assets.find(assetName);
   if (!entry) return nullptr;
   const auto sheetName = entry->spriteSheetName.value_or("");
-  if (auto cached = spriteSheets.find(sheetName); cached != spriteSheets.end()) return cached->second;
+  if (auto cached = spriteSheets.find(sheetName); cached != spriteSheets.end())
+    return cached->second;
   auto data = assets.spriteSheetData.find(sheetName);
   if (data == assets.spriteSheetData.end()) return nullptr;
   data->second.sheetContentWidth = data->second.frames.sheetContentWidth;
   data->second.sheetContentHeight = data->second.frames.sheetContentHeight;
-  auto sheet = services_.display.newImageSheet(imgSubFolder + entry->file.value_or(""),
-                                               data->second.frames);
+  auto sheet =
+      services_.display.newImageSheet(imgSubFolder + entry->file.value_or(""), data->second.frames);
   if (sheet) spriteSheets[sheetName] = sheet;
   return sheet;
 }
@@ -70,11 +75,13 @@ platform::Ref<platform::DisplayObject> VX_Helper::createObjectFromAsset(
   auto& display = services_.display;
   platform::Ref<platform::DisplayObject> object;
   if (entry->frame == 0) {
-    const platform::Vec2 size{entry->width.value_or(0) * xScale, entry->height.value_or(0) * yScale};
+    const platform::Vec2 size{entry->width.value_or(0) * xScale,
+                              entry->height.value_or(0) * yScale};
     object = display.newImage(parent, imgSubFolder + entry->file.value_or(""), size);
   } else {
     auto sheet = getSpriteSheet(assetName, assets);
-    if (debug) std::printf("%s sequence count %zu\n", assetName.c_str(), entry->sequenceData.size());
+    if (debug)
+      std::printf("%s sequence count %zu\n", assetName.c_str(), entry->sequenceData.size());
     if (!sheet) return {};
     if (entry->sequenceData.empty()) {
       object = display.newImageFromSheet(parent, sheet, entry->frame);

@@ -31,7 +31,8 @@ platform::ElementDef element(const ShapeDescription& shape, bool scaled, double 
   } else {
     e.kind = platform::ElementDef::Kind::Polygon;
     for (std::size_t i = 0; i + 1 < shape.shape.size(); i += 2) {
-      e.outline.push_back({shape.shape[i] * (scaled ? xs : 1), shape.shape[i + 1] * (scaled ? ys : 1)});
+      e.outline.push_back(
+          {shape.shape[i] * (scaled ? xs : 1), shape.shape[i + 1] * (scaled ? ys : 1)});
     }
   }
   return e;
@@ -54,7 +55,8 @@ void VX_Helper::applyPhysics(platform::DisplayObject& object, const PhysicsDescr
   if (!physics || physics->isEnabled != true) return;
   const bool scaled = physics->source == "Asset" && (xScale != 1 || yScale != 1);
   std::vector<platform::ElementDef> elements;
-  for (const auto& shape : physics->shapes) elements.push_back(element(shape, scaled, xScale, yScale));
+  for (const auto& shape : physics->shapes)
+    elements.push_back(element(shape, scaled, xScale, yScale));
   if (elements.empty()) return;
   auto* body = services_.physics.addBody(object, bodyType(physics->bodyType), elements);
   if (body) copyFlags(*body, *physics);

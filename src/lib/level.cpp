@@ -85,19 +85,23 @@ void Level::removeWhere(Layer& layer, const std::function<bool(const LevelObject
 
 void Level::removeLayerObject(const std::string& layerName, const std::string& objectName) {
   if (auto* layer = getLayer(layerName)) {
-    removeWhere(*layer, [&](const LevelObject& o) { return o.name == objectName; }, true);
+    removeWhere(
+        *layer, [&](const LevelObject& o) { return o.name == objectName; }, true);
   }
 }
 
-void Level::removeLayerObjectsWithClass(const std::string& layerName, const std::string& className) {
+void Level::removeLayerObjectsWithClass(const std::string& layerName,
+                                        const std::string& className) {
   if (auto* layer = getLayer(layerName)) {
-    removeWhere(*layer, [&](const LevelObject& o) { return o.className == className; }, false);
+    removeWhere(
+        *layer, [&](const LevelObject& o) { return o.className == className; }, false);
   }
 }
 
 void Level::removeObjectsWithClass(const std::string& className) {
   for (const auto& layer : layers) {
-    removeWhere(*layer, [&](const LevelObject& o) { return o.className == className; }, false);
+    removeWhere(
+        *layer, [&](const LevelObject& o) { return o.className == className; }, false);
   }
 }
 

@@ -25,11 +25,11 @@ class Level {
   std::string name;
   std::optional<AssetTable> assets;  ///< dropped by removeLevel
   bool parallaxEnabled = false;
-  std::vector<LayerPtr> layers;               ///< by position, in insertion order
+  std::vector<LayerPtr> layers;  ///< by position, in insertion order
   std::map<std::string, LayerPtr> layersByName;
   double canvasWidth = 0, canvasHeight = 0;
-  std::optional<bool> parallaxInfinite;    ///< parallax only
-  std::optional<double> parallaxDamping;   ///< parallax only: factor on every camera movement
+  std::optional<bool> parallaxInfinite;   ///< parallax only
+  std::optional<double> parallaxDamping;  ///< parallax only: factor on every camera movement
 
   /// The camera, made by createParallax on a parallax level; null otherwise.
   [[nodiscard]] ParallaxCamera* camera() const { return camera_.get(); }

@@ -70,7 +70,8 @@ std::unique_ptr<Level> VX_Loader::loadLevel(Runtime& runtime, const std::string&
   auto& settings = runtime.settings();
   if (settings.imagesSubFolder) runtime.instance().imgSubFolder = *settings.imagesSubFolder + "/";
   // The whole file is read and checked before anything is built, so a fault leaves nothing.
-  auto data = readLevel(runtime.services().display.assetsRoot(), settings.levelsSubFolder, levelName);
+  auto data =
+      readLevel(runtime.services().display.assetsRoot(), settings.levelsSubFolder, levelName);
   return createLevel(runtime, std::move(data));
 }
 

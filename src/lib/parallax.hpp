@@ -50,7 +50,8 @@ class ParallaxCamera {
   [[nodiscard]] platform::Vec2 getCameraPos() const;
   /// Starts or stops tracking the focus; false when asked to start without one.
   bool trackEnabled(bool on);
-  void setCameraFocus(CameraFocus focus, std::optional<bool> trackX = {}, std::optional<bool> trackY = {});
+  void setCameraFocus(CameraFocus focus, std::optional<bool> trackX = {},
+                      std::optional<bool> trackY = {});
   void slideCameraToPosition(double x, double y, std::optional<double> timeMs = {},
                              platform::Easing easing = platform::Easing::Linear,
                              std::function<void(platform::Vec2)> onComplete = {});

@@ -29,8 +29,10 @@ ParallaxCamera::~ParallaxCamera() { endSlide(); }
 void ParallaxCamera::boundTest(double& dx, double& dy) {
   if (!cameraBounds || (dx == 0 && dy == 0)) return;
   const auto& b = *cameraBounds;
-  const bool refuseX = (dx < 0 && cameraPos.x + dx < b.xMin) || (dx > 0 && cameraPos.x + dx > b.xMax);
-  const bool refuseY = (dy < 0 && cameraPos.y + dy < b.yMin) || (dy > 0 && cameraPos.y + dy > b.yMax);
+  const bool refuseX =
+      (dx < 0 && cameraPos.x + dx < b.xMin) || (dx > 0 && cameraPos.x + dx > b.xMax);
+  const bool refuseY =
+      (dy < 0 && cameraPos.y + dy < b.yMin) || (dy > 0 && cameraPos.y + dy > b.yMax);
   if (refuseX) dx = 0;
   if (refuseY) dy = 0;
   if (!isTracking || !cameraFocus) return;
@@ -102,13 +104,15 @@ bool ParallaxCamera::trackEnabled(bool on) {
   cameraFocus->ty = at->y;
   isTracking = true;
   std::weak_ptr<ParallaxCamera> weak = level_->cameraShared();
-  listeners["@tracking"] = {"enterFrame", helper_->services().frames.add([weak](const platform::FrameEvent&) {
+  listeners["@tracking"] = {"enterFrame",
+                            helper_->services().frames.add([weak](const platform::FrameEvent&) {
                               if (auto camera = weak.lock()) camera->track();
                             })};
   return true;
 }
 
-void ParallaxCamera::setCameraFocus(CameraFocus focus, std::optional<bool> x, std::optional<bool> y) {
+void ParallaxCamera::setCameraFocus(CameraFocus focus, std::optional<bool> x,
+                                    std::optional<bool> y) {
   cameraFocus = std::move(focus);
   trackX = x.value_or(true);
   trackY = y.value_or(true);
@@ -150,9 +154,12 @@ void ParallaxCamera::slideCameraToPosition(double x, double y, std::optional<dou
       camera->slideUpdater_ = {};
     }
   };
-  slideTween_ = services.tweens.value(0, 1, [s, from, x, y](double p) {
-    *s = {from.x + (x - from.x) * p, from.y + (y - from.y) * p};
-  }, options);
+  slideTween_ = services.tweens.value(
+      0, 1,
+      [s, from, x, y](double p) {
+        *s = {from.x + (x - from.x) * p, from.y + (y - from.y) * p};
+      },
+      options);
 }
 
 }  // namespace lib

@@ -45,7 +45,8 @@ void computePages(VX_Helper& helper, Layer& layer) {
   }
   layer.pages = pages;
   if (helper.debug) {
-    std::printf("%s\t%g\t%g\t%g\t%g\n", layer.name.c_str(), pages.right, pages.left, pages.top, pages.bottom);
+    std::printf("%s\t%g\t%g\t%g\t%g\n", layer.name.c_str(), pages.right, pages.left, pages.top,
+                pages.bottom);
   }
 }
 

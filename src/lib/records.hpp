@@ -51,9 +51,9 @@ class LevelObject : public std::enable_shared_from_this<LevelObject> {
   std::optional<double> originalRotation;
   std::shared_ptr<PathFollowDescription> followPathProps;
   std::shared_ptr<KindState> kindState;
-  std::shared_ptr<PathPoints> points;          ///< curves, paths and polygons
+  std::shared_ptr<PathPoints> points;            ///< curves, paths and polygons
   std::optional<platform::Vec2> cameraPosition;  ///< a camera's `x`, `y`
-  platform::Joint* joint = nullptr;            ///< a joint's, kept by the physics world
+  platform::Joint* joint = nullptr;              ///< a joint's, kept by the physics world
   /// Placed display objects (images, rectangles, texts...) can follow a path.
   bool canFollow = false;
   std::shared_ptr<FollowerState> follower;
@@ -63,7 +63,8 @@ class LevelObject : public std::enable_shared_from_this<LevelObject> {
   void remove();
 
   /// Per-frame calls that have this object as listener (path following).
-  void listenFrames(platform::FrameEvents& frames, std::function<void(const platform::FrameEvent&)> fn);
+  void listenFrames(platform::FrameEvents& frames,
+                    std::function<void(const platform::FrameEvent&)> fn);
   void stopFrames();
   [[nodiscard]] bool listensFrames() const { return static_cast<bool>(frameListener_); }
   [[nodiscard]] platform::ListenerId frameListenerId() const { return frameListener_; }

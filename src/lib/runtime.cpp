@@ -10,7 +10,8 @@ constexpr double kOldestBuild = 2013.2076;
 
 VX_Helper& Runtime::init() {
   if (services_.buildNumber < kOldestBuild) {
-    std::fprintf(stderr, "warning: this platform build (%g) is older than the level runtime supports\n",
+    std::fprintf(stderr,
+                 "warning: this platform build (%g) is older than the level runtime supports\n",
                  services_.buildNumber);
   }
   helper_ = std::make_unique<VX_Helper>(services_, *settings_);

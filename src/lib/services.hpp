@@ -22,7 +22,7 @@ struct Services {
   platform::AppEvents& events;
   platform::Tweens& tweens;
   const platform::Clock& clock;
-  double buildNumber = 0;  ///< the platform's build, read as a number
+  double buildNumber = 0;            ///< the platform's build, read as a number
   platform::Input* input = nullptr;  ///< holds a button's touch; absent in tests without input
 
   static Services of(const platform::Context& context);

@@ -127,7 +127,8 @@ TEST_F(BuilderTest, FillsWithAGradientOnlyForADirection) {
   EXPECT_EQ(std::get<platform::Color>(rect->fill()), (platform::Color{0.5, 1, 1, 1}));
   gradient.direction = 3;
   helper().setFillColor(*rect.get(), style, &gradient);
-  EXPECT_EQ(std::get<platform::Gradient>(rect->fill()).direction, platform::GradientDirection::Left);
+  EXPECT_EQ(std::get<platform::Gradient>(rect->fill()).direction,
+            platform::GradientDirection::Left);
   EXPECT_FALSE(helper().getFillParam(assets, {1, "nothing_png", 1}));
   EXPECT_EQ(helper().getFillParam(assets, {2, "antibio_png", 0})->file, "images/tile/pill.png");
 }

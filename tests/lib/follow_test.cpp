@@ -1,9 +1,10 @@
 // Path following: steps, ends, repeats, rebounds, flips and rotation.
+#include "lib/follow.hpp"
+
 #include <gtest/gtest.h>
 
 #include <list>
 
-#include "lib/follow.hpp"
 #include "lib/reader/read_description.hpp"
 #include "runtime_fixture.hpp"
 
@@ -21,8 +22,10 @@ class FollowTest : public lib_test::RuntimeTest {
   ~FollowTest() override { events.remove(ended); }
 
   lib::LevelObjectPtr path(std::vector<double> xs, std::vector<double> ys, bool curve = false) {
-    auto d = lib::readDescription(lib::Fields(nlohmann::json::parse(R"({"name": "track", "x": 0, "y": 0,
-      "styleProps": {"strokeWidth": 1}})"), "test"));
+    auto d =
+        lib::readDescription(lib::Fields(nlohmann::json::parse(R"({"name": "track", "x": 0, "y": 0,
+      "styleProps": {"strokeWidth": 1}})"),
+                                         "test"));
     d.objType = curve ? "VXObjectBezier" : "VXObjectPath";
     d.pointProps = lib::PointDescription{std::move(xs), std::move(ys), "Display"};
     descriptions.push_back(d);
@@ -36,7 +39,8 @@ class FollowTest : public lib_test::RuntimeTest {
     descriptions.push_back(d);
     return level->createObject("move", descriptions.back());
   }
-  void follow(const lib::LevelObjectPtr& f, const lib::LevelObjectPtr& p, lib::PathFollowDescription d) {
+  void follow(const lib::LevelObjectPtr& f, const lib::LevelObjectPtr& p,
+              lib::PathFollowDescription d) {
     lib::followPath(helper(), f, p, std::make_shared<lib::PathFollowDescription>(d));
   }
   platform::Vec2 at(const lib::LevelObjectPtr& o) { return {o->view->x(), o->view->y()}; }
@@ -115,7 +119,7 @@ TEST_F(FollowTest, ACurveTakesAHundredStepsAndFollowsIntoItsEnd) {
     tick(1);
     ++steps;
   }
-  EXPECT_EQ(steps, 100);  // one step a frame, t from 0.01 to about 1.01
+  EXPECT_EQ(steps, 100);         // one step a frame, t from 0.01 to about 1.01
   EXPECT_NEAR(at(f).x, 202, 1);  // the last step runs a little past the curve's end
 }
 

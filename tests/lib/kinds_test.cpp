@@ -28,7 +28,8 @@ class KindsTest : public lib_test::RuntimeTest {
   lib::ObjectDescription description;
 };
 
-constexpr const char* kLine = R"("styleProps": {"strokeWidth": 2, "strokeColorR": 1, "strokeColorG": 0, "strokeColorB": 0, "strokeColorA": 0})";
+constexpr const char* kLine =
+    R"("styleProps": {"strokeWidth": 2, "strokeColorR": 1, "strokeColorG": 0, "strokeColorB": 0, "strokeColorA": 0})";
 
 }  // namespace
 
@@ -82,10 +83,12 @@ TEST_F(KindsTest, CurvesDrawNinetyNineSegmentsEachWithAnElement) {
 }
 
 TEST_F(KindsTest, PathsDrawASegmentBetweenEachPairOfPoints) {
-  auto path = build(std::string(R"({"name": "p", "objType": "VXObjectPath", "x": 10, "y": 10, "width": 50, "height": 60,
+  auto path = build(
+      std::string(
+          R"({"name": "p", "objType": "VXObjectPath", "x": 10, "y": 10, "width": 50, "height": 60,
     "pointProps": {"xPoints": [10, 60, 110, 160], "yPoints": [10, 10, 60, 60], "outputType": "Display"},
-    "physics": {"isEnabled": true, "bodyType": "static", "shapes": [{"friction": 0.2, "categoryBits": 3, "maskBits": 7}]},)")
-               + std::string(kLine) + "}");
+    "physics": {"isEnabled": true, "bodyType": "static", "shapes": [{"friction": 0.2, "categoryBits": 3, "maskBits": 7}]},)") +
+      std::string(kLine) + "}");
   EXPECT_EQ(dynamic_cast<platform::Group*>(path->view.get())->numChildren(), 3u);
   ASSERT_EQ(description.physics->shapes.size(), 3u);
   EXPECT_EQ(description.physics->shapes[2].categoryBits, 3);
@@ -99,7 +102,9 @@ TEST_F(KindsTest, PathsDrawASegmentBetweenEachPairOfPoints) {
     double w, h;
   } undrawn[] = {{{10, 110}, {10, 60}, 132, 82}, {{110, 10}, {60, 10}, 33, 33}};
   for (const auto& c : undrawn) {
-    description = describe((R"({"name": "q", "objType": "VXObjectPath", "x": 0, "y": 0, )" + std::string(kLine) + "}").c_str());
+    description = describe(
+        (R"({"name": "q", "objType": "VXObjectPath", "x": 0, "y": 0, )" + std::string(kLine) + "}")
+            .c_str());
     description.pointProps = lib::PointDescription{c.xs, c.ys, "Hidden"};
     auto hidden = level->createObject("move", description);
     EXPECT_EQ((std::pair{hidden->view->width(), hidden->view->height()}), (std::pair{c.w, c.h}));

@@ -31,8 +31,9 @@ TEST_F(LoaderTest, BuildsBothLayersInOrderIntoTheViewGroup) {
   EXPECT_EQ(view->child(1).get(), level->getLayer("move")->view.get());
   EXPECT_EQ(names(level->layerObjects("game")),
             (std::vector<std::string>{"img_1", "img_2", "img_3", "img_4", "heli"}));
-  EXPECT_EQ(names(level->layerObjects("move")),
-            (std::vector<std::string>{"rect_10", "shake_box", "img_2", "img_3", "img_20", "boxFin"}));
+  EXPECT_EQ(
+      names(level->layerObjects("move")),
+      (std::vector<std::string>{"rect_10", "shake_box", "img_2", "img_3", "img_20", "boxFin"}));
   EXPECT_EQ((std::pair{level->canvasWidth, level->canvasHeight}), (std::pair{9600.0, 640.0}));
   EXPECT_EQ(helper().imgSubFolder, "images/tile/");
   EXPECT_EQ(physics.gravity(), (platform::Vec2{0, 80}));
@@ -49,7 +50,8 @@ TEST_F(LoaderTest, FindsObjectsByLayerNameAndClass) {
   EXPECT_NE(level->getLayerObject("game", "img_2"), level->getLayerObject("move", "img_2"));
   EXPECT_EQ(level->getLayerObject("move", "nobody"), nullptr);
   EXPECT_EQ(level->getLayer("sky"), nullptr);
-  EXPECT_EQ(names(level->objectsWithClass("collectable")), (std::vector<std::string>{"img_2", "img_3"}));
+  EXPECT_EQ(names(level->objectsWithClass("collectable")),
+            (std::vector<std::string>{"img_2", "img_3"}));
   EXPECT_EQ(level->layerObjectsWithClass("game", "").size(), 5u);
   EXPECT_EQ(level->getAllObjects().size(), 11u);
   EXPECT_EQ(level->addObject("move", {}), nullptr);
@@ -66,7 +68,8 @@ TEST_F(LoaderTest, ARemovedObjectStaysInAListTakenBeforeAndHasNoPosition) {
   EXPECT_EQ(names(level->layerObjects("move")),
             (std::vector<std::string>{"rect_10", "shake_box", "img_3", "img_20", "boxFin"}));
   level->removeLayerObjectsWithClass("move", "");
-  EXPECT_EQ(names(level->layerObjects("move")), (std::vector<std::string>{"rect_10", "img_3", "img_20"}));
+  EXPECT_EQ(names(level->layerObjects("move")),
+            (std::vector<std::string>{"rect_10", "img_3", "img_20"}));
   level->removeObjectsWithClass("ennemy");
   EXPECT_EQ(names(level->layerObjects("move")), (std::vector<std::string>{"rect_10", "img_3"}));
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "lib/numbers.hpp"
+
+#include <gtest/gtest.h>
 
 using lib::findAngle;
 
@@ -9,8 +9,8 @@ TEST(FindAngle, FacesTheWayOfTheMoveInEveryDirection) {
     lib::Point to;
     double degrees;
   } cases[] = {
-      {{0, -10}, 0},   {{10, -10}, 45},  {{10, 0}, 90},   {{10, 10}, 135},
-      {{0, 10}, 180},  {{-10, 10}, -135}, {{-10, 0}, -90}, {{-10, -10}, -45},
+      {{0, -10}, 0},  {{10, -10}, 45},   {{10, 0}, 90},   {{10, 10}, 135},
+      {{0, 10}, 180}, {{-10, 10}, -135}, {{-10, 0}, -90}, {{-10, -10}, -45},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.to.x << ", " << c.to.y);

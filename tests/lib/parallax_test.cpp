@@ -73,9 +73,11 @@ TEST_F(ParallaxTest, TrackingFollowsTheFocusUntilABoundPutsItBack) {
 TEST_F(ParallaxTest, ALaterSlideReplacesAnEarlierOne) {
   auto& camera = finite();
   bool firstDone = false, secondDone = false;
-  camera.slideCameraToPosition(900, 0, 200, platform::Easing::Linear, [&](platform::Vec2) { firstDone = true; });
+  camera.slideCameraToPosition(900, 0, 200, platform::Easing::Linear,
+                               [&](platform::Vec2) { firstDone = true; });
   tick(3);
-  camera.slideCameraToPosition(400, 0, 200, platform::Easing::Linear, [&](platform::Vec2) { secondDone = true; });
+  camera.slideCameraToPosition(400, 0, 200, platform::Easing::Linear,
+                               [&](platform::Vec2) { secondDone = true; });
   tick(30);
   EXPECT_FALSE(firstDone);
   EXPECT_TRUE(secondDone);

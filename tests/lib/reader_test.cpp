@@ -23,7 +23,8 @@ struct Expected {
   double x, y, w, h, xScale = 1, yScale = 1, rotation = 0;
 };
 
-void expectImages(const std::vector<lib::PlacedDescription>& got, const std::vector<Expected>& want) {
+void expectImages(const std::vector<lib::PlacedDescription>& got,
+                  const std::vector<Expected>& want) {
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE(want[i].name);
@@ -175,7 +176,8 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
 
 TEST(Reader, ALevelTableHoldsTheListedAssetsAndTheNurseSheets) {
   const auto level = lib::readLevelJson(
-      json::parse(R"({"name": "t", "assets": ["antibio_png", "nursegirl010001.png"], "game": [], "move": []})"),
+      json::parse(
+          R"({"name": "t", "assets": ["antibio_png", "nursegirl010001.png"], "game": [], "move": []})"),
       "levels/t.json", catalog());
   EXPECT_EQ(level.assets.entries.size(), 2u);
   for (const char* sheet : {"nb1_xml", "nb2_xml", "ng1_xml"}) {

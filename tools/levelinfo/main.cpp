@@ -32,7 +32,8 @@ void print(const std::string& file, const levelinfo::Summary& s) {
   if (!s.gaps.empty()) {
     auto [lo, hi] = std::minmax_element(s.gaps.begin(), s.gaps.end());
     std::cout << ", " << number(*lo) << " to " << number(*hi) << " (";
-    for (std::size_t i = 0; i < s.gaps.size(); ++i) std::cout << (i ? " " : "") << number(s.gaps[i]);
+    for (std::size_t i = 0; i < s.gaps.size(); ++i)
+      std::cout << (i ? " " : "") << number(s.gaps[i]);
     std::cout << ")";
   }
   std::cout << "\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 namespace levelinfo {
@@ -53,12 +54,16 @@ std::optional<double> heightAboveFloor(const Box& b, double x, const std::vector
 void checkAbove(Summary& s, const PlacedDescription& p, const std::vector<Box>& floors, double lo,
                 double hi) {
   const auto h = heightAboveFloor(boxOf(p.description), p.description.x.value_or(0), floors);
-  if (!h || *h < lo || *h > hi) {
-    s.problems.push_back(p.description.name.value_or("?") + " (" + kindOf(p.description) +
-                         "): bottom " + (h ? std::to_string(*h) : std::string("over no floor")) +
-                         " above the floor under it, not " + std::to_string(int(lo)) + " to " +
-                         std::to_string(int(hi)));
+  if (h && *h >= lo && *h <= hi) return;
+  char where[64];
+  if (h) {
+    std::snprintf(where, sizeof where, "bottom %g above the floor under it", *h);
+  } else {
+    std::snprintf(where, sizeof where, "no floor under it");
   }
+  s.problems.push_back(p.description.name.value_or("?") + " (" + kindOf(p.description) +
+                       "): " + where + ", not " + std::to_string(int(lo)) + " to " +
+                       std::to_string(int(hi)) + " above one");
 }
 
 void checkNames(Summary& s, const std::vector<PlacedDescription>& layer, const char* name) {
@@ -109,10 +114,12 @@ Summary summarise(const lib::LevelData& level) {
     }
   }
   if (!floors.empty()) {
-    auto tops = std::minmax_element(floors.begin(), floors.end(), [](auto& a, auto& b) { return a.top < b.top; });
+    auto tops = std::minmax_element(floors.begin(), floors.end(),
+                                    [](auto& a, auto& b) { return a.top < b.top; });
     s.topHighest = tops.first->top;
     s.topLowest = tops.second->top;
-    if (s.topHighest < 152 || s.topLowest > 584) s.problems.push_back("floor tops outside 152 to 584");
+    if (s.topHighest < 152 || s.topLowest > 584)
+      s.problems.push_back("floor tops outside 152 to 584");
   }
   s.gaps = floorGaps(floors);
   for (const auto& p : level.move) {

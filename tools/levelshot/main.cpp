@@ -28,7 +28,8 @@ void revealRectangles(lib::Level& level) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: levelshot ASSETS_DIR LEVEL OUT.png (e.g. levelshot assets level1 l1.png)\n";
+    std::cerr
+        << "usage: levelshot ASSETS_DIR LEVEL OUT.png (e.g. levelshot assets level1 l1.png)\n";
     return 2;
   }
   platform::Display display(argv[1]);

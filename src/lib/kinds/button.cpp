@@ -14,7 +14,8 @@ struct StateLook {
   const std::string& fillAssetName;
 };
 
-platform::Ref<platform::Group> makeState(const KindArgs& a, platform::Group& view, const StateLook& look) {
+platform::Ref<platform::Group> makeState(const KindArgs& a, platform::Group& view,
+                                         const StateLook& look) {
   auto& d = a.description;
   auto& display = a.helper.services().display;
   auto state = display.newGroup(view);
@@ -25,7 +26,8 @@ platform::Ref<platform::Group> makeState(const KindArgs& a, platform::Group& vie
                                    w / *entry->width, h / *entry->height, nullptr, false);
   }
   const double r = d.styleProps->cornerRadius.value_or(0);
-  auto rect = r > 0 ? display.newRoundedRect(*state.get(), 0, 0, w, h, r) : display.newRect(*state.get(), 0, 0, w, h);
+  auto rect = r > 0 ? display.newRoundedRect(*state.get(), 0, 0, w, h, r)
+                    : display.newRect(*state.get(), 0, 0, w, h);
   rect->setStrokeWidth(look.style.strokeWidth);
   rect->setStrokeColor({look.style.strokeColorR, look.style.strokeColorG, look.style.strokeColorB,
                         look.style.strokeColorA});
@@ -41,15 +43,18 @@ StyleDescription pressedStyle(const ObjectDescription& d) {
   s.strokeWidth = b.strokeWidth.value_or(0);
   const auto stroke = b.strokeColor.value_or(platform::Color{});
   const auto fill = b.fillColor.value_or(platform::Color{});
-  s.strokeColorR = stroke.r, s.strokeColorG = stroke.g, s.strokeColorB = stroke.b, s.strokeColorA = stroke.a;
+  s.strokeColorR = stroke.r, s.strokeColorG = stroke.g, s.strokeColorB = stroke.b,
+  s.strokeColorA = stroke.a;
   s.fillColorR = fill.r, s.fillColorG = fill.g, s.fillColorB = fill.b, s.fillColorA = fill.a;
   return s;
 }
 
-void makeLabel(const KindArgs& a, platform::Group& view, ButtonState& button, const StyleDescription& pressed) {
+void makeLabel(const KindArgs& a, platform::Group& view, ButtonState& button,
+               const StyleDescription& pressed) {
   const auto& d = a.description;
   const auto& t = *d.textProps;
-  auto text = a.helper.services().display.newText(view, t.text, 0, 0, t.font.value_or(""), t.size.value_or(24));
+  auto text = a.helper.services().display.newText(view, t.text, 0, 0, t.font.value_or(""),
+                                                  t.size.value_or(24));
   text->setAnchor(0.5, 0.5);
   if (d.btnProps) {
     text->setStrokeWidth(pressed.strokeWidth);
@@ -85,7 +90,9 @@ KindBuild buildButton(const KindArgs& a) {
   return {view};
 }
 
-ButtonState* buttonOf(LevelObject& object) { return dynamic_cast<ButtonState*>(object.kindState.get()); }
+ButtonState* buttonOf(LevelObject& object) {
+  return dynamic_cast<ButtonState*>(object.kindState.get());
+}
 
 void disableButton(LevelObject& object) {
   if (auto* b = buttonOf(object)) b->isActive = false;

@@ -8,11 +8,11 @@ namespace lib {
 
 KindBuilder findKind(const std::string& objType) {
   static const std::map<std::string, KindBuilder> kinds = {
-      {"VXObjectImage", buildImage},       {"VXObjectRectangle", buildRectangle},
-      {"VXObjectEllipse", buildEllipse},   {"VXObjectBezier", buildCurve},
-      {"VXObjectPath", buildPath},         {"VXObjectPolygon", buildPolygon},
-      {"VXObjectText", buildText},         {"VXObjectCamera", buildCamera},
-      {"VXObjectButton", buildButton},     {"VXObjectJoint", buildJoint},
+      {"VXObjectImage", buildImage},     {"VXObjectRectangle", buildRectangle},
+      {"VXObjectEllipse", buildEllipse}, {"VXObjectBezier", buildCurve},
+      {"VXObjectPath", buildPath},       {"VXObjectPolygon", buildPolygon},
+      {"VXObjectText", buildText},       {"VXObjectCamera", buildCamera},
+      {"VXObjectButton", buildButton},   {"VXObjectJoint", buildJoint},
   };
   auto it = kinds.find(objType);
   return it == kinds.end() ? nullptr : it->second;

@@ -33,7 +33,8 @@ struct Segments {
     auto& d = a.description;
     const auto& style = *d.styleProps;
     if (a.helper.debug) {
-      std::printf("%s\t%d\t%g\t%g\t%g\t%g\n", d.name.value_or("").c_str(), count + 1, x1, y1, x2, y2);
+      std::printf("%s\t%d\t%g\t%g\t%g\t%g\n", d.name.value_or("").c_str(), count + 1, x1, y1, x2,
+                  y2);
     }
     auto line = a.helper.services().display.newLine(group, {x1, y1}, {x2, y2});
     if (auto* l = line.get()) {
@@ -116,7 +117,8 @@ KindBuild buildPath(const KindArgs& a) {
   if (displayed(d)) {
     Segments segments{a, *group.get()};
     for (std::size_t i = 0; i + 1 < n; ++i) {
-      segments.add(points.xPoints[i], points.yPoints[i], points.xPoints[i + 1], points.yPoints[i + 1]);
+      segments.add(points.xPoints[i], points.yPoints[i], points.xPoints[i + 1],
+                   points.yPoints[i + 1]);
     }
     segments.finish();
     group->setContentSize(points.width * sx, points.height * sy);

@@ -68,7 +68,8 @@ KindBuild buildText(const KindArgs& a) {
   const auto& style = *d.styleProps;
   view->setStrokeWidth(style.strokeWidth);
   // A text is coloured with the style's stroke colour, not its fill colour.
-  view->setFill(platform::Color{style.strokeColorR, style.strokeColorG, style.strokeColorB, style.strokeColorA});
+  view->setFill(platform::Color{style.strokeColorR, style.strokeColorG, style.strokeColorB,
+                                style.strokeColorA});
   if (t.embossed) {
     view->setEmbossColors(t.embossHighlightColor.value_or(platform::Color{1, 1, 1, 1}),
                           t.embossShadowColor.value_or(platform::Color{0, 0, 0, 1}));

@@ -10,8 +10,8 @@ void applyStyle(const KindArgs& a, platform::Rect& rect) {
   const auto& d = a.description;
   const auto& style = *d.styleProps;
   rect.setStrokeWidth(style.strokeWidth);
-  rect.setStrokeColor({style.strokeColorR, style.strokeColorG, style.strokeColorB,
-                       style.strokeColorA});
+  rect.setStrokeColor(
+      {style.strokeColorR, style.strokeColorG, style.strokeColorB, style.strokeColorA});
   a.helper.setFillColor(rect, style, d.gradientProps ? &*d.gradientProps : nullptr);
   if (!d.fillProps) return;
   if (auto paint = a.helper.getFillParam(a.assets, *d.fillProps, &style)) rect.setFill(*paint);

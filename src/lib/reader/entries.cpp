@@ -17,10 +17,10 @@ void expandImage(const Fields& f, EntryContext& ctx, const char* kind) {
   const auto native = assetSize(f, ctx, asset);
   const double w = f.number("width").value_or(native.width);
   const double h = f.number("height").value_or(native.height);
-  auto d = imageDescription(entryName(f, "img_"), asset, "", w, h,
-                            placeAxis(f, w, "x", "left", "right"),
-                            placeAxis(f, h, "y", "top", "bottom"), scaleOf(w, native.width),
-                            scaleOf(h, native.height), f.number("rotation").value_or(0));
+  auto d =
+      imageDescription(entryName(f, "img_"), asset, "", w, h, placeAxis(f, w, "x", "left", "right"),
+                       placeAxis(f, h, "y", "top", "bottom"), scaleOf(w, native.width),
+                       scaleOf(h, native.height), f.number("rotation").value_or(0));
   ctx.out.push_back({std::move(d), readFlags(f, {}), kind, ctx.entry});
 }
 
@@ -123,8 +123,8 @@ NativeSize assetSize(const Fields& f, const EntryContext& ctx, const std::string
 }
 
 ObjectDescription imageDescription(const std::string& name, const std::string& asset,
-                                   const std::string& cls, double w, double h, double x,
-                                   double y, double xScale, double yScale, double rotation) {
+                                   const std::string& cls, double w, double h, double x, double y,
+                                   double xScale, double yScale, double rotation) {
   ObjectDescription d;
   d.name = name;
   d.objType = "VXObjectImage";

@@ -41,8 +41,8 @@ double placeAxis(const Fields& f, double size, const char* centre, const char* l
 double scaleOf(double drawn, double native);
 NativeSize assetSize(const Fields& f, const EntryContext& ctx, const std::string& asset);
 ObjectDescription imageDescription(const std::string& name, const std::string& asset,
-                                   const std::string& cls, double w, double h, double x,
-                                   double y, double xScale, double yScale, double rotation);
+                                   const std::string& cls, double w, double h, double x, double y,
+                                   double xScale, double yScale, double rotation);
 Flags readFlags(const Fields& f, Flags fallback);
 
 void expandTiles(const Fields& f, EntryContext& ctx);

@@ -98,7 +98,8 @@ std::vector<Fields> Fields::objects(const char* key) const {
 
 void Fields::onlyKeys(std::initializer_list<const char*> keys) const {
   for (const auto& [key, value] : json_->items()) {
-    const bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
+    const bool known =
+        std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
     if (!known) fail("unknown key \"" + key + "\"");
   }
 }

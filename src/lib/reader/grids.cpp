@@ -56,16 +56,16 @@ void expandTiles(const Fields& f, EntryContext& ctx) {
       }
       const auto native = assetSize(f, ctx, piece->second);
       auto d = imageDescription("img_" + std::to_string(id++), piece->second, "", native.width,
-                                native.height, left + 32 + double(c) * pitch,
-                                top + 32 + offsets[r], 1, 1, 0);
+                                native.height, left + 32 + double(c) * pitch, top + 32 + offsets[r],
+                                1, 1, 0);
       ctx.out.push_back({std::move(d), {}, "tile", ctx.entry});
     }
   }
 }
 
 void expandPills(const Fields& f, EntryContext& ctx) {
-  f.onlyKeys({"kind", "id", "x", "y", "rows", "pitch", "pitchX", "pitchY", "width", "height",
-              "rotation"});
+  f.onlyKeys(
+      {"kind", "id", "x", "y", "rows", "pitch", "pitchX", "pitchY", "width", "height", "rotation"});
   const auto rows = readRows(f);
   int id = firstId(f);
   const double x = f.requireNumber("x");

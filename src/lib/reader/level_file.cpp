@@ -75,9 +75,8 @@ ParallaxSettings readParallax(const Fields& f) {
 
 bool isSafeLevelName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
-  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '-';
-  });
+  return std::all_of(name.begin(), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 LevelData readLevelJson(const nlohmann::json& json, const std::string& shown,
@@ -108,7 +107,8 @@ LevelData readLevel(const std::filesystem::path& assetsRoot,
   const auto catalog = readAssetCatalog(dir / "assets.json", prefix + "assets.json");
   auto level = readLevelFile(dir / (name + ".json"), prefix + name + ".json", catalog);
   if (level.name != name) {
-    throw LevelError(prefix + name + ".json: \"name\" is \"" + level.name + "\", not \"" + name + "\"");
+    throw LevelError(prefix + name + ".json: \"name\" is \"" + level.name + "\", not \"" + name +
+                     "\"");
   }
   return level;
 }

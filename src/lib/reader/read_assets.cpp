@@ -25,10 +25,9 @@ SheetData readSheet(const Fields& f) {
   SheetData sheet;
   for (const auto& frame : f.objects("frames")) {
     frame.onlyKeys({"x", "y", "width", "height"});
-    sheet.frames.frames.push_back(
-        {frame.whole("x").value_or(0), frame.whole("y").value_or(0),
-         static_cast<int>(frame.requireNumber("width")),
-         static_cast<int>(frame.requireNumber("height"))});
+    sheet.frames.frames.push_back({frame.whole("x").value_or(0), frame.whole("y").value_or(0),
+                                   static_cast<int>(frame.requireNumber("width")),
+                                   static_cast<int>(frame.requireNumber("height"))});
   }
   sheet.frames.sheetContentWidth = static_cast<int>(f.requireNumber("sheetContentWidth"));
   sheet.frames.sheetContentHeight = static_cast<int>(f.requireNumber("sheetContentHeight"));
@@ -36,8 +35,8 @@ SheetData readSheet(const Fields& f) {
 }
 
 AssetEntry readEntry(const Fields& f) {
-  f.onlyKeys({"file", "frame", "width", "height", "spriteSheetName", "sequenceData",
-              "sequenceInfo", "physics", "anchorX", "anchorY", "class"});
+  f.onlyKeys({"file", "frame", "width", "height", "spriteSheetName", "sequenceData", "sequenceInfo",
+              "physics", "anchorX", "anchorY", "class"});
   AssetEntry e;
   e.file = f.text("file");
   e.frame = f.whole("frame").value_or(0);
@@ -47,8 +46,8 @@ AssetEntry readEntry(const Fields& f) {
   for (const auto& s : f.objects("sequenceData")) e.sequenceData.push_back(readSequence(s));
   if (auto info = f.object("sequenceInfo")) {
     info->onlyKeys({"default", "play"});
-    e.sequenceInfo = SequenceInfo{info->text("default").value_or(""),
-                                  info->flag("play").value_or(false)};
+    e.sequenceInfo =
+        SequenceInfo{info->text("default").value_or(""), info->flag("play").value_or(false)};
   }
   if (auto p = f.object("physics")) e.physics = readPhysics(*p);
   e.anchorX = f.number("anchorX");
@@ -77,7 +76,8 @@ SheetData gridFrames(const SheetGrid& g) {
   for (int r = 0; r < g.rows; ++r) {
     for (int c = major; c < g.columns; ++c) frames.push_back(gridCell(g, c, r));
   }
-  sheet.frames.sheetContentWidth = 2 * g.margin + g.columns * g.frameWidth + (g.columns - 1) * g.gap;
+  sheet.frames.sheetContentWidth =
+      2 * g.margin + g.columns * g.frameWidth + (g.columns - 1) * g.gap;
   sheet.frames.sheetContentHeight = 2 * g.margin + g.rows * g.frameHeight + (g.rows - 1) * g.gap;
   return sheet;
 }

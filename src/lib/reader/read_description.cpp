@@ -54,9 +54,8 @@ ShapeDescription readShape(const Fields& f) {
 }  // namespace
 
 PhysicsDescription readPhysics(const Fields& f) {
-  f.onlyKeys({"isEnabled", "source", "bodyType", "isFixedRotation", "isSleepingAllowed",
-              "isSensor", "isBullet", "gravityScale", "shapes", "angularDamping",
-              "linearDamping"});
+  f.onlyKeys({"isEnabled", "source", "bodyType", "isFixedRotation", "isSleepingAllowed", "isSensor",
+              "isBullet", "gravityScale", "shapes", "angularDamping", "linearDamping"});
   PhysicsDescription p;
   p.isEnabled = f.flag("isEnabled");
   p.source = f.text("source");

@@ -49,7 +49,8 @@ ButtonDescription readButton(const Fields& f) {
 
 platform::Vec2 point(const Fields& f, const char* key) {
   auto p = f.object(key);
-  return p ? platform::Vec2{p->number("x").value_or(0), p->number("y").value_or(0)} : platform::Vec2{};
+  return p ? platform::Vec2{p->number("x").value_or(0), p->number("y").value_or(0)}
+           : platform::Vec2{};
 }
 
 JointDescription readJoint(const Fields& f) {
@@ -63,7 +64,8 @@ JointDescription readJoint(const Fields& f) {
   j.paramB = f.number("paramB");
   j.motorSpeed = f.number("motorSpeed").value_or(0);
   j.motorEnabled = f.flag("motorEnabled").value_or(false);
-  j.limitsEnabled = f.flag("limitEnabled").value_or(false) || f.flag("limitedEnabled").value_or(false);
+  j.limitsEnabled =
+      f.flag("limitEnabled").value_or(false) || f.flag("limitedEnabled").value_or(false);
   j.limit1 = f.number("limit1");
   j.limit2 = f.number("limit2");
   return j;

@@ -27,9 +27,9 @@ void expandBox(const Fields& f, EntryContext& ctx, const Box& usual, bool sensor
   f.onlyKeys({"kind", "x", "left", "right", "y", "top", "bottom", "width", "height"});
   const double w = f.number("width").value_or(usual.w);
   const double h = f.number("height").value_or(usual.h);
-  auto d = rectangleDescription(usual.name, "", w, h, placeAxis(f, w, "x", "left", "right", usual.x),
-                                placeAxis(f, h, "y", "top", "bottom", usual.y), visible, sensor,
-                                visible ? 0 : 1);
+  auto d = rectangleDescription(
+      usual.name, "", w, h, placeAxis(f, w, "x", "left", "right", usual.x),
+      placeAxis(f, h, "y", "top", "bottom", usual.y), visible, sensor, visible ? 0 : 1);
   ctx.out.push_back({std::move(d), {}, kind, ctx.entry});
 }
 
