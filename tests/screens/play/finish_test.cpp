@@ -9,7 +9,7 @@ namespace {
 TEST(PlayFinish, StarsFollowTheShareOfPillsCollected) {
   struct Case {
     int pills, total, stars;
-  } const cases[] = {{31, 79, 1}, {32, 79, 2}, {63, 79, 2}, {64, 79, 3}, {34, 85, 1},
+  } const cases[] = {{31, 79, 1}, {32, 79, 2}, {63, 79, 2},  {64, 79, 3},  {34, 85, 1},
                      {35, 85, 2}, {68, 85, 3}, {42, 105, 1}, {84, 105, 3}, {0, 0, 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(starsFor(c.pills, c.total), c.stars) << c.pills << " of " << c.total;

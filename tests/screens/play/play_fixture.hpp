@@ -58,21 +58,24 @@ inline std::filesystem::path freshDataFolder() {
 
 class PlayGame {
  public:
-  explicit PlayGame(int level)
+  /// A fixture level, or with `fixtures` false the game's own level of that number.
+  explicit PlayGame(int level, bool fixtures = true)
       : data_(freshDataFolder()), host_(headless(data_)), game_(host_.context()) {
     auto& context = host_.context();
     game_.sndBG = context.audio.loadStream("audio/music.wav");
-    for (const char* sound : {"coin", "click", "gun", "die", "hurt", "menu", "running", "boom",
-                              "ennemiedie", "heli"}) {
+    for (const char* sound :
+         {"coin", "click", "gun", "die", "hurt", "menu", "running", "boom", "ennemiedie", "heli"}) {
       game_.soundTable.add(sound, context.audio.loadSound(std::string("audio/") + sound + ".wav"));
     }
     game_.interstitialAppID = "test-interstitial";
-    game_.lm = std::make_unique<levelselect::LevelManager>(context, levelselect::LevelSelectSettings{});
+    game_.lm =
+        std::make_unique<levelselect::LevelManager>(context, levelselect::LevelSelectSettings{});
     game_.lm->loadProgress();  // the store as the level-select grid leaves it
     game_.lm->currentLevel = level;
-    game_.vexmapSettings.levelsSubFolder = "../tests/fixtures/play";
+    if (fixtures) game_.vexmapSettings.levelsSubFolder = "../tests/fixtures/play";
     Game* game = &game_;
-    context.composer.registerScene("sceneGame", [game](platform::Context&) { return makePlayScene(*game); });
+    context.composer.registerScene("sceneGame",
+                                   [game](platform::Context&) { return makePlayScene(*game); });
     for (const char* overlay : {"sceneFinish", "scenePause"}) {
       auto* record = std::string(overlay) == "sceneFinish" ? &finishes : &pauses;
       context.composer.registerScene(overlay, [record](platform::Context&) {
@@ -111,8 +114,12 @@ class PlayGame {
     return found ? found->view.get() : nullptr;
   }
 
-  void down(platform::Vec2 at, std::int64_t finger = 1) { context().input.fingerDown(finger, at.x, at.y); }
-  void up(platform::Vec2 at, std::int64_t finger = 1) { context().input.fingerUp(finger, at.x, at.y); }
+  void down(platform::Vec2 at, std::int64_t finger = 1) {
+    context().input.fingerDown(finger, at.x, at.y);
+  }
+  void up(platform::Vec2 at, std::int64_t finger = 1) {
+    context().input.fingerUp(finger, at.x, at.y);
+  }
   void tap(platform::Vec2 at) {
     down(at);
     tick();

@@ -8,8 +8,8 @@
 namespace screens::play::testing {
 namespace {
 
-constexpr double kStanding = 432 - 50;       // on the lower roof, whose top is at 432
-constexpr double kStandingHigh = 150 - 50;   // on the upper roof
+constexpr double kStanding = 432 - 50;      // on the lower roof, whose top is at 432
+constexpr double kStandingHigh = 150 - 50;  // on the upper roof
 
 TEST(PlayRun, SheDropsThroughTheStartBoxAndLandsOnTheRoofBelowIt) {
   PlayGame game(1);
@@ -37,14 +37,21 @@ TEST(PlayRun, SheDropsThroughTheStartBoxAndLandsOnTheRoofBelowIt) {
   EXPECT_NEAR(game.heroY(), kStanding, 2);
 }
 
-TEST(PlayRun, DuskForOddLevelsAndDayForEvenOnes) {
-  EXPECT_EQ(backdropFile(1, 1), "images/bgB_01.png");
+TEST(PlayRun, TheGamesLevelsCountTheirPillsAndPlayByDayOrAtDusk) {
   EXPECT_EQ(backdropFile(17, 3), "images/bgB_03.png");
-  EXPECT_EQ(backdropFile(2, 2), "images/bgA_02.png");
-  PlayGame game(1);
-  auto* first = dynamic_cast<platform::Image*>(game.context().composer.find("sceneGame")->view().child(0).get());
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->file(), "images/bgB_01.png");
+  EXPECT_EQ(backdropFile(18, 1), "images/bgA_01.png");
+  for (int level : {1, 2}) {
+    PlayGame game(level, false);
+    EXPECT_EQ(game.run()["pillsTotal"], 79) << level;
+    auto& view = game.context().composer.find("sceneGame")->view();
+    auto* sky = dynamic_cast<platform::Image*>(view.child(0).get());
+    ASSERT_NE(sky, nullptr);
+    EXPECT_EQ(sky->file(), level == 1 ? "images/bgB_01.png" : "images/bgA_01.png");
+    // She lands on the level's first floor, her feet 50 below her position.
+    auto* floor = game.play()->level()->getLayer("move")->objects.front()->view.get();
+    ASSERT_TRUE(game.landed()) << level;
+    EXPECT_NEAR(game.heroY() + 50, floor->y() - floor->height() / 2, 2) << level;
+  }
 }
 
 TEST(PlayRun, AJumpRisesAbout170UnderThePushAndLandsAgain) {
