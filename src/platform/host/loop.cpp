@@ -69,14 +69,13 @@ void Host::Impl::showAlert() {
   const OpenAlert* alert = system.alert();
   std::vector<SDL_MessageBoxButtonData> buttons;
   const int count = static_cast<int>(alert->buttons.size());
-  // SDL lays buttons out from the right; listing them last first shows them in the given order.
-  for (int i = count - 1; i >= 0; --i) {
+  for (int i = 0; i < count; ++i) {
     Uint32 flags = 0;
     if (i == count - 1) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     buttons.push_back({flags, i + 1, alert->buttons[i].c_str()});
   }
-  const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
+  const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                 window->window,
                                 alert->title.c_str(),
                                 alert->message.c_str(),
