@@ -30,14 +30,15 @@ bool Composer::Impl::takesPart(const std::string& name) const {
   return change && (change->leaving == name || change->coming == name);
 }
 
+bool Composer::Impl::known(const std::string& name) const {
+  if (find(name) || factories.contains(name)) return true;
+  std::fprintf(stderr, "scenes: no scene is registered as \"%s\"\n", name.c_str());
+  return false;
+}
+
 Scene* Composer::Impl::obtain(const std::string& name, const SceneEvent& event) {
   if (Scene* scene = find(name)) return scene;
-  auto factory = factories.find(name);
-  if (factory == factories.end()) {
-    std::fprintf(stderr, "scenes: no scene is registered as \"%s\"\n", name.c_str());
-    return nullptr;
-  }
-  std::unique_ptr<Scene> made = factory->second(*context);
+  std::unique_ptr<Scene> made = factories.at(name)(*context);
   if (!made) return nullptr;
   Scene* scene = made.get();
   scene->name_ = name;
@@ -48,6 +49,7 @@ Scene* Composer::Impl::obtain(const std::string& name, const SceneEvent& event) 
 }
 
 void Composer::Impl::goTo(const std::string& name, const Transition& transition) {
+  if (!known(name)) return;
   finish();
   closeOverlayNow();
   if (name == current && find(name)) return;
@@ -69,6 +71,7 @@ void Composer::Impl::goTo(const std::string& name, const Transition& transition)
 }
 
 void Composer::Impl::showOverlay(const std::string& name, const Transition& transition) {
+  if (!known(name)) return;
   finish();
   closeOverlayNow();
   if (name == current) return;

@@ -35,6 +35,8 @@ struct Composer::Impl {
   void discard(const std::string& name);
   Scene* obtain(const std::string& name, const SceneEvent& event);
   [[nodiscard]] Scene* find(const std::string& name) const;
+  /// Whether a scene of that name exists or can be made; says so on the console when not.
+  [[nodiscard]] bool known(const std::string& name) const;
   [[nodiscard]] bool takesPart(const std::string& name) const;
 
   Context* context;

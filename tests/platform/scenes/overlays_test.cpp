@@ -88,6 +88,17 @@ TEST_F(OverlayTest, TheSceneBeneathCanBeRemovedWhileTheOverlayIsOpen) {
   EXPECT_EQ(log[7], "a create");
 }
 
+TEST_F(OverlayTest, AnUnknownSceneChangesNothing) {
+  composer.showOverlay("o1");
+  log.clear();
+  composer.gotoScene("nowhere", with(Effect::Fade, 200));
+  composer.showOverlay("nowhere");
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(composer.currentScene(), "a");
+  EXPECT_EQ(composer.overlay(), "o1");
+  EXPECT_FALSE(composer.isChanging());
+}
+
 TEST_F(OverlayTest, AClosedOverlayIsMadeAfreshWithItsNewParams) {
   composer.showOverlay("o1", with(Effect::None, 0, "die"));
   composer.hideOverlay();
