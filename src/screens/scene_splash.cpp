@@ -13,6 +13,9 @@ namespace {
 
 /// The pills' density: light enough that the impulses carry them well across the screen.
 constexpr double kPillDensity = 0.01;
+/// The drawn spin, from 500 to 1000, is given in units that make so light a pill tumble about
+/// once a second or two; taken as it stands it would spin faster than the eye can follow.
+constexpr double kSpinScale = 0.06;
 
 class SplashScene : public MenuScene {
  public:
@@ -114,8 +117,10 @@ void SplashScene::throwPill() {
   const int side = p.random.between(0, 1);
   const int sideways = p.random.between(15, 30);
   const int upward = p.random.between(50, 60);
+  // Made at its corner, so that the push acts at the centre of its body and turns it not.
+  const double x = side == 0 ? m.screenWidth : m.screenLeft;
   platform::Ref<platform::Image> image =
-      picture(game_, view(), "images/antibio.png", 68, 52, 0, m.screenHeight);
+      picture(game_, view(), "images/antibio.png", 68, 52, x, m.screenHeight);
   platform::Image* pill = image.get();
   if (pill == nullptr) return;
   platform::ElementDef square;
@@ -126,11 +131,9 @@ void SplashScene::throwPill() {
   platform::Body* body = p.physics.addBody(*pill, platform::BodyType::Dynamic, {square});
   if (body == nullptr) return;
   body->setGravityScale(p.random.between(5, 7));
-  body->applyAngularImpulse(p.random.between(500, 1000));
+  body->applyAngularImpulse(p.random.between(500, 1000) * kSpinScale);
   watchPill(image);
-  const double x = side == 0 ? m.screenWidth : m.screenLeft;
   const double push = side == 0 ? -sideways : sideways;
-  pill->setPosition(x, m.screenHeight);
   body->applyLinearImpulse({push, static_cast<double>(-upward)}, {x, m.screenHeight});
 }
 

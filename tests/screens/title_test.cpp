@@ -54,12 +54,12 @@ TEST(Title, PillsArcAcrossTheScreenAndLeaveNothingBehind) {
     for (platform::DisplayObject* pill : pills()) {
       highest = std::min(highest, pill->y());
       widest = std::max(widest, std::min(pill->x(), 960 - pill->x()));
-      spin = std::max(spin, std::abs(pill->rotation()));
+      spin = std::max(spin, pill->rotation());
     }
   }
   EXPECT_LT(highest, 400) << "a pill rises well above the buttons";
   EXPECT_GT(widest, 150) << "a pill travels well away from its corner";
-  EXPECT_GT(spin, 90) << "a pill tumbles";
+  EXPECT_GT(spin, 90) << "a pill tumbles, turning the way a positive rotation turns";
   EXPECT_LE(pills().size(), 3u) << "pills that fell off the screen are gone";
   // Leaving the title removes the pills still in flight, with their bodies and handlers.
   g.run(
