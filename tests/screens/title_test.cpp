@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game_fixture.hpp"
 
 namespace screens::testing {
@@ -48,18 +50,24 @@ TEST(Title, PillsArcAcrossTheScreenAndLeaveNothingBehind) {
   };
   EXPECT_GE(pills().size(), 1u);
   double highest = 640, widest = 0;
-  double spin = 0;
+  double spin = 0, fastestTurn = 0;
+  std::map<platform::DisplayObject*, double> lastRotation;
   for (int tick = 0; tick < 400; ++tick) {
     g.run("tick 1");
     for (platform::DisplayObject* pill : pills()) {
       highest = std::min(highest, pill->y());
       widest = std::max(widest, std::min(pill->x(), 960 - pill->x()));
       spin = std::max(spin, pill->rotation());
+      if (lastRotation.contains(pill)) {
+        fastestTurn = std::max(fastestTurn, std::abs(pill->rotation() - lastRotation[pill]));
+      }
+      lastRotation[pill] = pill->rotation();
     }
   }
   EXPECT_LT(highest, 400) << "a pill rises well above the buttons";
   EXPECT_GT(widest, 150) << "a pill travels well away from its corner";
   EXPECT_GT(spin, 90) << "a pill tumbles, turning the way a positive rotation turns";
+  EXPECT_LT(fastestTurn, 15) << "degrees a tick: slow enough for the eye to follow";
   EXPECT_LE(pills().size(), 3u) << "pills that fell off the screen are gone";
   // Leaving the title removes the pills still in flight, with their bodies and handlers.
   g.run(
