@@ -25,6 +25,8 @@ bool over(const ButtonState& state, double x, double y) {
 }
 
 bool onTouch(const std::shared_ptr<ButtonState>& state, const TouchEvent& event) {
+  // A button that nothing listens to lets touches through, so a swipe may start on it.
+  if (!state->options.onPress && !state->options.onRelease) return false;
   const ButtonEvent buttonEvent{state->group, state->options.id};
   switch (event.phase) {
     case TouchPhase::Began:
