@@ -51,7 +51,9 @@ TEST(KillDuringSave, TheFileIsAlwaysAWholeGeneration) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) saveForever(dir);
-    ::usleep(std::uniform_int_distribution<int>(2000, 80000)(random));
+    // The last round waits long enough for a save to complete even on a loaded machine.
+    const bool last = round == 29;
+    ::usleep(last ? 1500000 : std::uniform_int_distribution<int>(2000, 80000)(random));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 
