@@ -52,7 +52,9 @@ class GameFixture {
 
   /// Runs script lines; fails the test at the first line that fails.
   void run(const std::string& lines);
-  [[nodiscard]] nlohmann::json state() { return playtest::stateOf(*app); }
+  [[nodiscard]] nlohmann::json state() {
+    return nlohmann::json::parse(playtest::stateOf(*app).dump());
+  }
   [[nodiscard]] nlohmann::json stored(const std::string& box) const;
   [[nodiscard]] Game& game() { return app->game(); }
   [[nodiscard]] platform::Context& platform() { return app->game().platform; }

@@ -9,7 +9,7 @@
 namespace playtest {
 namespace {
 
-using nlohmann::json;
+using json = Report;
 
 json nameOrNull(const std::string& name) { return name.empty() ? json(nullptr) : json(name); }
 
@@ -32,6 +32,22 @@ json channelsOf(const platform::Audio& audio) {
   json channels = json::object();
   for (const auto& [channel, file] : audio.channelFiles()) channels[std::to_string(channel)] = file;
   return channels;
+}
+
+/// The run's fields in their documented order.
+json runOf(const screens::PlayApi& play) {
+  static constexpr const char* kFields[] = {"level",    "started", "paused",  "dead",
+                                            "finished", "lives",   "pills",   "pillsTotal",
+                                            "scroll",   "y",       "onGround"};
+  const nlohmann::json run = play.runState();
+  json ordered = json::object();
+  for (const char* field : kFields) {
+    if (run.contains(field)) ordered[field] = run[field];
+  }
+  for (const auto& [key, value] : run.items()) {
+    if (!ordered.contains(key)) ordered[key] = value;
+  }
+  return ordered;
 }
 
 json liveOf(platform::Context& p) {
@@ -60,7 +76,7 @@ json stateOf(screens::App& app) {
   state["masterVolume"] = p.audio.masterVolume();
   state["links"] = p.system.links();
   state["channels"] = channelsOf(p.audio);
-  state["run"] = play != nullptr ? play->runState() : json(nullptr);
+  state["run"] = play != nullptr ? runOf(*play) : json(nullptr);
   state["live"] = liveOf(p);
   return state;
 }

@@ -8,15 +8,18 @@
 
 namespace playtest {
 
+/// Reports keep their fields in the order in which they are documented.
+using Report = nlohmann::ordered_json;
+
 /// {"tick", "scene", "overlay", "changing", "alert", "texts", "masterVolume", "links",
 ///  "channels", "run", "live"}
-nlohmann::json stateOf(screens::App& app);
+Report stateOf(screens::App& app);
 
 /// The level's objects in creation order, layer by layer, read from their display objects;
 /// an empty list without a play scene.
-nlohmann::json objectsOf(screens::App& app);
+Report objectsOf(screens::App& app);
 
 /// The value at a dotted path ("run.lives", "texts.0"), or nothing.
-const nlohmann::json* lookUp(const nlohmann::json& state, const std::string& path);
+const Report* lookUp(const Report& state, const std::string& path);
 
 }  // namespace playtest

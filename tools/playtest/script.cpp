@@ -9,7 +9,7 @@
 namespace playtest {
 namespace {
 
-using nlohmann::json;
+using json = Report;
 
 Outcome failed(std::string found) { return {false, std::move(found)}; }
 
