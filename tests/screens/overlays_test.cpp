@@ -160,6 +160,19 @@ TEST(Options, ToggleSwitchesAllSoundAndKeepsTheChoice) {
   EXPECT_EQ(g.stored("gameOptions")["audio"], "on");
 }
 
+TEST(Options, TheChoiceHoldsAcrossARestart) {
+  json stored;
+  {
+    GameFixture g;
+    g.toQuietTitle();
+    g.run("tap 280 560\nuntil overlay sceneOption\nuntil changing false\ntap 604 304");
+    stored = g.stored("gameOptions");
+  }
+  GameFixture g(GameSetup().withBox("gameOptions", stored));
+  g.run("expect masterVolume 0\nexpect channels.1 \"audio/music.wav\"");
+  EXPECT_EQ(g.game().audioOn, "off");
+}
+
 TEST(Options, AMissingKeyIsWrittenWithoutChangingTheSetting) {
   GameFixture g(GameSetup().withBox("gameOptions", {{"audio", "off"}}));
   g.toQuietTitle();
@@ -187,6 +200,17 @@ TEST(OtherGames, LinkAreaOpensTheMakersPageAndTheIconCloses) {
   g.run("down 1 830 70\ntick 1");
   EXPECT_EQ(g.playing("audio/click.wav"), clicks + 1);
   g.run("up 1\nuntil overlay null");
+}
+
+TEST(LevelSelect, AFreshScreenShowsTheProgressJustMade) {
+  InLevel g(1);
+  g.game().lm->updateStars(3, 1);  // what the finishing box writes
+  g.game().lm->unlockNextLevel();
+  g.finish("finish", 70, 3);
+  g.run(
+      "tap 360 520\nuntil scene sceneLevelSelect\nuntil changing false\n"
+      "expect texts [\"1\", \"2\", \"CHOOSE   LEVEL\"]\nexpect run null");
+  EXPECT_EQ(g.game().lm->starsOnLevel.at(0), 3);
 }
 
 TEST(LevelSelect, HomeSoundsOnReleaseAndLeadsToAFreshTitle) {
