@@ -1,0 +1,74 @@
+// routefinder: finds a finger schedule that clears a level with three stars for every seed it
+// is checked on, and writes it as a playtest script (tests/routes/levelN.txt).
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "screens/command_line.hpp"
+#include "search.hpp"
+
+namespace {
+
+/// The seeds among 1..count on which the script fails.
+std::vector<std::uint64_t> failingSeeds(const std::string& script,
+                                        const routefinder::SearchOptions& options, int count) {
+  std::vector<std::uint64_t> failing;
+  for (int seed = 1; seed <= count; ++seed) {
+    const std::string failure =
+        routefinder::checkScript(script, options.level, seed, options.assets);
+    if (failure.empty()) continue;
+    std::fprintf(stderr, "seed %d: %s\n", seed, failure.c_str());
+    failing.push_back(seed);
+  }
+  return failing;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Finds a route that clears a level with three stars by touches alone."};
+  routefinder::SearchOptions options;
+  std::string assets;
+  std::string out;
+  int checks = 20;
+  cli.add_option("--level", options.level, "the level")->required()->check(CLI::Range(1, 18));
+  cli.add_option("--seeds", options.seeds, "seeds played during the search");
+  cli.add_option("--check", checks, "seeds 1..N the route is checked on");
+  cli.add_option("--workers", options.workers, "candidates played at once");
+  cli.add_option("--assets", assets, "the assets folder");
+  cli.add_option("--out", out, "where the script goes; standard output when absent");
+  cli.add_flag("--verbose", options.verbose, "report each kept jump");
+  CLI11_PARSE(cli, argc, argv);
+  try {
+    screens::CommandLine line;
+    line.assets = assets;
+    options.assets = screens::hostOptions(line, std::filesystem::temp_directory_path(), true).assets;
+    // A seed that the route fails on joins the search, which starts again.
+    for (int round = 0; round < 4; ++round) {
+      const routefinder::Found found = routefinder::findRoute(options);
+      const int needed = static_cast<int>(std::ceil(0.8 * found.pillsTotal));
+      std::fprintf(stderr, "level %d: %s, %d of %d pills (%d needed), %d jumps\n", options.level,
+                   found.finished ? "finished" : "not finished", found.pills, found.pillsTotal,
+                   needed, found.schedule.jumps());
+      if (!found.finished) return 1;
+      const std::string script = routefinder::routeScript(options.level, found);
+      const std::vector<std::uint64_t> failing = failingSeeds(script, options, checks);
+      if (failing.empty()) {
+        if (out.empty()) {
+          std::cout << script;
+        } else {
+          std::ofstream(out) << script;
+        }
+        return found.pills >= needed ? 0 : 2;
+      }
+      options.seeds.push_back(failing.front());
+    }
+    return 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "routefinder: %s\n", error.what());
+    return 1;
+  }
+}
