@@ -119,6 +119,15 @@ TEST(PlayFinish, RemovingTheSceneLeavesNothingRunningAndSilencesTheHelicopter) {
   context.input.key({"space", platform::KeyEvent::Phase::Down});
   game.tick(60);  // nothing of the run comes due
   EXPECT_EQ(context.timers.active(), 0u);
+
+  // Entering again starts a fresh run, with the helicopter quiet again.
+  context.composer.gotoScene("sceneGame");
+  game.tick();
+  EXPECT_EQ(game.run()["started"], false);
+  EXPECT_EQ(game.run()["lives"], 3);
+  EXPECT_EQ(game.run()["pills"], 0);
+  EXPECT_NEAR(context.audio.volume(6), 0.1, 1e-9);
+  EXPECT_EQ(context.timers.active(), 4u);  // one turning timer for each nurse
 }
 
 }  // namespace
