@@ -1,6 +1,7 @@
 #include "platform/widgets/button.hpp"
 
 #include <memory>
+#include <set>
 
 namespace platform {
 namespace {
@@ -11,6 +12,7 @@ struct ButtonState {
   Ref<Image> normal;
   Ref<Image> pressed;
   Input* input = nullptr;
+  std::set<std::int64_t> held;  ///< the fingers that began on the button
 };
 
 void showPressed(const ButtonState& state, bool down) {
@@ -28,8 +30,11 @@ bool onTouch(const std::shared_ptr<ButtonState>& state, const TouchEvent& event)
   // A button that nothing listens to lets touches through, so a swipe may start on it.
   if (!state->options.onPress && !state->options.onRelease) return false;
   const ButtonEvent buttonEvent{state->group, state->options.id};
+  // A finger that began elsewhere and only passes over the button neither presses nor releases it.
+  if (event.phase != TouchPhase::Began && !state->held.contains(event.id)) return false;
   switch (event.phase) {
     case TouchPhase::Began:
+      state->held.insert(event.id);
       state->input->setFocus(state->group, event.id);
       showPressed(*state, true);
       if (state->options.onPress) state->options.onPress(buttonEvent);
@@ -39,6 +44,7 @@ bool onTouch(const std::shared_ptr<ButtonState>& state, const TouchEvent& event)
       return true;
     case TouchPhase::Ended:
     case TouchPhase::Cancelled: {
+      state->held.erase(event.id);
       state->input->setFocus({}, event.id);
       showPressed(*state, false);
       const bool released = event.phase == TouchPhase::Ended && over(*state, event.x, event.y);
