@@ -1,0 +1,121 @@
+// How a run starts and ends: the start box sets it going; the finishing box writes the stars,
+// unlocks the next level and sends the helicopter off; a death or a fall ends it too. Only the
+// first end opens the finish overlay.
+
+#include <array>
+
+#include "screens/play/finish_params.hpp"
+#include "screens/play/run_rules.hpp"
+
+namespace screens::play {
+namespace {
+
+constexpr double kFallMargin = 100;
+constexpr int kShake = 30;
+
+struct FlightLeg {
+  double rotation, dx, dy;
+};
+constexpr std::array<FlightLeg, 3> kFlight{{{-30, -50, -100}, {15, 0, -100}, {0, 0, -400}}};
+constexpr double kFlightLegMs = 400;
+
+}  // namespace
+
+int starsFor(int pillsCollected, int pillsTotal) {
+  if (pillsTotal <= 0) return 1;
+  const double share = static_cast<double>(pillsCollected) / pillsTotal;
+  if (share >= 0.8) return 3;
+  return share > 0.4 ? 2 : 1;
+}
+
+void RunRules::startRun() {
+  run_.shakeAmount = kShake;
+  run_.lastFrameTime = platform_.clock.ms() / 1000;
+  run_.runStarted = true;
+  game_.play("boom");
+  if (auto* ceiling = ceiling_.get()) {
+    if (auto* body = ceiling->body()) body->setSensor(false);
+  }
+}
+
+void RunRules::finish() {
+  platform_.audio.stop(2);
+  platform_.audio.stop(3);
+  run_.levelFinished = true;
+  if (auto* body = hero_.body()) body->setLinearVelocity({0, 0});
+  const int stars = starsFor(run_.pillsCollected, run_.pillsTotal);
+  auto& lm = *game_.lm;
+  lm.updateStars(stars, lm.currentLevel);
+  lm.unlockNextLevel();
+  scope_.to(hero_.group(), {.alpha = 0.0}, {.timeMs = 100});
+  flyHelicopter(stars);
+}
+
+void RunRules::flyHelicopter(int stars) {
+  auto heli = level_.getLayerObject("game", "heli");
+  platform::Ref<platform::DisplayObject> view =
+      heli ? heli->view : platform::Ref<platform::DisplayObject>{};
+  if (auto* sprite = dynamic_cast<platform::Sprite*>(view.get())) {
+    sprite->setSequence("plein");
+    sprite->play();
+  }
+  if (!view) {  // nothing to watch leave: the run ends when the flight would have
+    scope_.after(kFlightLegMs * kFlight.size(), [this, stars] { endRun("finish", stars); });
+    return;
+  }
+  auto leg = std::make_shared<std::function<void(std::size_t)>>();
+  *leg = [this, view, stars, leg = std::weak_ptr(leg)](std::size_t i) {
+    auto* heli = view.get();
+    if (heli == nullptr) return;
+    platform::TweenProps to{.y = heli->y() + kFlight[i].dy, .rotation = kFlight[i].rotation};
+    if (kFlight[i].dx != 0) to.x = heli->x() + kFlight[i].dx;
+    auto next = leg.lock();
+    scope_.to(view, to, {.timeMs = kFlightLegMs, .onComplete = [this, stars, i, next] {
+                           if (i + 1 < kFlight.size()) {
+                             (*next)(i + 1);
+                           } else {
+                             endRun("finish", stars);
+                           }
+                         }});
+  };
+  (*leg)(0);
+}
+
+void RunRules::checkFall() {
+  if (run_.heroDead || hero_.y() <= game_.metrics.screenHeight + kFallMargin) return;
+  run_.heroDead = true;
+  platform_.audio.stop(3);
+  game_.play("die");
+  endRun("die", 0);
+}
+
+void RunRules::endRun(const std::string& reason, int stars) {
+  if (ended_) return;
+  ended_ = true;
+  platform_.ads.fullScreenShow("interstitial", game_.interstitialAppID);
+  platform_.audio.stop(6);
+  platform_.composer.showOverlay(
+      "sceneFinish", {.effect = platform::Effect::ZoomOutInFade,
+                      .timeMs = 400,
+                      .params = FinishOverlayParams{reason, run_.pillsCollected, stars}});
+}
+
+void RunRules::pauseGame() {
+  auto& audio = platform_.audio;
+  if (run_.gamePaused) {
+    audio.resume(2);
+    audio.resume(3);
+    run_.lastFrameTime = platform_.clock.ms() / 1000;
+    platform_.physics.start();
+    run_.gamePaused = false;
+    return;
+  }
+  audio.pause(2);
+  audio.pause(3);
+  platform_.physics.pause();
+  run_.gamePaused = true;
+  platform_.composer.showOverlay("scenePause",
+                                 {.effect = platform::Effect::SlideDown, .timeMs = 400});
+}
+
+}  // namespace screens::play
