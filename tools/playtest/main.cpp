@@ -31,7 +31,18 @@ int runScript(playtest::Script& script, std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Runs the game headless under a script of commands (see the README)."};
+  CLI::App cli{
+      "Runs the game with no window, no sound and no waiting, under a script of commands,\n"
+      "one a line (# starts a comment):\n"
+      "  tick N                      advance N ticks of 1/60 s\n"
+      "  down ID X Y, move ID X Y, up ID   a finger, in content units\n"
+      "  tap X Y                     down, a tick, up, a tick\n"
+      "  key back, suspend, resume   the back key; the application's life cycle\n"
+      "  alert N                     press button N of the open alert\n"
+      "  until PATH JSON             tick until the state holds the value (6000 at most)\n"
+      "  expect PATH JSON            fail unless the state holds the value\n"
+      "  state, objects              print the state or the level's objects as JSON\n"
+      "  shot FILE                   write the screen as a PNG"};
   screens::CommandLine options;
   screens::addHostOptions(cli, options);
   std::uint64_t seed = 1;
