@@ -57,7 +57,7 @@ void PlayScene::buildLevel(platform::Group& view) {
   try {
     level_ = lib::VX_Loader::loadLevel(runtime_, name);
   } catch (const std::exception& error) {
-    std::printf("%s\n", error.what());
+    std::fprintf(stderr, "%s\n", error.what());
     return;
   }
   if (auto* game = level_->getLayer("game")) gameLayer_ = game->view;
@@ -139,12 +139,12 @@ void PlayScene::show(const platform::SceneEvent& event) {
 }
 
 void PlayScene::hide(const platform::SceneEvent& event) {
-  if (event.phase == platform::ScenePhase::Did) std::printf("scene game was hidden DID\n");
+  if (event.phase == platform::ScenePhase::Did) std::fprintf(stderr, "scene game was hidden DID\n");
 }
 
 void PlayScene::destroy(const platform::SceneEvent&) {
   teardown();
-  std::printf("scene game was DESTROYED\n");
+  std::fprintf(stderr, "scene game was DESTROYED\n");
 }
 
 /// Stops the run's sounds (the helicopter's too), cancels everything the run started and
