@@ -45,6 +45,7 @@ void PlayScene::create(const platform::SceneEvent&) {
   buildLevel(scene);
   if (!level_) return;
   buildHero(scene);
+  takeMoveObjects();
   buildCeiling(scene);
   buildHud(scene);
   bindKeys();
@@ -71,6 +72,11 @@ void PlayScene::buildHero(platform::Group& view) {
                                  m.screenWidth * kHeroScreenShare, m.screenTop - kDropHeight);
   platform_.physics.pause();
   hero_->addBody(platform_.physics);
+}
+
+/// The "move" layer's objects, taken once for the whole run: the nurses start walking and the
+/// pills are counted.
+void PlayScene::takeMoveObjects() {
   moveObjects_ = level_->layerObjects("move");
   nurses_ = std::make_unique<Nurses>(game_, scope_);
   nurses_->start(moveObjects_);

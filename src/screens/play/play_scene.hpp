@@ -46,6 +46,7 @@ class PlayScene : public platform::Scene, public PlayApi {
  private:
   void buildLevel(platform::Group& view);
   void buildHero(platform::Group& view);
+  void takeMoveObjects();
   void buildCeiling(platform::Group& view);
   void buildHud(platform::Group& view);
   void bindKeys();
