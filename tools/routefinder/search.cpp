@@ -30,7 +30,10 @@ struct Result {
   int livesLost = 0;
   bool dead = true;
   bool finished = false;
+  bool idle = false;  ///< its jump could not start: the same as waiting, and left out
 };
+
+const Result kIdle{.score = -1e9, .dead = false, .idle = true};
 
 /// One game for each seed, all played to the same slot of the same schedule.
 class Games {
@@ -68,6 +71,13 @@ class Games {
     auto* play = dynamic_cast<screens::PlayApi*>(
         games_[game].app->game().platform.composer.find("sceneGame"));
     return play != nullptr ? play->runState() : json(nullptr);
+  }
+
+  /// She stands or has not jumped since her last landing, so a touch now starts a jump.
+  [[nodiscard]] bool canJump() const {
+    const json r = run(0);
+    return !r.is_null() && r["onGround"].get<bool>() && !r["dead"].get<bool>() &&
+           !r["finished"].get<bool>();
   }
 
   [[nodiscard]] Result judge(int touches) const {
@@ -150,6 +160,17 @@ struct Move {
   auto operator<=>(const Move&) const = default;
 };
 
+/// Plays the slots of a move appended to `schedule`, from slot `from`; false when its jump
+/// cannot start.
+bool playMove(Games& games, const Schedule& schedule, std::size_t from, const Move& move) {
+  const std::size_t jumpAt = from + static_cast<std::size_t>(move.wait);
+  for (std::size_t slot = from; slot < schedule.jumpHeld.size(); ++slot) {
+    if (slot == jumpAt && move.hold > 0 && !games.canJump()) return false;
+    games.play(schedule, slot);
+  }
+  return true;
+}
+
 void append(Schedule& schedule, const Move& move) {
   schedule.jumpHeld.insert(schedule.jumpHeld.end(), move.wait, false);
   schedule.jumpHeld.insert(schedule.jumpHeld.end(), move.hold, true);
@@ -187,7 +208,7 @@ class Search {
       for (std::size_t i = 1; i < results.size(); ++i) {
         if (results[i].score > results[best].score) best = i;
       }
-      if (results.empty() || results[best].dead) {
+      if (results.empty() || results[best].dead || results[best].idle) {
         if (history_.empty() || ++backtracks > options_.maxBacktracks) break;
         backtrack();
         continue;
@@ -246,7 +267,7 @@ class Search {
     Schedule plan = plan_;
     const std::size_t from = plan.jumpHeld.size();
     append(plan, first);
-    for (std::size_t slot = from; slot < plan.jumpHeld.size(); ++slot) games_->play(plan, slot);
+    if (!playMove(*games_, plan, from, first)) return kIdle;
     const int touches = first.hold > 0 ? 1 : 0;
     Result here = games_->judge(touches);
     if (here.dead || here.finished) return here;
@@ -255,9 +276,7 @@ class Search {
       Schedule more = plan;
       append(more, seconds[i]);
       more.jumpHeld.insert(more.jumpHeld.end(), options_.tailSlots, false);
-      for (std::size_t slot = plan.jumpHeld.size(); slot < more.jumpHeld.size(); ++slot) {
-        games_->play(more, slot);
-      }
+      if (!playMove(*games_, more, plan.jumpHeld.size(), seconds[i])) return kIdle;
       return games_->judge(touches + (seconds[i].hold > 0 ? 1 : 0));
     });
     Result best;

@@ -16,7 +16,7 @@ namespace routefinder {
 
 struct SearchOptions {
   int level = 1;
-  std::vector<std::uint64_t> seeds{1, 2};
+  std::vector<std::uint64_t> seeds{1};
   std::filesystem::path assets;
   int workers = 8;
   int waitSlots = 8;  ///< how far ahead a first or second jump may start

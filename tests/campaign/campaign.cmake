@@ -1,0 +1,48 @@
+# Writes the campaign's script from the eighteen routes and the taps between them, plays it on a
+# fresh data folder, and reads the stars that the progress box holds at the end.
+#   cmake -DPLAYTEST=<program> -DROUTES=<folder of levelN.txt> -DWORK=<folder> -P campaign.cmake
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+set(script "${WORK}/campaign.playtest")
+
+# Launch, the loading card, the title with its other-games overlay, PLAY, then level 1's tile.
+file(WRITE ${script} [[
+until scene "sceneSplash"
+until overlay "sceneOtherGames"
+until changing false
+tap 830 70
+until overlay null
+until changing false
+tap 480 500
+until scene "sceneLevelSelect"
+until changing false
+tap 310 270
+]])
+foreach(level RANGE 1 18)
+  file(READ ${ROUTES}/level${level}.txt route)
+  # Each level ends on the finish overlay, whose next button leads on (after the last level,
+  # back to the grid).
+  file(APPEND ${script} "until run.level ${level}\n${route}until changing false\ntap 600 520\n")
+endforeach()
+file(APPEND ${script} "until scene \"sceneLevelSelect\"\nuntil changing false\n")
+
+execute_process(COMMAND ${PLAYTEST} --data ${WORK}/data ${script}
+  OUTPUT_QUIET RESULT_VARIABLE played)
+if(NOT played EQUAL 0)
+  message(FATAL_ERROR "the campaign's script failed (see above)")
+endif()
+
+file(READ ${WORK}/data/qellm_levels.json progress)
+string(JSON count LENGTH "${progress}" starsOnLevel)
+set(total 0)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON stars GET "${progress}" starsOnLevel ${i})
+  string(REGEX REPLACE "\\.0*$" "" stars "${stars}")  # whole numbers, written as reals
+  math(EXPR total "${total} + ${stars}")
+endforeach()
+if(NOT total EQUAL 54)
+  message(FATAL_ERROR "the progress box holds ${total} stars, not 54: ${progress}")
+endif()
+message(STATUS "54 stars saved")
