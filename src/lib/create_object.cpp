@@ -9,9 +9,15 @@ namespace lib {
 namespace {
 
 platform::BlendMode blendMode(const std::optional<std::string>& name) {
-  if (name == "add") return platform::BlendMode::Add;
-  if (name == "multiply") return platform::BlendMode::Multiply;
-  if (name == "screen") return platform::BlendMode::Screen;
+  if (name == "add") {
+    return platform::BlendMode::Add;
+  }
+  if (name == "multiply") {
+    return platform::BlendMode::Multiply;
+  }
+  if (name == "screen") {
+    return platform::BlendMode::Screen;
+  }
   return platform::BlendMode::Normal;
 }
 
@@ -22,7 +28,9 @@ void enableDrag(platform::DisplayObject& view, const LevelObjectPtr& object) {
   view.addTouchListener([weak](const platform::TouchEvent& e) {
     auto o = weak.lock();
     auto* v = o ? o->view.get() : nullptr;
-    if (!v) return true;
+    if (!v) {
+      return true;
+    }
     if (e.phase == platform::TouchPhase::Began) {
       o->markX = v->x();
       o->markY = v->y();
@@ -40,20 +48,32 @@ void place(platform::DisplayObject& view, ObjectDescription& d, const LevelObjec
   object->markY = view.y();
   view.setBlendMode(blendMode(d.blendMode));
   view.setAlpha(d.alpha.value_or(1));
-  if (d.rotation) view.setRotation(*d.rotation);
+  if (d.rotation) {
+    view.setRotation(*d.rotation);
+  }
   object->originalRotation = view.rotation();
   object->canFollow = true;
-  if (d.enableDrag == true) enableDrag(view, object);
+  if (d.enableDrag == true) {
+    enableDrag(view, object);
+  }
 }
 
 }  // namespace
 
 LevelObjectPtr VX_Helper::createObject(Layer& layer, ObjectDescription& d, AssetTable& assets) {
-  if (d.assetName && !d.objType) d.objType = "VXObjectImage";
-  if (!d.xScale) d.xScale = 1;
-  if (!d.yScale) d.yScale = 1;
+  if (d.assetName && !d.objType) {
+    d.objType = "VXObjectImage";
+  }
+  if (!d.xScale) {
+    d.xScale = 1;
+  }
+  if (!d.yScale) {
+    d.yScale = 1;
+  }
   KindBuilder kind = findKind(d.objType.value_or(""));
-  if (!kind) return nullptr;
+  if (!kind) {
+    return nullptr;
+  }
   auto object = std::make_shared<LevelObject>();
   const KindBuild built = kind({*this, layer, d, assets, *object});
   object->view = built.view;
@@ -66,11 +86,17 @@ LevelObjectPtr VX_Helper::createObject(Layer& layer, ObjectDescription& d, Asset
     view->name = object->name;
     view->className = object->className;
     if (built.inserted) {
-      if (!d.isVisible) d.isVisible = true;
+      if (!d.isVisible) {
+        d.isVisible = true;
+      }
       view->setVisible(*d.isVisible);
-      if (auto* group = layer.view.get()) group->insert(built.view);
+      if (auto* group = layer.view.get()) {
+        group->insert(built.view);
+      }
     }
-    if (built.placed) place(*view, d, object);
+    if (built.placed) {
+      place(*view, d, object);
+    }
     attachHandlers(*view);
   }
   layer.objects.push_back(object);
@@ -79,9 +105,15 @@ LevelObjectPtr VX_Helper::createObject(Layer& layer, ObjectDescription& d, Asset
 
 void VX_Helper::attachHandlers(platform::DisplayObject& view) {
   for (const auto& [event, handler] : eventHandlers) {
-    if (debug) std::printf("%s\n", event.c_str());
-    if (event == "touch" && handler.touch) view.addTouchListener(handler.touch);
-    if (event == "tap" && handler.tap) view.addTapListener(handler.tap);
+    if (debug) {
+      std::printf("%s\n", event.c_str());
+    }
+    if (event == "touch" && handler.touch) {
+      view.addTouchListener(handler.touch);
+    }
+    if (event == "tap" && handler.tap) {
+      view.addTapListener(handler.tap);
+    }
     if (event == "collision" && handler.collision && view.body()) {
       view.body()->addCollisionListener(handler.collision);
     }

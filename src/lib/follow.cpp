@@ -19,20 +19,32 @@ std::size_t pointCount(const PathPoints& p) { return std::min(p.xPoints.size(), 
 /// the curve at t, or plus point p (1-based, kept within the list).
 std::optional<platform::Vec2> pointAt(const LevelObject& path, double position) {
   auto* view = path.view.get();
-  if (!view || !path.points) return std::nullopt;
+  if (!view || !path.points) {
+    return std::nullopt;
+  }
   const auto& p = *path.points;
-  if (p.isBezier && p.curve) return p.curve(position) + platform::Vec2{view->x(), view->y()};
+  if (p.isBezier && p.curve) {
+    return p.curve(position) + platform::Vec2{view->x(), view->y()};
+  }
   const std::size_t n = pointCount(p);
-  if (n == 0) return std::nullopt;
+  if (n == 0) {
+    return std::nullopt;
+  }
   const auto index = static_cast<std::size_t>(std::clamp(std::lround(position), 1L, long(n))) - 1;
   return platform::Vec2{view->x() + p.xPoints[index], view->y() + p.yPoints[index]};
 }
 
 void flip(LevelObject& follower, const PathParams& params) {
   auto* view = follower.view.get();
-  if (!view) return;
-  if (params.xFlip) view->setXScale(-view->xScale());
-  if (params.yFlip) view->setYScale(-view->yScale());
+  if (!view) {
+    return;
+  }
+  if (params.xFlip) {
+    view->setXScale(-view->xScale());
+  }
+  if (params.yFlip) {
+    view->setYScale(-view->yScale());
+  }
 }
 
 /// An end of the run: go on (again from the start, or back the way it came) or stop.
@@ -57,7 +69,9 @@ void endMet(LevelObject& follower, FollowerState& s, const PathPoints& p, bool a
 }
 
 void announceEnd(const LevelObject& follower, const FollowerState& s) {
-  if (!s.events) return;
+  if (!s.events) {
+    return;
+  }
   s.events->dispatch({s.endedEvent, {{"name", s.endedEvent}, {"object", follower.name}}});
 }
 
@@ -66,7 +80,9 @@ void announceEnd(const LevelObject& follower, const FollowerState& s) {
 void pathReached(LevelObject& follower) {
   auto* s = follower.follower.get();
   auto path = s ? s->fpath.lock() : nullptr;
-  if (!path || !path->points) return;
+  if (!path || !path->points) {
+    return;
+  }
   const auto& p = *path->points;
   auto& params = s->pathParams;
   s->currentPath += params.direction * p.inc;
@@ -85,15 +101,21 @@ void pathReached(LevelObject& follower) {
   auto* view = follower.view.get();
   if (view && params.rotate && s->currentPath > 0 && s->currentPath <= p.maxPoints) {
     auto to = pointAt(*path, s->destPath), from = pointAt(*path, s->currentPath);
-    if (to && from) view->setRotation(findAngle({to->x, to->y}, {from->x, from->y}));
+    if (to && from) {
+      view->setRotation(findAngle({to->x, to->y}, {from->x, from->y}));
+    }
   }
-  if (ended) announceEnd(follower, *s);
+  if (ended) {
+    announceEnd(follower, *s);
+  }
 }
 
 void resetPath(LevelObject& follower) {
   auto* s = follower.follower.get();
   auto path = s ? s->fpath.lock() : nullptr;
-  if (!path || !path->points || !path->points->params) return;
+  if (!path || !path->points || !path->points->params) {
+    return;
+  }
   auto& p = *path->points;
   const auto& d = *p.params;
   const std::size_t n = pointCount(p);
@@ -105,8 +127,9 @@ void resetPath(LevelObject& follower) {
   params.xFlip = d.xFlip, params.yFlip = d.yFlip;
   params.interval = params.delay / double(n + 1);
   s->pathParams = params;
-  if (auto* view = follower.view.get(); view && d.xScale && d.yScale)
+  if (auto* view = follower.view.get(); view && d.xScale && d.yScale) {
     view->setScale(*d.xScale, *d.yScale);
+  }
   p.inc = p.isBezier ? kCurveStep : 1;
   p.maxPoints = p.isBezier ? kCurveEnd : double(n) - 1;
   if (!p.isBezier && n < 2) {  // no step to make
@@ -121,7 +144,9 @@ void followFrame(LevelObject& follower, double timeMs) {
   auto* s = follower.follower.get();
   auto path = s ? s->fpath.lock() : nullptr;
   auto* view = follower.view.get();
-  if (!path || !view || !path->view) return;  // a deleted path is no longer followed
+  if (!path || !view || !path->view) {
+    return;  // a deleted path is no longer followed
+  }
   auto& params = s->pathParams;
   const double now = timeMs / 1000;
   if (s->currentPath == 0 || params.paused) {
@@ -133,21 +158,30 @@ void followFrame(LevelObject& follower, double timeMs) {
     params.firstTime = false;
   }
   const auto from = pointAt(*path, s->currentPath), to = pointAt(*path, s->destPath);
-  if (!from || !to) return;
+  if (!from || !to) {
+    return;
+  }
   const double f = params.delay == 0 ? 1 : std::min(1.0, params.elapsed / params.interval);
   view->setPosition(from->x + (to->x - from->x) * f, from->y + (to->y - from->y) * f);
-  if (std::abs(view->x() - to->x) < 0.001 && std::abs(view->y() - to->y) < 0.001)
+  if (std::abs(view->x() - to->x) < 0.001 && std::abs(view->y() - to->y) < 0.001) {
     pathReached(follower);
+  }
   params.elapsed += now - params.time;
   params.time = now;
 }
 
 void followPath(VX_Helper& helper, const LevelObjectPtr& follower, const LevelObjectPtr& path,
                 const std::shared_ptr<PathFollowDescription>& description) {
-  if (!follower || !follower->canFollow || !path || !path->points || !description) return;
+  if (!follower || !follower->canFollow || !path || !path->points || !description) {
+    return;
+  }
   auto* view = follower->view.get();
-  if (!view) return;
-  if (!follower->follower) follower->follower = std::make_shared<FollowerState>();
+  if (!view) {
+    return;
+  }
+  if (!follower->follower) {
+    follower->follower = std::make_shared<FollowerState>();
+  }
   auto& s = *follower->follower;
   s.fpath = path;
   s.events = &helper.services().events;
@@ -156,11 +190,14 @@ void followPath(VX_Helper& helper, const LevelObjectPtr& follower, const LevelOb
   description->yScale = view->yScale();
   path->points->params = description;
   resetPath(*follower);
-  if (helper.debug)
+  if (helper.debug) {
     std::printf("%s will follow path %s\n", follower->name.c_str(), path->name.c_str());
+  }
   std::weak_ptr<LevelObject> weak = follower;
   follower->listenFrames(helper.services().frames, [weak](const platform::FrameEvent& e) {
-    if (auto f = weak.lock()) followFrame(*f, e.timeMs);
+    if (auto f = weak.lock()) {
+      followFrame(*f, e.timeMs);
+    }
   });
   helper.listeners[follower->name] = {"enterFrame", follower->frameListenerId()};
 }

@@ -29,14 +29,18 @@ double VX_Helper::getDeltaTime() {
 LevelObjectPtr VX_Helper::addObject(Layer& layer,
                                     const platform::Ref<platform::DisplayObject>& object) {
   auto* view = object.get();
-  if (!view) return nullptr;
+  if (!view) {
+    return nullptr;
+  }
   auto added = std::make_shared<LevelObject>();
   added->view = object;
   added->name = view->name;
   added->className = view->className;
   added->layerName = layer.name;
   added->vxType = "External";
-  if (auto* group = layer.view.get()) group->insert(object);
+  if (auto* group = layer.view.get()) {
+    group->insert(object);
+  }
   added->markX = view->x();
   added->markY = view->y();
   layer.objects.push_back(added);
@@ -44,7 +48,9 @@ LevelObjectPtr VX_Helper::addObject(Layer& layer,
 }
 
 void VX_Helper::createParallax(Level& level) {
-  if (!level.parallaxEnabled) return;
+  if (!level.parallaxEnabled) {
+    return;
+  }
   auto camera = std::make_shared<ParallaxCamera>(level, *this);
   level.setCamera(camera);
   if (level.parallaxInfinite == false) {
@@ -60,20 +66,30 @@ void VX_Helper::limitsHelper(Level& level, Layer& layer, const LevelObjectPtr& o
 
 void VX_Helper::insertLayer(Level& level, const LayerPtr& layer) {
   level.layers.push_back(layer);
-  if (level.parallaxEnabled) computePages(*this, *layer);
+  if (level.parallaxEnabled) {
+    computePages(*this, *layer);
+  }
   platform::Ref<platform::Group> target = settings_->viewGroup ? *settings_->viewGroup : level.view;
-  if (auto* group = target.get()) group->insert(layer->view);
+  if (auto* group = target.get()) {
+    group->insert(layer->view);
+  }
 }
 
 void VX_Helper::cleanUp(bool keepSheets) {
-  if (!keepSheets) spriteSheets.clear();
+  if (!keepSheets) {
+    spriteSheets.clear();
+  }
   for (const auto& [key, tween] : transitions) {
-    if (debug) std::printf("transition %s cancelled\n", key.c_str());
+    if (debug) {
+      std::printf("transition %s cancelled\n", key.c_str());
+    }
     services_.tweens.cancel(tween);
   }
   transitions.clear();
   for (const auto& [key, record] : listeners) {
-    if (debug) std::printf("listener %s cancelled\n", key.c_str());
+    if (debug) {
+      std::printf("listener %s cancelled\n", key.c_str());
+    }
     services_.frames.remove(record.id);
   }
   listeners.clear();

@@ -24,17 +24,24 @@ platform::GradientDirection gradientDirection(int direction) {
 std::shared_ptr<platform::ImageSheet> VX_Helper::getSpriteSheet(const std::string& assetName,
                                                                 AssetTable& assets) {
   const AssetEntry* entry = assets.find(assetName);
-  if (!entry) return nullptr;
+  if (!entry) {
+    return nullptr;
+  }
   const auto sheetName = entry->spriteSheetName.value_or("");
-  if (auto cached = spriteSheets.find(sheetName); cached != spriteSheets.end())
+  if (auto cached = spriteSheets.find(sheetName); cached != spriteSheets.end()) {
     return cached->second;
+  }
   auto data = assets.spriteSheetData.find(sheetName);
-  if (data == assets.spriteSheetData.end()) return nullptr;
+  if (data == assets.spriteSheetData.end()) {
+    return nullptr;
+  }
   data->second.sheetContentWidth = data->second.frames.sheetContentWidth;
   data->second.sheetContentHeight = data->second.frames.sheetContentHeight;
   auto sheet =
       services_.display.newImageSheet(imgSubFolder + entry->file.value_or(""), data->second.frames);
-  if (sheet) spriteSheets[sheetName] = sheet;
+  if (sheet) {
+    spriteSheets[sheetName] = sheet;
+  }
   return sheet;
 }
 
@@ -43,12 +50,16 @@ std::optional<platform::ImagePaint> VX_Helper::getFillParam(AssetTable& assets,
                                                             const StyleDescription*) {
   if (fill.fillType == 1) {
     auto sheet = getSpriteSheet(fill.fillAssetName, assets);
-    if (!sheet) return std::nullopt;  // an unknown asset paints nothing
+    if (!sheet) {
+      return std::nullopt;  // an unknown asset paints nothing
+    }
     return platform::ImagePaint{"", sheet, fill.fillFrame};
   }
   if (fill.fillType == 2) {
     const AssetEntry* entry = assets.find(fill.fillAssetName);
-    if (!entry) return std::nullopt;
+    if (!entry) {
+      return std::nullopt;
+    }
     return platform::ImagePaint{imgSubFolder + entry->file.value_or(""), nullptr, 1};
   }
   return std::nullopt;
@@ -71,7 +82,9 @@ platform::Ref<platform::DisplayObject> VX_Helper::createObjectFromAsset(
     platform::Group& parent, const std::string& assetName, AssetTable& assets, double x, double y,
     double xScale, double yScale, const PhysicsDescription* physics, bool withPhysics) {
   const AssetEntry* entry = assets.find(assetName);
-  if (!entry) return {};
+  if (!entry) {
+    return {};
+  }
   auto& display = services_.display;
   platform::Ref<platform::DisplayObject> object;
   if (entry->frame == 0) {
@@ -80,9 +93,12 @@ platform::Ref<platform::DisplayObject> VX_Helper::createObjectFromAsset(
     object = display.newImage(parent, imgSubFolder + entry->file.value_or(""), size);
   } else {
     auto sheet = getSpriteSheet(assetName, assets);
-    if (debug)
+    if (debug) {
       std::printf("%s sequence count %zu\n", assetName.c_str(), entry->sequenceData.size());
-    if (!sheet) return {};
+    }
+    if (!sheet) {
+      return {};
+    }
     if (entry->sequenceData.empty()) {
       object = display.newImageFromSheet(parent, sheet, entry->frame);
     } else {
@@ -90,18 +106,30 @@ platform::Ref<platform::DisplayObject> VX_Helper::createObjectFromAsset(
       const auto& info = entry->sequenceInfo;
       if (sprite && info && !info->defaultSequence.empty()) {
         sprite->setSequence(info->defaultSequence);
-        if (info->play) sprite->play();
+        if (info->play) {
+          sprite->play();
+        }
       }
-      if (sprite) sprite->setFrame(entry->frame);
+      if (sprite) {
+        sprite->setFrame(entry->frame);
+      }
       object = sprite;
     }
-    if (auto* o = object.get()) o->setScale(xScale, yScale);
+    if (auto* o = object.get()) {
+      o->setScale(xScale, yScale);
+    }
   }
   auto* made = object.get();
-  if (!made) return {};
+  if (!made) {
+    return {};
+  }
   made->setPosition(x, y);
-  if (!physics && entry->physics) physics = &*entry->physics;
-  if (withPhysics) applyPhysics(*made, physics, xScale, yScale);
+  if (!physics && entry->physics) {
+    physics = &*entry->physics;
+  }
+  if (withPhysics) {
+    applyPhysics(*made, physics, xScale, yScale);
+  }
   return object;
 }
 

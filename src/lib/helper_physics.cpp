@@ -7,8 +7,12 @@ namespace lib {
 namespace {
 
 platform::BodyType bodyType(const std::optional<std::string>& name) {
-  if (name == "dynamic") return platform::BodyType::Dynamic;
-  if (name == "kinematic") return platform::BodyType::Kinematic;
+  if (name == "dynamic") {
+    return platform::BodyType::Dynamic;
+  }
+  if (name == "kinematic") {
+    return platform::BodyType::Kinematic;
+  }
   return platform::BodyType::Static;
 }
 
@@ -39,27 +43,48 @@ platform::ElementDef element(const ShapeDescription& shape, bool scaled, double 
 }
 
 void copyFlags(platform::Body& body, const PhysicsDescription& p) {
-  if (p.isFixedRotation == true) body.setFixedRotation(true);
-  if (p.isSleepingAllowed == true) body.setSleepingAllowed(true);
-  if (p.angularDamping) body.setAngularDamping(*p.angularDamping);
-  if (p.linearDamping) body.setLinearDamping(*p.linearDamping);
-  if (p.isSensor == true) body.setSensor(true);
-  if (p.isBullet == true) body.setBullet(true);
-  if (p.gravityScale) body.setGravityScale(*p.gravityScale);
+  if (p.isFixedRotation == true) {
+    body.setFixedRotation(true);
+  }
+  if (p.isSleepingAllowed == true) {
+    body.setSleepingAllowed(true);
+  }
+  if (p.angularDamping) {
+    body.setAngularDamping(*p.angularDamping);
+  }
+  if (p.linearDamping) {
+    body.setLinearDamping(*p.linearDamping);
+  }
+  if (p.isSensor == true) {
+    body.setSensor(true);
+  }
+  if (p.isBullet == true) {
+    body.setBullet(true);
+  }
+  if (p.gravityScale) {
+    body.setGravityScale(*p.gravityScale);
+  }
 }
 
 }  // namespace
 
 void VX_Helper::applyPhysics(platform::DisplayObject& object, const PhysicsDescription* physics,
                              double xScale, double yScale) {
-  if (!physics || physics->isEnabled != true) return;
+  if (!physics || physics->isEnabled != true) {
+    return;
+  }
   const bool scaled = physics->source == "Asset" && (xScale != 1 || yScale != 1);
   std::vector<platform::ElementDef> elements;
-  for (const auto& shape : physics->shapes)
+  for (const auto& shape : physics->shapes) {
     elements.push_back(element(shape, scaled, xScale, yScale));
-  if (elements.empty()) return;
+  }
+  if (elements.empty()) {
+    return;
+  }
   auto* body = services_.physics.addBody(object, bodyType(physics->bodyType), elements);
-  if (body) copyFlags(*body, *physics);
+  if (body) {
+    copyFlags(*body, *physics);
+  }
 }
 
 }  // namespace lib

@@ -31,7 +31,9 @@ LevelObjectPtr Level::getLayerObject(const std::string& layerName,
                                      const std::string& objectName) const {
   if (auto* layer = getLayer(layerName)) {
     for (const auto& object : layer->objects) {
-      if (object->name == objectName) return object;
+      if (object->name == objectName) {
+        return object;
+      }
     }
   }
   return nullptr;
@@ -41,7 +43,9 @@ LevelObjects Level::objectsWithClass(const std::string& className) const {
   LevelObjects result;
   for (const auto& layer : layers) {
     for (const auto& object : layer->objects) {
-      if (object->className == className) result.push_back(object);
+      if (object->className == className) {
+        result.push_back(object);
+      }
     }
   }
   return result;
@@ -51,7 +55,9 @@ LevelObjects Level::layerObjectsWithClass(const std::string& layerName,
                                           const std::string& className) const {
   LevelObjects result;
   for (const auto& object : layerObjects(layerName)) {
-    if (object->className == className) result.push_back(object);
+    if (object->className == className) {
+      result.push_back(object);
+    }
   }
   return result;
 }
@@ -79,7 +85,9 @@ void Level::removeWhere(Layer& layer, const std::function<bool(const LevelObject
     auto object = layer.objects[i];
     layer.objects.erase(layer.objects.begin() + static_cast<std::ptrdiff_t>(i));
     object->remove();
-    if (firstOnly) return;
+    if (firstOnly) {
+      return;
+    }
   }
 }
 
@@ -107,7 +115,9 @@ void Level::removeObjectsWithClass(const std::string& className) {
 
 void Level::setLayerVisible(const std::string& layerName, bool visible) {
   for (const auto& object : layerObjects(layerName)) {
-    if (auto* view = object->view.get()) view->setVisible(visible);
+    if (auto* view = object->view.get()) {
+      view->setVisible(visible);
+    }
   }
 }
 
@@ -119,7 +129,9 @@ LevelObjectPtr Level::addObject(const std::string& layerName,
 
 LevelObjectPtr Level::createObject(const std::string& layerName, ObjectDescription& description) {
   auto* layer = getLayer(layerName);
-  if (!layer || !assets) return nullptr;
+  if (!layer || !assets) {
+    return nullptr;
+  }
   return runtime_->instance().createObject(*layer, description, *assets);
 }
 
@@ -131,8 +143,12 @@ void Level::initLevel() {
   for (const auto& layer : layers) {
     for (const auto& object : layer->objects) {
       const auto& d = object->followPathProps;
-      if (!d || d->path.empty() || !d->autoStart) continue;
-      if (auto path = getObject(d->path)) followPath(runtime_->instance(), object, path, d);
+      if (!d || d->path.empty() || !d->autoStart) {
+        continue;
+      }
+      if (auto path = getObject(d->path)) {
+        followPath(runtime_->instance(), object, path, d);
+      }
     }
   }
 }
@@ -144,13 +160,19 @@ void Level::removeLevel(bool keepSheets) {
       layer->objects.pop_back();
       object->remove();
     }
-    if (auto* group = layer->view.get()) group->removeSelf();
+    if (auto* group = layer->view.get()) {
+      group->removeSelf();
+    }
   }
   layers.clear();
   layersByName.clear();
-  if (auto* group = view.get()) group->removeSelf();
+  if (auto* group = view.get()) {
+    group->removeSelf();
+  }
   assets.reset();
-  if (camera_) camera_->endSlide();  // a slide ends with its level
+  if (camera_) {
+    camera_->endSlide();  // a slide ends with its level
+  }
   runtime_->instance().cleanUp(keepSheets);
   camera_.reset();
 }

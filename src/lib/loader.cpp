@@ -35,7 +35,9 @@ void buildLayer(Level& level, const char* name, std::vector<PlacedDescription>& 
     auto object = helper.createObject(*layer, placed.description, *level.assets);
     auto* view = object ? object->view.get() : nullptr;
     for (const auto& [key, value] : placed.flags) {
-      if (view) view->setField(key, value);
+      if (view) {
+        view->setField(key, value);
+      }
     }
   }
   helper.insertLayer(level, layer);
@@ -46,7 +48,9 @@ std::unique_ptr<Level> createLevel(Runtime& runtime, LevelData data) {
   auto level = std::make_unique<Level>(runtime);
   const auto& viewGroup = runtime.settings().viewGroup;
   level->view = viewGroup && *viewGroup ? *viewGroup : display.newGroup(display.stage());
-  if (auto* view = level->view.get()) view->setAnchorChildren(false);
+  if (auto* view = level->view.get()) {
+    view->setAnchorChildren(false);
+  }
   setWorld(runtime.services());
   level->name = data.name;
   level->assets = std::move(data.assets);
@@ -66,9 +70,13 @@ std::unique_ptr<Level> createLevel(Runtime& runtime, LevelData data) {
 }  // namespace
 
 std::unique_ptr<Level> VX_Loader::loadLevel(Runtime& runtime, const std::string& levelName) {
-  if (runtime.ended()) throw LevelError(levelName + ": the level runtime has been cleaned up");
+  if (runtime.ended()) {
+    throw LevelError(levelName + ": the level runtime has been cleaned up");
+  }
   auto& settings = runtime.settings();
-  if (settings.imagesSubFolder) runtime.instance().imgSubFolder = *settings.imagesSubFolder + "/";
+  if (settings.imagesSubFolder) {
+    runtime.instance().imgSubFolder = *settings.imagesSubFolder + "/";
+  }
   // The whole file is read and checked before anything is built, so a fault leaves nothing.
   auto data =
       readLevel(runtime.services().display.assetsRoot(), settings.levelsSubFolder, levelName);
@@ -76,7 +84,9 @@ std::unique_ptr<Level> VX_Loader::loadLevel(Runtime& runtime, const std::string&
 }
 
 void VX_Loader::cleanUp(Runtime& runtime, Level* level) {
-  if (level) level->removeLevel();
+  if (level) {
+    level->removeLevel();
+  }
   runtime.end();
 }
 

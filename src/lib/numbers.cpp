@@ -10,7 +10,9 @@ double toInt(double n) { return n > 0 ? std::floor(n) : std::ceil(n); }
 double findAngle(Point a, Point b) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
-  if (dx == 0) return dy > 0 ? 180 : 0;  // the quotient below has no value when vertical
+  if (dx == 0) {
+    return dy > 0 ? 180 : 0;  // the quotient below has no value when vertical
+  }
   const double degrees = std::atan(dy / dx) * 180 / std::numbers::pi;
   return a.x < b.x ? degrees + 90 : degrees - 90;
 }

@@ -9,60 +9,92 @@
 namespace lib {
 
 std::optional<platform::Vec2> CameraFocus::position() const {
-  if (object && object->cameraPosition) return object->cameraPosition;
-  if (auto* v = view.get()) return platform::Vec2{v->x(), v->y()};
+  if (object && object->cameraPosition) {
+    return object->cameraPosition;
+  }
+  if (auto* v = view.get()) {
+    return platform::Vec2{v->x(), v->y()};
+  }
   return std::nullopt;
 }
 
 void CameraFocus::setX(double x) {
-  if (object && object->cameraPosition) object->cameraPosition->x = x;
-  if (auto* v = view.get()) v->setX(x);
+  if (object && object->cameraPosition) {
+    object->cameraPosition->x = x;
+  }
+  if (auto* v = view.get()) {
+    v->setX(x);
+  }
 }
 
 void CameraFocus::setY(double y) {
-  if (object && object->cameraPosition) object->cameraPosition->y = y;
-  if (auto* v = view.get()) v->setY(y);
+  if (object && object->cameraPosition) {
+    object->cameraPosition->y = y;
+  }
+  if (auto* v = view.get()) {
+    v->setY(y);
+  }
 }
 
 ParallaxCamera::~ParallaxCamera() { endSlide(); }
 
 void ParallaxCamera::boundTest(double& dx, double& dy) {
-  if (!cameraBounds || (dx == 0 && dy == 0)) return;
+  if (!cameraBounds || (dx == 0 && dy == 0)) {
+    return;
+  }
   const auto& b = *cameraBounds;
   const bool refuseX =
       (dx < 0 && cameraPos.x + dx < b.xMin) || (dx > 0 && cameraPos.x + dx > b.xMax);
   const bool refuseY =
       (dy < 0 && cameraPos.y + dy < b.yMin) || (dy > 0 && cameraPos.y + dy > b.yMax);
-  if (refuseX) dx = 0;
-  if (refuseY) dy = 0;
-  if (!isTracking || !cameraFocus) return;
+  if (refuseX) {
+    dx = 0;
+  }
+  if (refuseY) {
+    dy = 0;
+  }
+  if (!isTracking || !cameraFocus) {
+    return;
+  }
   // A refused axis also puts the focus back where tracking last saw it.
-  if (refuseX && cameraFocus->tx) cameraFocus->setX(*cameraFocus->tx);
-  if (refuseY && cameraFocus->ty) cameraFocus->setY(*cameraFocus->ty);
+  if (refuseX && cameraFocus->tx) {
+    cameraFocus->setX(*cameraFocus->tx);
+  }
+  if (refuseY && cameraFocus->ty) {
+    cameraFocus->setY(*cameraFocus->ty);
+  }
 }
 
 void ParallaxCamera::move(double dx, double dy) {
   boundTest(dx, dy);
-  if (dx == 0 && dy == 0) return;
+  if (dx == 0 && dy == 0) {
+    return;
+  }
   const double damping = level_->parallaxDamping.value_or(1);
   cameraPos.x += dx * damping;
   cameraPos.y += dy * damping;
   const bool infinite = level_->parallaxInfinite.value_or(false);
   for (const auto& layer : std::vector(level_->layers)) {
     const auto speed = layer->speed.value_or(platform::Vec2{});
-    if (speed.x == 0 && speed.y == 0) continue;
+    if (speed.x == 0 && speed.y == 0) {
+      continue;
+    }
     const double mx = dx * speed.x * damping, my = dy * speed.y * damping;
     if (infinite) {
       // A copy, so that culling one object does not make the next one miss the move.
       for (const auto& object : LevelObjects(layer->objects)) {
-        if (auto* v = object->view.get()) v->translate(-mx, -my);
+        if (auto* v = object->view.get()) {
+          v->translate(-mx, -my);
+        }
         limitsHelper(*helper_, *level_, *layer, object, mx, my);
       }
     } else {
       auto offset = layer->offset.value_or(platform::Vec2{});
       offset = {offset.x - mx, offset.y - my};
       layer->offset = offset;
-      if (auto* g = layer->view.get()) g->setPosition(offset.x, offset.y);
+      if (auto* g = layer->view.get()) {
+        g->setPosition(offset.x, offset.y);
+      }
     }
   }
 }
@@ -74,13 +106,21 @@ platform::Vec2 ParallaxCamera::getCameraPos() const {
 }
 
 void ParallaxCamera::track() {
-  if (!cameraFocus) return;
+  if (!cameraFocus) {
+    return;
+  }
   auto at = cameraFocus->position();
-  if (!at || !cameraFocus->tx || !cameraFocus->ty) return;  // a focus set while tracking
+  if (!at || !cameraFocus->tx || !cameraFocus->ty) {
+    return;  // a focus set while tracking
+  }
   move(trackX ? at->x - *cameraFocus->tx : 0, trackY ? at->y - *cameraFocus->ty : 0);
-  if (!cameraFocus) return;
+  if (!cameraFocus) {
+    return;
+  }
   at = cameraFocus->position();
-  if (!at) return;
+  if (!at) {
+    return;
+  }
   cameraFocus->tx = at->x;
   cameraFocus->ty = at->y;
 }
@@ -94,7 +134,9 @@ bool ParallaxCamera::trackEnabled(bool on) {
     }
     isTracking = false;
   }
-  if (!on) return true;
+  if (!on) {
+    return true;
+  }
   const auto at = cameraFocus ? cameraFocus->position() : std::nullopt;
   if (!at) {
     std::printf("Cannot start tracking - Please assign an object first\n");
@@ -106,7 +148,9 @@ bool ParallaxCamera::trackEnabled(bool on) {
   std::weak_ptr<ParallaxCamera> weak = level_->cameraShared();
   listeners["@tracking"] = {"enterFrame",
                             helper_->services().frames.add([weak](const platform::FrameEvent&) {
-                              if (auto camera = weak.lock()) camera->track();
+                              if (auto camera = weak.lock()) {
+                                camera->track();
+                              }
                             })};
   return true;
 }
@@ -121,12 +165,18 @@ void ParallaxCamera::setCameraFocus(CameraFocus focus, std::optional<bool> x,
 void ParallaxCamera::setCameraBounds(std::optional<double> xMin, std::optional<double> yMin,
                                      std::optional<double> xMax, std::optional<double> yMax) {
   cameraBounds.reset();
-  if (xMin && yMin && xMax && yMax) cameraBounds = CameraBounds{*xMin, *yMin, *xMax, *yMax};
+  if (xMin && yMin && xMax && yMax) {
+    cameraBounds = CameraBounds{*xMin, *yMin, *xMax, *yMax};
+  }
 }
 
 void ParallaxCamera::endSlide() {
-  if (slideTween_) helper_->services().tweens.cancel(slideTween_);
-  if (slideUpdater_) helper_->services().frames.remove(slideUpdater_);
+  if (slideTween_) {
+    helper_->services().tweens.cancel(slideTween_);
+  }
+  if (slideUpdater_) {
+    helper_->services().frames.remove(slideUpdater_);
+  }
   slideTween_ = {};
   slideUpdater_ = {};
 }
@@ -140,13 +190,17 @@ void ParallaxCamera::slideCameraToPosition(double x, double y, std::optional<dou
   std::weak_ptr<ParallaxCamera> weak = level_->cameraShared();
   auto& services = helper_->services();
   slideUpdater_ = services.frames.add([weak, s](const platform::FrameEvent&) {
-    if (auto camera = weak.lock()) camera->moveCamera(std::round(s->x), std::round(s->y));
+    if (auto camera = weak.lock()) {
+      camera->moveCamera(std::round(s->x), std::round(s->y));
+    }
   });
   platform::TweenOptions options;
   options.timeMs = timeMs.value_or(1000);
   options.easing = easing;
   options.onComplete = [weak, s, onComplete] {
-    if (onComplete) onComplete(*s);
+    if (onComplete) {
+      onComplete(*s);
+    }
     if (auto camera = weak.lock()) {
       // The updater would next run after the tween's end; the slide ends where it was sent.
       camera->moveCamera(std::round(s->x), std::round(s->y));

@@ -36,12 +36,22 @@ void computePages(VX_Helper& helper, Layer& layer) {
   const double W = helper.contentWidth, H = helper.contentHeight;
   for (const auto& object : layer.objects) {
     auto* v = object->view.get();
-    if (!v || W <= 0 || H <= 0) continue;
+    if (!v || W <= 0 || H <= 0) {
+      continue;
+    }
     const double px = toInt(v->x() / W), py = toInt(v->y() / H);
-    if (pages.right <= px) pages.right = px + 1;
-    if (px <= pages.left) pages.left = px - 1;
-    if (pages.top <= py) pages.top = py + 1;
-    if (py <= pages.bottom) pages.bottom = py - 1;
+    if (pages.right <= px) {
+      pages.right = px + 1;
+    }
+    if (px <= pages.left) {
+      pages.left = px - 1;
+    }
+    if (pages.top <= py) {
+      pages.top = py + 1;
+    }
+    if (py <= pages.bottom) {
+      pages.bottom = py - 1;
+    }
   }
   layer.pages = pages;
   if (helper.debug) {
@@ -53,17 +63,27 @@ void computePages(VX_Helper& helper, Layer& layer) {
 void limitsHelper(VX_Helper& helper, Level&, Layer& layer, const LevelObjectPtr& object, double mx,
                   double my) {
   auto* v = object->view.get();
-  if (!v || !layer.pages) return;  // nothing drawn, nothing to wrap
+  if (!v || !layer.pages) {
+    return;  // nothing drawn, nothing to wrap
+  }
   const auto size = v->contentBounds();
   const double w = v->anchorX() * size.width(), h = v->anchorY() * size.height();
   const double W = helper.contentWidth, H = helper.contentHeight;
   const double R = layer.pages->right, P = layer.pages->top;
   const Wrap t = tests(*v, w, h, layer, W, H, mx, my);
   if (layer.repeated) {
-    if (t.leftOut) v->setX(v->x() + W * R);
-    if (t.rightOut) v->setX(v->x() - W * R);
-    if (t.topOut) v->setY(v->y() + H * P);
-    if (t.bottomOut) v->setY(H * P - v->y());
+    if (t.leftOut) {
+      v->setX(v->x() + W * R);
+    }
+    if (t.rightOut) {
+      v->setX(v->x() - W * R);
+    }
+    if (t.topOut) {
+      v->setY(v->y() + H * P);
+    }
+    if (t.bottomOut) {
+      v->setY(H * P - v->y());
+    }
     if (t.any()) {
       const auto& name = helper.nParallaxObjectWrap;
       helper.services().events.dispatch(

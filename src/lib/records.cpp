@@ -10,14 +10,20 @@ void LevelObject::listenFrames(platform::FrameEvents& frames,
 }
 
 void LevelObject::stopFrames() {
-  if (frames_ && frameListener_) frames_->remove(frameListener_);
+  if (frames_ && frameListener_) {
+    frames_->remove(frameListener_);
+  }
   frameListener_ = {};
 }
 
 void LevelObject::remove() {
   stopFrames();
-  if (onRemove) std::exchange(onRemove, nullptr)();
-  if (auto* object = view.get()) object->removeSelf();
+  if (onRemove) {
+    std::exchange(onRemove, nullptr)();
+  }
+  if (auto* object = view.get()) {
+    object->removeSelf();
+  }
 }
 
 }  // namespace lib

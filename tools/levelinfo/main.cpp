@@ -32,12 +32,15 @@ void print(const std::string& file, const levelinfo::Summary& s) {
   if (!s.gaps.empty()) {
     auto [lo, hi] = std::minmax_element(s.gaps.begin(), s.gaps.end());
     std::cout << ", " << number(*lo) << " to " << number(*hi) << " (";
-    for (std::size_t i = 0; i < s.gaps.size(); ++i)
+    for (std::size_t i = 0; i < s.gaps.size(); ++i) {
       std::cout << (i ? " " : "") << number(s.gaps[i]);
+    }
     std::cout << ")";
   }
   std::cout << "\n";
-  for (const auto& p : s.problems) std::cout << "  ! " << p << "\n";
+  for (const auto& p : s.problems) {
+    std::cout << "  ! " << p << "\n";
+  }
 }
 
 }  // namespace
@@ -55,7 +58,9 @@ int main(int argc, char** argv) {
                                                  (file.parent_path() / "assets.json").string());
       const auto summary = levelinfo::summarise(lib::readLevelFile(file, file.string(), catalog));
       print(file.string(), summary);
-      if (!summary.problems.empty()) status = 1;
+      if (!summary.problems.empty()) {
+        status = 1;
+      }
     } catch (const std::exception& e) {
       std::cout << e.what() << "\n";
       status = 1;

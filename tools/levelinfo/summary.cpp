@@ -27,16 +27,32 @@ std::string kindOf(const ObjectDescription& d) {
   const auto asset = d.assetName.value_or("");
   const auto name = d.name.value_or("");
   if (d.objType == "VXObjectRectangle") {
-    if (name == "shake_box") return "start box";
-    if (name == "boxFin") return "finishing box";
+    if (name == "shake_box") {
+      return "start box";
+    }
+    if (name == "boxFin") {
+      return "finishing box";
+    }
     return d.className == "floor" ? "floor" : "rectangle";
   }
-  if (asset == "antibio_png") return "pill";
-  if (startsWith(asset, "nurse")) return "nurse";
-  if (startsWith(asset, "bottom_building")) return "building";
-  if (startsWith(asset, "affiche")) return "poster";
-  if (startsWith(asset, "helicopter")) return "helicopter";
-  if (asset.size() > 4 && asset.ends_with("_png")) return "tile piece";
+  if (asset == "antibio_png") {
+    return "pill";
+  }
+  if (startsWith(asset, "nurse")) {
+    return "nurse";
+  }
+  if (startsWith(asset, "bottom_building")) {
+    return "building";
+  }
+  if (startsWith(asset, "affiche")) {
+    return "poster";
+  }
+  if (startsWith(asset, "helicopter")) {
+    return "helicopter";
+  }
+  if (asset.size() > 4 && asset.ends_with("_png")) {
+    return "tile piece";
+  }
   return "other";
 }
 
@@ -44,9 +60,13 @@ std::string kindOf(const ObjectDescription& d) {
 std::optional<double> heightAboveFloor(const Box& b, double x, const std::vector<Box>& floors) {
   std::optional<double> best;
   for (const auto& f : floors) {
-    if (x < f.left || x > f.right || f.top < b.bottom - 1e-9) continue;
+    if (x < f.left || x > f.right || f.top < b.bottom - 1e-9) {
+      continue;
+    }
     const double above = f.top - b.bottom;
-    if (!best || above < *best) best = above;
+    if (!best || above < *best) {
+      best = above;
+    }
   }
   return best;
 }
@@ -54,7 +74,9 @@ std::optional<double> heightAboveFloor(const Box& b, double x, const std::vector
 void checkAbove(Summary& s, const PlacedDescription& p, const std::vector<Box>& floors, double lo,
                 double hi) {
   const auto h = heightAboveFloor(boxOf(p.description), p.description.x.value_or(0), floors);
-  if (h && *h >= lo && *h <= hi) return;
+  if (h && *h >= lo && *h <= hi) {
+    return;
+  }
   char where[64];
   if (h) {
     std::snprintf(where, sizeof where, "bottom %g above the floor under it", *h);
@@ -70,7 +92,9 @@ void checkNames(Summary& s, const std::vector<PlacedDescription>& layer, const c
   std::set<std::string> seen;
   for (const auto& p : layer) {
     const auto n = p.description.name.value_or("");
-    if (!seen.insert(n).second) s.problems.push_back(std::string(name) + ": name " + n + " twice");
+    if (!seen.insert(n).second) {
+      s.problems.push_back(std::string(name) + ": name " + n + " twice");
+    }
   }
 }
 
@@ -82,9 +106,15 @@ void checkOrder(Summary& s, const lib::LevelData& level) {
   if (move.size() < 2 || move[1].description.name != "shake_box") {
     s.problems.push_back("move: the second object is not shake_box");
   }
-  if (s.kinds["helicopter"] != 1) s.problems.push_back("game: not exactly one heli");
-  if (s.kinds["finishing box"] != 1) s.problems.push_back("move: not exactly one boxFin");
-  if (s.kinds["start box"] != 1) s.problems.push_back("move: not exactly one shake_box");
+  if (s.kinds["helicopter"] != 1) {
+    s.problems.push_back("game: not exactly one heli");
+  }
+  if (s.kinds["finishing box"] != 1) {
+    s.problems.push_back("move: not exactly one boxFin");
+  }
+  if (s.kinds["start box"] != 1) {
+    s.problems.push_back("move: not exactly one shake_box");
+  }
 }
 
 std::vector<double> floorGaps(std::vector<Box> floors) {
@@ -92,7 +122,9 @@ std::vector<double> floorGaps(std::vector<Box> floors) {
   std::vector<double> gaps;
   double reach = floors.empty() ? 0 : floors[0].right;
   for (const auto& f : floors) {
-    if (f.left > reach) gaps.push_back(f.left - reach);
+    if (f.left > reach) {
+      gaps.push_back(f.left - reach);
+    }
     reach = std::max(reach, f.right);
   }
   return gaps;
@@ -109,8 +141,12 @@ Summary summarise(const lib::LevelData& level) {
     for (const auto& p : *layer) {
       const auto kind = kindOf(p.description);
       ++s.kinds[kind];
-      if (kind == "nurse") ++s.nurses[*p.description.assetName];
-      if (kind == "floor") floors.push_back(boxOf(p.description));
+      if (kind == "nurse") {
+        ++s.nurses[*p.description.assetName];
+      }
+      if (kind == "floor") {
+        floors.push_back(boxOf(p.description));
+      }
     }
   }
   if (!floors.empty()) {
@@ -118,14 +154,19 @@ Summary summarise(const lib::LevelData& level) {
                                     [](auto& a, auto& b) { return a.top < b.top; });
     s.topHighest = tops.first->top;
     s.topLowest = tops.second->top;
-    if (s.topHighest < 152 || s.topLowest > 584)
+    if (s.topHighest < 152 || s.topLowest > 584) {
       s.problems.push_back("floor tops outside 152 to 584");
+    }
   }
   s.gaps = floorGaps(floors);
   for (const auto& p : level.move) {
     const auto kind = kindOf(p.description);
-    if (kind == "pill") checkAbove(s, p, floors, 8, 200);
-    if (kind == "nurse") checkAbove(s, p, floors, 4, 40);
+    if (kind == "pill") {
+      checkAbove(s, p, floors, 8, 200);
+    }
+    if (kind == "nurse") {
+      checkAbove(s, p, floors, 4, 40);
+    }
   }
   checkNames(s, level.game, "game");
   checkNames(s, level.move, "move");

@@ -15,7 +15,9 @@ void revealRectangles(lib::Level& level) {
   for (const auto& o : level.layerObjects("move")) {
     auto* rect = dynamic_cast<platform::Rect*>(o->view.get());
     const bool box = o->name == "shake_box" || o->name == "boxFin";
-    if (!rect || (rect->isVisible() && !box)) continue;
+    if (!rect || (rect->isVisible() && !box)) {
+      continue;
+    }
     rect->setVisible(true);
     const bool floor = o->className == "floor";
     rect->setFill(floor ? platform::Color{1, 0.1, 0.1, 0.55} : platform::Color{0.1, 1, 0.2, 0.3});
@@ -49,9 +51,13 @@ int main(int argc, char** argv) {
     auto level = lib::VX_Loader::loadLevel(runtime, argv[2]);
     revealRectangles(*level);
     auto canvas = platform::Canvas::offscreen(4800, 384, kWorldWidth, kWorldHeight + 128);
-    if (!canvas) throw std::runtime_error("no off-screen canvas");
+    if (!canvas) {
+      throw std::runtime_error("no off-screen canvas");
+    }
     display.draw(*canvas);
-    if (!canvas->savePng(argv[3])) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+    if (!canvas->savePng(argv[3])) {
+      throw std::runtime_error(std::string("cannot write ") + argv[3]);
+    }
     level->removeLevel();
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";

@@ -38,7 +38,9 @@ platform::Ref<platform::Group> makeState(const KindArgs& a, platform::Group& vie
 /// The pressed state's style: the button's own, with what its btnProps give in its place.
 StyleDescription pressedStyle(const ObjectDescription& d) {
   StyleDescription s = *d.styleProps;
-  if (!d.btnProps || !d.btnProps->hasStyle) return s;
+  if (!d.btnProps || !d.btnProps->hasStyle) {
+    return s;
+  }
   const auto& b = *d.btnProps;
   s.strokeWidth = b.strokeWidth.value_or(0);
   const auto stroke = b.strokeColor.value_or(platform::Color{});
@@ -67,7 +69,9 @@ void makeLabel(const KindArgs& a, platform::Group& view, ButtonState& button,
 
 KindBuild buildButton(const KindArgs& a) {
   auto& d = a.description;
-  if (!d.styleProps) return {};  // a button is drawn from its style
+  if (!d.styleProps) {
+    return {};  // a button is drawn from its style
+  }
   auto view = a.helper.services().display.newGroup(layerGroup(a));
   auto button = std::make_shared<ButtonState>();
   const auto& fill = d.fillProps ? *d.fillProps : FillDescription{};
@@ -77,7 +81,9 @@ KindBuild buildButton(const KindArgs& a) {
   const std::string pressedAsset = d.btnProps ? d.btnProps->fillAssetName : "";
   button->backRect = makeState(a, *view.get(), {pressed, pressedFill, pressedAsset});
   button->backRect->setAlpha(0);
-  if (d.textProps) makeLabel(a, *view.get(), *button, pressed);
+  if (d.textProps) {
+    makeLabel(a, *view.get(), *button, pressed);
+  }
   a.object.kindState = button;
   button->unBounded = a.helper.unBounded;
   button->input = a.helper.services().input;
@@ -95,13 +101,21 @@ ButtonState* buttonOf(LevelObject& object) {
 }
 
 void disableButton(LevelObject& object) {
-  if (auto* b = buttonOf(object)) b->isActive = false;
-  if (auto* v = object.view.get()) v->setAlpha(0.8);
+  if (auto* b = buttonOf(object)) {
+    b->isActive = false;
+  }
+  if (auto* v = object.view.get()) {
+    v->setAlpha(0.8);
+  }
 }
 
 void enableButton(LevelObject& object) {
-  if (auto* b = buttonOf(object)) b->isActive = true;
-  if (auto* v = object.view.get()) v->setAlpha(1);
+  if (auto* b = buttonOf(object)) {
+    b->isActive = true;
+  }
+  if (auto* v = object.view.get()) {
+    v->setAlpha(1);
+  }
 }
 
 }  // namespace lib

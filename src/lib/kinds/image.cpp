@@ -9,13 +9,19 @@ KindBuild imageFromAsset(const KindArgs& a) {
   auto& d = a.description;
   const auto& assetName = *d.assetName;
   const AssetEntry* entry = a.assets.find(assetName);
-  if (!d.anchorX) d.anchorX = entry && entry->anchorX ? *entry->anchorX : 0.5;
-  if (!d.anchorY) d.anchorY = entry && entry->anchorY ? *entry->anchorY : 0.5;
+  if (!d.anchorX) {
+    d.anchorX = entry && entry->anchorX ? *entry->anchorX : 0.5;
+  }
+  if (!d.anchorY) {
+    d.anchorY = entry && entry->anchorY ? *entry->anchorY : 0.5;
+  }
   const PhysicsDescription* physics = d.physics ? &*d.physics : nullptr;
   auto view = a.helper.createObjectFromAsset(layerGroup(a), assetName, a.assets, d.x.value_or(0),
                                              d.y.value_or(0), *d.xScale, *d.yScale, physics);
   a.object.assetName = assetName;
-  if (!d.className && entry && entry->className) d.className = entry->className;
+  if (!d.className && entry && entry->className) {
+    d.className = entry->className;
+  }
   return {view};
 }
 

@@ -9,18 +9,32 @@ namespace lib {
 namespace {
 
 std::optional<platform::JointType> jointType(const std::optional<std::string>& name) {
-  if (name == "pivot") return platform::JointType::Pivot;
-  if (name == "friction") return platform::JointType::Friction;
-  if (name == "distance") return platform::JointType::Distance;
-  if (name == "rope") return platform::JointType::Rope;
-  if (name == "piston") return platform::JointType::Piston;
-  if (name == "wheel") return platform::JointType::Wheel;
+  if (name == "pivot") {
+    return platform::JointType::Pivot;
+  }
+  if (name == "friction") {
+    return platform::JointType::Friction;
+  }
+  if (name == "distance") {
+    return platform::JointType::Distance;
+  }
+  if (name == "rope") {
+    return platform::JointType::Rope;
+  }
+  if (name == "piston") {
+    return platform::JointType::Piston;
+  }
+  if (name == "wheel") {
+    return platform::JointType::Wheel;
+  }
   return std::nullopt;
 }
 
 platform::Ref<platform::DisplayObject> viewNamed(const Layer& layer, const std::string& name) {
   for (const auto& o : layer.objects) {
-    if (o->name == name) return o->view;
+    if (o->name == name) {
+      return o->view;
+    }
   }
   return {};
 }
@@ -29,13 +43,17 @@ void configure(platform::Joint& joint, const JointDescription& j) {
   joint.setMotorSpeed(j.motorSpeed);
   joint.setLimitsEnabled(j.limitsEnabled);
   joint.setMotorEnabled(j.motorEnabled);
-  if (j.limitsEnabled && j.limit1 && j.limit2) joint.setLimits(*j.limit1, *j.limit2);
+  if (j.limitsEnabled && j.limit1 && j.limit2) {
+    joint.setLimits(*j.limit1, *j.limit2);
+  }
 }
 
 }  // namespace
 
 KindBuild buildJoint(const KindArgs& a) {
-  if (!a.description.jointProps) return {{}, false, false};
+  if (!a.description.jointProps) {
+    return {{}, false, false};
+  }
   const auto& j = *a.description.jointProps;
   auto src = viewNamed(a.layer, j.srcObjectName);
   auto dst = viewNamed(a.layer, j.dstObjectName);
@@ -45,16 +63,22 @@ KindBuild buildJoint(const KindArgs& a) {
   }
   auto group = a.helper.services().display.newGroup(layerGroup(a));
   const auto type = jointType(j.jointType);
-  if (!type || !src || !dst) return {group, false, false};
+  if (!type || !src || !dst) {
+    return {group, false, false};
+  }
   platform::JointDef def;
   def.type = *type;
   def.a = src;
   def.b = dst;
   def.anchorA = j.anchorA;
   def.anchorB = j.anchorB;
-  if (j.paramA || j.paramB) def.axis = {j.paramA.value_or(0), j.paramB.value_or(0)};
+  if (j.paramA || j.paramB) {
+    def.axis = {j.paramA.value_or(0), j.paramB.value_or(0)};
+  }
   platform::Joint* joint = a.helper.services().physics.newJoint(def);
-  if (!joint) return {group, false, false};
+  if (!joint) {
+    return {group, false, false};
+  }
   configure(*joint, j);
   a.object.joint = joint;
   a.object.onRemove = [joint] { joint->remove(); };

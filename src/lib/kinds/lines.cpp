@@ -54,7 +54,9 @@ struct Segments {
     ++count;
   }
   void finish() {
-    if (bodyWanted(a.description)) a.helper.applyPhysics(group, &*a.description.physics, 1, 1);
+    if (bodyWanted(a.description)) {
+      a.helper.applyPhysics(group, &*a.description.physics, 1, 1);
+    }
   }
 };
 
@@ -63,14 +65,18 @@ platform::Ref<platform::Group> startGroup(const KindArgs& a, bool bezier) {
   auto& d = a.description;
   auto group = a.helper.services().display.newGroup(layerGroup(a));
   auto* g = group.get();
-  if (!g) return {};
+  if (!g) {
+    return {};
+  }
   g->setPosition(d.x.value_or(0), d.y.value_or(0));
   auto points = std::make_shared<PathPoints>();
   auto& p = *d.pointProps;
   for (std::size_t i = 0; i < p.xPoints.size() && i < p.yPoints.size(); ++i) {
     p.xPoints[i] -= g->x();
     p.yPoints[i] -= g->y();
-    if (bezier && a.helper.debug) std::printf("%zu\t%g\t%g\n", i + 1, p.xPoints[i], p.yPoints[i]);
+    if (bezier && a.helper.debug) {
+      std::printf("%zu\t%g\t%g\n", i + 1, p.xPoints[i], p.yPoints[i]);
+    }
   }
   points->xPoints = p.xPoints;
   points->yPoints = p.yPoints;
@@ -87,9 +93,13 @@ bool displayed(const ObjectDescription& d) { return d.pointProps->outputType == 
 
 KindBuild buildCurve(const KindArgs& a) {
   auto& d = a.description;
-  if (!d.pointProps || !d.styleProps) return {{}, false};
+  if (!d.pointProps || !d.styleProps) {
+    return {{}, false};
+  }
   auto group = startGroup(a, true);
-  if (!group) return {{}, false};
+  if (!group) {
+    return {{}, false};
+  }
   const double sx = a.helper.contentScaleX, sy = a.helper.contentScaleY;
   group->setContentSize(d.width.value_or(0) * sx, d.height.value_or(0) * sy);
   auto& points = *a.object.points;
@@ -108,9 +118,13 @@ KindBuild buildCurve(const KindArgs& a) {
 
 KindBuild buildPath(const KindArgs& a) {
   auto& d = a.description;
-  if (!d.pointProps || !d.styleProps) return {{}, false};
+  if (!d.pointProps || !d.styleProps) {
+    return {{}, false};
+  }
   auto group = startGroup(a, false);
-  if (!group) return {{}, false};
+  if (!group) {
+    return {{}, false};
+  }
   const auto& points = *a.object.points;
   const double sx = a.helper.contentScaleX, sy = a.helper.contentScaleY;
   const std::size_t n = points.xPoints.size();

@@ -15,14 +15,18 @@ void fillableWinding(std::vector<platform::Vec2>& vertices) {
     const auto& b = vertices[(i + 1) % vertices.size()];
     twiceArea += a.x * b.y - b.x * a.y;
   }
-  if (twiceArea < 0) std::reverse(vertices.begin(), vertices.end());
+  if (twiceArea < 0) {
+    std::reverse(vertices.begin(), vertices.end());
+  }
 }
 
 }  // namespace
 
 KindBuild buildPolygon(const KindArgs& a) {
   auto& d = a.description;
-  if (!d.pointProps || !d.styleProps) return {};
+  if (!d.pointProps || !d.styleProps) {
+    return {};
+  }
   const double x = d.x.value_or(0), y = d.y.value_or(0);
   auto points = std::make_shared<PathPoints>();
   auto& p = *d.pointProps;
@@ -38,17 +42,23 @@ KindBuild buildPolygon(const KindArgs& a) {
   points->width = d.width.value_or(0), points->height = d.height.value_or(0);
   a.object.points = points;
   // Only a displayed polygon has a view; another stays a record, like a camera.
-  if (p.outputType != "Display" || vertices.size() < 3) return {};
+  if (p.outputType != "Display" || vertices.size() < 3) {
+    return {};
+  }
   fillableWinding(vertices);
   auto polygon = a.helper.services().display.newPolygon(layerGroup(a), x, y, vertices);
   auto* shape = polygon.get();
-  if (!shape) return {};
+  if (!shape) {
+    return {};
+  }
   const auto& style = *d.styleProps;
   shape->setStrokeColor({style.strokeColorR, style.strokeColorG, style.strokeColorB, 1});
   shape->setStrokeWidth(style.strokeWidth);
   a.helper.setFillColor(*shape, style, d.gradientProps ? &*d.gradientProps : nullptr);
   if (d.fillProps) {
-    if (auto paint = a.helper.getFillParam(a.assets, *d.fillProps, &style)) shape->setFill(*paint);
+    if (auto paint = a.helper.getFillParam(a.assets, *d.fillProps, &style)) {
+      shape->setFill(*paint);
+    }
   }
   a.helper.applyPhysics(*shape, d.physics ? &*d.physics : nullptr, 1, 1);
   return {polygon};
@@ -56,7 +66,9 @@ KindBuild buildPolygon(const KindArgs& a) {
 
 KindBuild buildText(const KindArgs& a) {
   auto& d = a.description;
-  if (!d.textProps) return {};
+  if (!d.textProps) {
+    return {};
+  }
   const auto& t = *d.textProps;
   auto& display = a.helper.services().display;
   const double x = d.x.value_or(0), y = d.y.value_or(0), size = t.size.value_or(24);
@@ -64,7 +76,9 @@ KindBuild buildText(const KindArgs& a) {
   auto text = t.embossed ? display.newEmbossedText(layerGroup(a), t.text, x, y, font, size)
                          : display.newText(layerGroup(a), t.text, x, y, font, size);
   auto* view = text.get();
-  if (!view || !d.styleProps) return {text};
+  if (!view || !d.styleProps) {
+    return {text};
+  }
   const auto& style = *d.styleProps;
   view->setStrokeWidth(style.strokeWidth);
   // A text is coloured with the style's stroke colour, not its fill colour.

@@ -13,8 +13,12 @@ void applyStyle(const KindArgs& a, platform::Rect& rect) {
   rect.setStrokeColor(
       {style.strokeColorR, style.strokeColorG, style.strokeColorB, style.strokeColorA});
   a.helper.setFillColor(rect, style, d.gradientProps ? &*d.gradientProps : nullptr);
-  if (!d.fillProps) return;
-  if (auto paint = a.helper.getFillParam(a.assets, *d.fillProps, &style)) rect.setFill(*paint);
+  if (!d.fillProps) {
+    return;
+  }
+  if (auto paint = a.helper.getFillParam(a.assets, *d.fillProps, &style)) {
+    rect.setFill(*paint);
+  }
 }
 
 }  // namespace
@@ -27,8 +31,12 @@ KindBuild buildRectangle(const KindArgs& a) {
   const double w = d.width.value_or(0), h = d.height.value_or(0);
   auto rect = radius > 0 ? display.newRoundedRect(layerGroup(a), x, y, w, h, radius)
                          : display.newRect(layerGroup(a), x, y, w, h);
-  if (!rect) return {};
-  if (d.styleProps) applyStyle(a, *rect.get());
+  if (!rect) {
+    return {};
+  }
+  if (d.styleProps) {
+    applyStyle(a, *rect.get());
+  }
   a.helper.applyPhysics(*rect.get(), d.physics ? &*d.physics : nullptr, *d.xScale, *d.yScale);
   return {rect};
 }

@@ -54,7 +54,9 @@ void expandHeli(const Fields& f, EntryContext& ctx) {
 void expandObject(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "description", "flags"});
   auto description = f.object("description");
-  if (!description) f.fail("needs \"description\"");
+  if (!description) {
+    f.fail("needs \"description\"");
+  }
   ctx.out.push_back({readDescription(*description), readFlags(f, {}), "object", ctx.entry});
 }
 
@@ -81,16 +83,24 @@ const std::map<std::string, Expander>& expanders() {
 void expandEntry(const Fields& f, EntryContext& ctx) {
   const auto kind = f.requireText("kind");
   auto it = expanders().find(kind);
-  if (it == expanders().end()) f.fail("unknown kind \"" + kind + "\"");
+  if (it == expanders().end()) {
+    f.fail("unknown kind \"" + kind + "\"");
+  }
   it->second(f, ctx);
 }
 
 std::string entryName(const Fields& f, const char* prefix) {
   auto id = f.whole("id");
   auto name = f.text("name");
-  if (id && name) f.fail("takes \"id\" or \"name\", not both");
-  if (name) return *name;
-  if (!id) f.fail("needs \"id\" or \"name\"");
+  if (id && name) {
+    f.fail("takes \"id\" or \"name\", not both");
+  }
+  if (name) {
+    return *name;
+  }
+  if (!id) {
+    f.fail("needs \"id\" or \"name\"");
+  }
   return prefix + std::to_string(*id);
 }
 
@@ -101,16 +111,28 @@ double placeAxis(const Fields& f, double size, const char* centre, const char* l
   auto hi = f.number(high);
   const int given = int(c.has_value()) + int(lo.has_value()) + int(hi.has_value());
   const std::string keys = std::string("\"") + centre + "\", \"" + low + "\" or \"" + high + "\"";
-  if (given > 1) f.fail("takes only one of " + keys);
-  if (c) return *c;
-  if (lo) return *lo + size / 2;
-  if (hi) return *hi - size / 2;
-  if (!fallback) f.fail("needs one of " + keys);
+  if (given > 1) {
+    f.fail("takes only one of " + keys);
+  }
+  if (c) {
+    return *c;
+  }
+  if (lo) {
+    return *lo + size / 2;
+  }
+  if (hi) {
+    return *hi - size / 2;
+  }
+  if (!fallback) {
+    f.fail("needs one of " + keys);
+  }
   return *fallback;
 }
 
 double scaleOf(double drawn, double native) {
-  if (native == 0) return 1;
+  if (native == 0) {
+    return 1;
+  }
   char text[32];
   std::snprintf(text, sizeof text, "%.15g", drawn / native);
   return std::strtod(text, nullptr);
@@ -118,7 +140,9 @@ double scaleOf(double drawn, double native) {
 
 NativeSize assetSize(const Fields& f, const EntryContext& ctx, const std::string& asset) {
   auto size = nativeSize(ctx.table, asset);
-  if (!size) f.fail("asset \"" + asset + "\" is not in the level's assets");
+  if (!size) {
+    f.fail("asset \"" + asset + "\" is not in the level's assets");
+  }
   return *size;
 }
 
@@ -141,10 +165,14 @@ ObjectDescription imageDescription(const std::string& name, const std::string& a
 
 Flags readFlags(const Fields& f, Flags fallback) {
   auto flags = f.object("flags");
-  if (!flags) return fallback;
+  if (!flags) {
+    return fallback;
+  }
   Flags result;
   for (const auto& [key, value] : flags->json().items()) {
-    if (!value.is_string()) flags->fail("\"" + key + "\" must be a text");
+    if (!value.is_string()) {
+      flags->fail("\"" + key + "\" must be a text");
+    }
     result.emplace_back(key, value.get<std::string>());
   }
   return result;

@@ -16,13 +16,17 @@ const std::map<char, std::string>& tilePieces() {
 
 std::vector<std::string> readRows(const Fields& f) {
   auto rows = f.texts("rows");
-  if (!rows || rows->empty()) f.fail("needs \"rows\", a list of texts");
+  if (!rows || rows->empty()) {
+    f.fail("needs \"rows\", a list of texts");
+  }
   return *rows;
 }
 
 int firstId(const Fields& f) {
   auto id = f.whole("id");
-  if (!id) f.fail("needs \"id\"");
+  if (!id) {
+    f.fail("needs \"id\"");
+  }
   return *id;
 }
 
@@ -49,7 +53,9 @@ void expandTiles(const Fields& f, EntryContext& ctx) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       const char ch = rows[r][c];
-      if (ch == '.') continue;
+      if (ch == '.') {
+        continue;
+      }
       auto piece = tilePieces().find(ch);
       if (piece == tilePieces().end()) {
         f.fail("rows[" + std::to_string(r) + "]: no tile piece is written '" + ch + "'");
@@ -79,8 +85,12 @@ void expandPills(const Fields& f, EntryContext& ctx) {
   const double rotation = f.number("rotation").value_or(0);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      if (rows[r][c] == '.') continue;
-      if (rows[r][c] != 'o') f.fail("rows[" + std::to_string(r) + "]: a pill is 'o', a hole '.'");
+      if (rows[r][c] == '.') {
+        continue;
+      }
+      if (rows[r][c] != 'o') {
+        f.fail("rows[" + std::to_string(r) + "]: a pill is 'o', a hole '.'");
+      }
       auto d = imageDescription("img_" + std::to_string(id++), "antibio_png", "collectable", w, h,
                                 x + double(c) * pitchX, y + double(r) * pitchY,
                                 scaleOf(w, native.width), scaleOf(h, native.height), rotation);

@@ -13,7 +13,9 @@ namespace {
 /// that every level holds.
 AssetTable levelTable(const Fields& top, const AssetTable& catalog) {
   auto listed = top.texts("assets");
-  if (!listed) return catalog;
+  if (!listed) {
+    return catalog;
+  }
   AssetTable table;
   for (const char* sheet : {"nb1_xml", "nb2_xml"}) {
     if (auto it = catalog.spriteSheetData.find(sheet); it != catalog.spriteSheetData.end()) {
@@ -22,7 +24,9 @@ AssetTable levelTable(const Fields& top, const AssetTable& catalog) {
   }
   for (const auto& name : *listed) {
     const auto* entry = catalog.find(name);
-    if (!entry) top.fail("\"assets\": \"" + name + "\" is not an asset of assets.json");
+    if (!entry) {
+      top.fail("\"assets\": \"" + name + "\" is not an asset of assets.json");
+    }
     table.entries[name] = *entry;
     if (entry->spriteSheetName && catalog.spriteSheetData.contains(*entry->spriteSheetName)) {
       table.spriteSheetData[*entry->spriteSheetName] =
@@ -34,9 +38,13 @@ AssetTable levelTable(const Fields& top, const AssetTable& catalog) {
 
 std::vector<PlacedDescription> readLayer(const Fields& top, const char* layer,
                                          const AssetTable& table) {
-  if (!top.has(layer)) top.fail(std::string("needs \"") + layer + "\", a list of entries");
+  if (!top.has(layer)) {
+    top.fail(std::string("needs \"") + layer + "\", a list of entries");
+  }
   const auto& entries = top.json()[layer];
-  if (!entries.is_array()) top.fail(std::string("\"") + layer + "\" must be a list of entries");
+  if (!entries.is_array()) {
+    top.fail(std::string("\"") + layer + "\" must be a list of entries");
+  }
   std::vector<PlacedDescription> out;
   EntryContext ctx{table, out, 0};
   for (const auto& entry : entries) {
@@ -74,7 +82,9 @@ ParallaxSettings readParallax(const Fields& f) {
 }  // namespace
 
 bool isSafeLevelName(const std::string& name) {
-  if (name.empty() || name.size() > 64) return false;
+  if (name.empty() || name.size() > 64) {
+    return false;
+  }
   return std::all_of(name.begin(), name.end(),
                      [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
@@ -85,7 +95,9 @@ LevelData readLevelJson(const nlohmann::json& json, const std::string& shown,
   top.onlyKeys({"name", "assets", "parallax", "game", "move"});
   LevelData level;
   level.name = top.requireText("name");
-  if (auto parallax = top.object("parallax")) level.parallax = readParallax(*parallax);
+  if (auto parallax = top.object("parallax")) {
+    level.parallax = readParallax(*parallax);
+  }
   level.assets = levelTable(top, catalog);
   level.game = readLayer(top, "game", level.assets);
   level.move = readLayer(top, "move", level.assets);

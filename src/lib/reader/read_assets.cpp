@@ -43,13 +43,17 @@ AssetEntry readEntry(const Fields& f) {
   e.width = f.number("width");
   e.height = f.number("height");
   e.spriteSheetName = f.text("spriteSheetName");
-  for (const auto& s : f.objects("sequenceData")) e.sequenceData.push_back(readSequence(s));
+  for (const auto& s : f.objects("sequenceData")) {
+    e.sequenceData.push_back(readSequence(s));
+  }
   if (auto info = f.object("sequenceInfo")) {
     info->onlyKeys({"default", "play"});
     e.sequenceInfo =
         SequenceInfo{info->text("default").value_or(""), info->flag("play").value_or(false)};
   }
-  if (auto p = f.object("physics")) e.physics = readPhysics(*p);
+  if (auto p = f.object("physics")) {
+    e.physics = readPhysics(*p);
+  }
   e.anchorX = f.number("anchorX");
   e.anchorY = f.number("anchorY");
   e.className = f.text("class");
@@ -58,7 +62,9 @@ AssetEntry readEntry(const Fields& f) {
 
 void checkSheetNamed(const AssetTable& table, const std::string& name, const AssetEntry& e,
                      const std::string& shown) {
-  if (e.frame == 0) return;
+  if (e.frame == 0) {
+    return;
+  }
   if (!e.spriteSheetName || !table.spriteSheetData.contains(*e.spriteSheetName)) {
     throw LevelError(shown + ": asset \"" + name + "\": names no sheet of \"sheets\"");
   }
@@ -71,10 +77,14 @@ SheetData gridFrames(const SheetGrid& g) {
   auto& frames = sheet.frames.frames;
   const int major = std::min(g.columnMajor, g.columns);
   for (int c = 0; c < major; ++c) {
-    for (int r = 0; r < g.rows; ++r) frames.push_back(gridCell(g, c, r));
+    for (int r = 0; r < g.rows; ++r) {
+      frames.push_back(gridCell(g, c, r));
+    }
   }
   for (int r = 0; r < g.rows; ++r) {
-    for (int c = major; c < g.columns; ++c) frames.push_back(gridCell(g, c, r));
+    for (int c = major; c < g.columns; ++c) {
+      frames.push_back(gridCell(g, c, r));
+    }
   }
   sheet.frames.sheetContentWidth =
       2 * g.margin + g.columns * g.frameWidth + (g.columns - 1) * g.gap;
@@ -84,19 +94,29 @@ SheetData gridFrames(const SheetGrid& g) {
 
 std::optional<NativeSize> nativeSize(const AssetTable& table, const std::string& assetName) {
   const auto* e = table.find(assetName);
-  if (!e) return std::nullopt;
-  if (e->frame == 0) return NativeSize{e->width.value_or(0), e->height.value_or(0)};
+  if (!e) {
+    return std::nullopt;
+  }
+  if (e->frame == 0) {
+    return NativeSize{e->width.value_or(0), e->height.value_or(0)};
+  }
   auto sheet = table.spriteSheetData.find(e->spriteSheetName.value_or(""));
-  if (sheet == table.spriteSheetData.end()) return std::nullopt;
+  if (sheet == table.spriteSheetData.end()) {
+    return std::nullopt;
+  }
   const auto& frames = sheet->second.frames.frames;
-  if (e->frame > static_cast<int>(frames.size())) return std::nullopt;
+  if (e->frame > static_cast<int>(frames.size())) {
+    return std::nullopt;
+  }
   const auto& f = frames[static_cast<std::size_t>(e->frame - 1)];
   return NativeSize{static_cast<double>(f.width), static_cast<double>(f.height)};
 }
 
 nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& shown) {
   std::ifstream in(file);
-  if (!in) throw LevelError(shown + ": cannot be read");
+  if (!in) {
+    throw LevelError(shown + ": cannot be read");
+  }
   try {
     return nlohmann::json::parse(in);
   } catch (const nlohmann::json::parse_error& e) {

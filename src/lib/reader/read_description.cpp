@@ -67,7 +67,9 @@ PhysicsDescription readPhysics(const Fields& f) {
   p.gravityScale = f.number("gravityScale");
   p.angularDamping = f.number("angularDamping");
   p.linearDamping = f.number("linearDamping");
-  for (const auto& shape : f.objects("shapes")) p.shapes.push_back(readShape(shape));
+  for (const auto& shape : f.objects("shapes")) {
+    p.shapes.push_back(readShape(shape));
+  }
   return p;
 }
 
@@ -106,10 +108,18 @@ ObjectDescription readDescription(const Fields& f) {
   d.blendMode = f.text("blendMode");
   d.assetName = f.text("assetName");
   d.file = f.text("file");
-  if (auto s = f.object("styleProps")) d.styleProps = readStyle(*s);
-  if (auto s = f.object("fillProps")) d.fillProps = readFill(*s);
-  if (auto s = f.object("gradientProps")) d.gradientProps = readGradient(*s);
-  if (auto s = f.object("physics")) d.physics = readPhysics(*s);
+  if (auto s = f.object("styleProps")) {
+    d.styleProps = readStyle(*s);
+  }
+  if (auto s = f.object("fillProps")) {
+    d.fillProps = readFill(*s);
+  }
+  if (auto s = f.object("gradientProps")) {
+    d.gradientProps = readGradient(*s);
+  }
+  if (auto s = f.object("physics")) {
+    d.physics = readPhysics(*s);
+  }
   readKindRecords(f, d);
   return d;
 }

@@ -6,14 +6,18 @@ namespace {
 std::optional<platform::Color> colour(const Fields& f, const std::string& prefix) {
   const auto r = f.number((prefix + "R").c_str()), g = f.number((prefix + "G").c_str());
   const auto b = f.number((prefix + "B").c_str()), a = f.number((prefix + "A").c_str());
-  if (!r && !g && !b && !a) return std::nullopt;
+  if (!r && !g && !b && !a) {
+    return std::nullopt;
+  }
   return platform::Color{r.value_or(1), g.value_or(1), b.value_or(1), a.value_or(1)};
 }
 
 PointDescription readPoints(const Fields& f) {
   PointDescription p{f.numbers("xPoints").value_or(std::vector<double>{}),
                      f.numbers("yPoints").value_or(std::vector<double>{}), f.text("outputType")};
-  if (p.yPoints.size() != p.xPoints.size()) f.fail("\"xPoints\" and \"yPoints\" must be as long");
+  if (p.yPoints.size() != p.xPoints.size()) {
+    f.fail("\"xPoints\" and \"yPoints\" must be as long");
+  }
   return p;
 }
 
@@ -92,10 +96,18 @@ PathFollowDescription readFollow(const Fields& f) {
 }  // namespace
 
 void readKindRecords(const Fields& f, ObjectDescription& d) {
-  if (auto p = f.object("pointProps")) d.pointProps = readPoints(*p);
-  if (auto t = f.object("textProps")) d.textProps = readText(*t);
-  if (auto b = f.object("btnProps")) d.btnProps = readButton(*b);
-  if (auto j = f.object("jointProps")) d.jointProps = readJoint(*j);
+  if (auto p = f.object("pointProps")) {
+    d.pointProps = readPoints(*p);
+  }
+  if (auto t = f.object("textProps")) {
+    d.textProps = readText(*t);
+  }
+  if (auto b = f.object("btnProps")) {
+    d.btnProps = readButton(*b);
+  }
+  if (auto j = f.object("jointProps")) {
+    d.jointProps = readJoint(*j);
+  }
   if (auto p = f.object("followPathProps")) {
     d.followPathProps = std::make_shared<PathFollowDescription>(readFollow(*p));
   }
