@@ -4,6 +4,14 @@
 #include <cmath>
 
 namespace lib {
+namespace {
+
+/// Far past any level's size; a number beyond it is a typo, and would overflow the physics.
+constexpr double kLargest = 1e7;
+
+bool inRange(const nlohmann::json& value) { return std::abs(value.get<double>()) <= kLargest; }
+
+}  // namespace
 
 Fields::Fields(const nlohmann::json& object, std::string where)
     : json_(&object), where_(std::move(where)) {
@@ -25,6 +33,7 @@ std::optional<double> Fields::number(const char* key) const {
   const auto* value = get(key);
   if (!value) return std::nullopt;
   if (!value->is_number()) wrongType(key, "a number");
+  if (!inRange(*value)) fail(std::string("\"") + key + "\" is out of range");
   return value->get<double>();
 }
 
@@ -51,8 +60,9 @@ std::optional<std::string> Fields::text(const char* key) const {
 std::optional<std::vector<double>> Fields::numbers(const char* key) const {
   const auto* value = get(key);
   if (!value) return std::nullopt;
-  const bool ok = value->is_array() &&
-                  std::all_of(value->begin(), value->end(), [](auto& v) { return v.is_number(); });
+  const bool ok = value->is_array() && std::all_of(value->begin(), value->end(), [](auto& v) {
+                    return v.is_number() && inRange(v);
+                  });
   if (!ok) wrongType(key, "a list of numbers");
   return value->get<std::vector<double>>();
 }
