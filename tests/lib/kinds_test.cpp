@@ -109,6 +109,10 @@ TEST_F(KindsTest, PathsDrawASegmentBetweenEachPairOfPoints) {
     auto hidden = level->createObject("move", description);
     EXPECT_EQ((std::pair{hidden->view->width(), hidden->view->height()}), (std::pair{c.w, c.h}));
   }
+  // Lists of unequal length are walked as far as both go.
+  description.pointProps = lib::PointDescription{{0, 10, 20}, {0, 5}, "Display"};
+  auto uneven = level->createObject("move", description);
+  EXPECT_EQ(dynamic_cast<platform::Group*>(uneven->view.get())->numChildren(), 1u);
   auto bare = build(R"({"name": "b", "objType": "VXObjectBezier", "x": 0, "y": 0,
     "pointProps": {"xPoints": [0, 1], "yPoints": [0, 1], "outputType": "Display"}})");
   EXPECT_FALSE(bare->view);

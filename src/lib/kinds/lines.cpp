@@ -1,5 +1,6 @@
 // Curves and paths: a group at the object's position holding one line per segment, and a body
 // of one thin element per segment, so that what is dropped on the line rests on it.
+#include <algorithm>
 #include <cstdio>
 
 #include "lib/helper.hpp"
@@ -127,7 +128,7 @@ KindBuild buildPath(const KindArgs& a) {
   }
   const auto& points = *a.object.points;
   const double sx = a.helper.contentScaleX, sy = a.helper.contentScaleY;
-  const std::size_t n = points.xPoints.size();
+  const std::size_t n = std::min(points.xPoints.size(), points.yPoints.size());
   if (displayed(d)) {
     Segments segments{a, *group.get()};
     for (std::size_t i = 0; i + 1 < n; ++i) {
