@@ -1,0 +1,50 @@
+#pragma once
+// A benchmark main that, after the usual console report, prints the ratios between pairs of
+// benchmarks of the same run, so that a figure never mixes two runs of a loaded machine.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  /// "what: a / b = ratio (target)" for each pair that ran.
+  void printRatios(const std::vector<std::pair<std::string, std::string>>& pairs,
+                   double target) const {
+    for (const auto& [a, b] : pairs) {
+      const auto ta = times_.find(a), tb = times_.find(b);
+      if (ta == times_.end() || tb == times_.end() || tb->second <= 0) continue;
+      std::printf("ratio %s / %s = %.3f (target at most %.2f)\n", a.c_str(), b.c_str(),
+                  ta->second / tb->second, target);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace bench
+
+/// main() for a benchmark file whose ratios are the given pairs.
+#define BENCH_MAIN_WITH_RATIOS(target, ...)                         \
+  int main(int argc, char** argv) {                                 \
+    benchmark::Initialize(&argc, argv);                             \
+    bench::RatioReporter reporter;                                  \
+    benchmark::RunSpecifiedBenchmarks(&reporter);                   \
+    reporter.printRatios({__VA_ARGS__}, target);                    \
+    benchmark::Shutdown();                                          \
+    return 0;                                                       \
+  }

@@ -1,0 +1,94 @@
+#include "session.hpp"
+
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "screens/command_line.hpp"
+
+namespace bench {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> routeLines(int level) {
+  const char* chosen = std::getenv("ROOFTOP_BENCH_ROUTE");
+  const fs::path file =
+      chosen != nullptr && *chosen != '\0'
+          ? fs::path(chosen)
+          : fs::path(ROOFTOP_SOURCE_DIR) / "tests" / "routes" /
+                ("level" + std::to_string(level) + ".txt");
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (!lines.empty()) return lines;
+  // The drop onto the start box takes about two seconds; after it, a jump every 1.3 s.
+  lines.push_back("tick 150");
+  for (int i = 0; i < 12; ++i) {
+    lines.push_back("down 1 860 500");
+    lines.push_back("tick 20");
+    lines.push_back("up 1");
+    lines.push_back("tick 58");
+  }
+  return lines;
+}
+
+std::string commandOf(const std::string& line) {
+  std::istringstream in(playtest::withoutComment(line));
+  std::string name;
+  in >> name;
+  return name;
+}
+
+}  // namespace
+
+std::vector<std::string> routeFor(int level) {
+  // Waits and checks read the whole state each tick; the play alone is what is measured, so a
+  // wait becomes the ticks it took (a run is a function of its seed and input) and checks go.
+  std::vector<std::string> play;
+  Session session(level);
+  for (const std::string& line : routeLines(level)) {
+    const std::string name = commandOf(line);
+    const std::int64_t before = session.platform().clock.tick();
+    session.run(line);
+    if (name == "until") {
+      play.push_back("tick " + std::to_string(session.platform().clock.tick() - before));
+    } else if (name != "expect" && name != "state" && name != "objects" && name != "shot" &&
+               !name.empty()) {
+      play.push_back(line);
+    }
+  }
+  return play;
+}
+
+Session::Session(int level, int width, int height) {
+  screens::CommandLine options;
+  options.assets = (fs::path(ROOFTOP_SOURCE_DIR) / "assets").string();
+  options.size = std::to_string(width) + "x" + std::to_string(height);
+  const platform::HostOptions host =
+      screens::hostOptions(options, screens::freshTemporaryFolder(), true);
+  app_ = std::make_unique<screens::App>(host);
+  app_->launch(false);
+  app_->enterLevel(level);
+  script_ = std::make_unique<playtest::Script>(*app_, sink_);
+}
+
+Session::~Session() {
+  const fs::path data = app_->host().context().store.folder();
+  script_.reset();
+  app_.reset();
+  std::error_code error;
+  fs::remove_all(data, error);
+}
+
+void Session::run(const std::string& line) {
+  const playtest::Outcome outcome = script_->run(line);
+  if (!outcome.ok) throw std::runtime_error(line + ": found " + outcome.found);
+}
+
+void Session::runAll(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) run(line);
+}
+
+}  // namespace bench
