@@ -1,6 +1,8 @@
-// levelshot ASSETS LEVEL OUT.png: draws a whole level world into a picture, with its invisible
-// floors and boxes shown, so that a level's writer can see what the file builds.
+// levelshot ASSETS LEVEL OUT.png [TICKS]: draws a whole level world into a picture, with its
+// invisible floors and boxes shown, so that a level's writer can see what the file builds;
+// with TICKS, after that many ticks of physics and per-frame listeners (nurses settled).
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "lib/loader.hpp"
@@ -29,9 +31,9 @@ void revealRectangles(lib::Level& level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr
-        << "usage: levelshot ASSETS_DIR LEVEL OUT.png (e.g. levelshot assets level1 l1.png)\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: levelshot ASSETS_DIR LEVEL OUT.png [TICKS] (e.g. levelshot assets level1 "
+                 "l1.png)\n";
     return 2;
   }
   platform::Display display(argv[1]);
@@ -50,6 +52,17 @@ int main(int argc, char** argv) {
   try {
     auto level = lib::VX_Loader::loadLevel(runtime, argv[2]);
     revealRectangles(*level);
+    const int ticks = argc == 5 ? std::atoi(argv[4]) : 0;
+    physics.setScale(30);
+    physics.start();
+    level->initLevel();
+    for (int i = 0; i < ticks; ++i) {
+      clock.advance();
+      tweens.update();
+      frames.dispatch({clock.ms()});
+      physics.step();
+      display.tick(platform::kTickMs);
+    }
     auto canvas = platform::Canvas::offscreen(4800, 384, kWorldWidth, kWorldHeight + 128);
     if (!canvas) {
       throw std::runtime_error("no off-screen canvas");
