@@ -325,16 +325,22 @@ def pill_image(w, h):
 
 
 def bullet(w, h):
-    """The toy blaster's shot: a bright bolt flying right with a short fading tail."""
+    """The toy blaster's shot: a hot round bolt flying right, trailing a tapered coral flame."""
     s = []
     cy = h / 2.0
-    s.append('<path d="M1 %s Q%s %s %s %s L%s %s Q%s %s 1 %s Z" fill="%s" opacity="0.55"/>'
-             % (f(cy), f(w * 0.4), f(cy - 5.5), f(w * 0.62), f(cy - 5.5), f(w * 0.62), f(cy + 5.5),
-                f(w * 0.4), f(cy + 5.5), f(cy), col("mint")))
-    s.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s" stroke="%s" stroke-width="2"/>'
-             % (f(w * 0.3), f(cy - 6), f(w * 0.7 - 1.5), f(12), f(6), col("sun"), OUTLINE))
-    s.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"/>'
-             % (f(w * 0.48), f(cy - 3.5), f(w * 0.4), f(5), f(2.5), "#fffbe0"))
+    r = h / 2.0 - 1.5
+    cx = w - r - 1.5
+    # the tail: a coral flame with a sun-yellow heart, both tapering to a point behind the bolt
+    s.append('<path d="M0.5 %s Q%s %s %s %s L%s %s Q%s %s 0.5 %s Z" fill="%s"/>'
+             % (f(cy), f(cx - r * 1.6), f(cy - r * 0.95), f(cx), f(cy - r * 0.95), f(cx), f(cy + r * 0.95),
+                f(cx - r * 1.6), f(cy + r * 0.95), f(cy), col("coral")))
+    s.append('<path d="M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" fill="%s"/>'
+             % (f(w * 0.22), f(cy), f(cx - r * 1.2), f(cy - r * 0.55), f(cx), f(cy - r * 0.55), f(cx),
+                f(cy + r * 0.55), f(cx - r * 1.2), f(cy + r * 0.55), f(w * 0.22), f(cy), col("sun")))
+    # the bolt: sun yellow in a plum rim, its upper left lit, a white-hot core
+    s.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="2"/>'
+             % (f(cx), f(cy), f(r), col("sun"), OUTLINE))
+    s.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(cx - r * 0.22), f(cy - r * 0.22), f(r * 0.45), "#fffbe0"))
     return doc(w, h, "".join(s))
 
 
@@ -351,10 +357,15 @@ def hud_panel(w, h, kind):
     """A badge on the left and a dark plate in which the game writes the count."""
     s = []
     plate = mix(PLUM, "#000000", 0.1)
-    s.append('<path d="%s" fill="%s" fill-opacity="0.82" stroke="%s" stroke-width="%s"/>'
-             % (rrect_path(30, 1.5, 104, 33, 14), plate, OUTLINE, OW))
-    s.append('<path d="M44 7 H118" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
-             % light(plate, 0.7))
+    outline = rrect_path(30, 1.5, 104, 33, 14)
+    # a pale halo outside the rim keeps the plate apart from a dark dusk sky
+    s.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" opacity="0.45"/>'
+             % (outline, col("cream"), f(OW + 3)))
+    s.append('<path d="%s" fill="%s" fill-opacity="0.9" stroke="%s" stroke-width="%s"/>'
+             % (outline, plate, OUTLINE, OW))
+    # one glint along the upper right corner, clear of the count the game writes in the middle
+    s.append('<path d="M116 6 Q128 6 129.5 15" fill="none" stroke="%s" stroke-width="3" '
+             'stroke-linecap="round" opacity="0.4"/>' % light(plate, 0.7))
     cx, cy, r = 27, 26, 23.5
     face = col("teal") if kind == "coin" else col("coral")
     s.append(round_face(cx, cy, r, face, lip=3, uid=kind))
