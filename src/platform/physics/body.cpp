@@ -68,23 +68,25 @@ DisplayObject* BodyImpl::object() const {
   return o && !o->isRemoved() ? o : nullptr;
 }
 
-void BodyImpl::syncFromObject() {
-  DisplayObject* o = object();
-  if (!moved_ || !body_ || !o) return;
+void BodyImpl::syncFromObject(const DisplayObject& o, bool someAsleep) {
+  if (!moved_ || !body_) return;
   moved_ = false;
-  body_->SetTransform(world_.toMetres({o->x(), o->y()}),
-                      static_cast<float>(o->rotation() * kRadiansPerDegree));
+  body_->SetTransform(world_.toMetres({o.x(), o.y()}),
+                      static_cast<float>(o.rotation() * kRadiansPerDegree));
   if (body_->GetType() == b2_dynamicBody) {
     body_->SetAwake(true);
   } else {
-    wakeNeighbours();
+    wakeNeighbours(someAsleep);
   }
 }
 
 /// A moved static or kinematic body finds its new contacts, but the engine only looks for them
-/// around bodies that are awake; so the bodies it touches or now overlaps are woken.
-void BodyImpl::wakeNeighbours() {
+/// around bodies that are awake; so the bodies it touches or now overlaps are woken. The search
+/// for overlaps, a query of the whole tree for each moved body, is made only when some body
+/// sleeps: a level that scrolls moves all its bodies every tick.
+void BodyImpl::wakeNeighbours(bool someAsleep) {
   for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+  if (!someAsleep) return;
   struct Waker : b2QueryCallback {
     b2Body* self;
     bool ReportFixture(b2Fixture* f) override {
@@ -103,25 +105,44 @@ void BodyImpl::wakeNeighbours() {
 }
 
 void BodyImpl::writeToObject() {
+  if (!body_ || body_->GetType() == b2_staticBody || !body_->IsAwake()) return;
   DisplayObject* o = object();
-  if (!body_ || !o || body_->GetType() == b2_staticBody || !body_->IsAwake()) return;
+  if (!o) return;
   const Vec2 p = world_.toUnits(body_->GetPosition());
   o->setPosition(p.x, p.y);
   if (!body_->IsFixedRotation()) o->setRotation(body_->GetAngle() / kRadiansPerDegree);
 }
 
+std::vector<BodyImpl::Listener> BodyImpl::takeListeners() {
+  std::vector<Listener> copy = std::move(spare_);
+  spare_.clear();
+  copy.assign(listeners_.begin(), listeners_.end());
+  return copy;
+}
+
+void BodyImpl::giveBack(std::vector<Listener>&& copy) {
+  copy.clear();
+  if (copy.capacity() > spare_.capacity()) spare_ = std::move(copy);
+}
+
 void BodyImpl::notifyCollision(const CollisionEvent& event) {
-  for (const Listener& l : std::vector<Listener>(listeners_)) {
-    if (ended_) return;
+  if (listeners_.empty()) return;
+  std::vector<Listener> heard = takeListeners();
+  for (const Listener& l : heard) {
+    if (ended_) break;
     if (l.collision) l.collision(event);
   }
+  giveBack(std::move(heard));
 }
 
 void BodyImpl::notifyPreCollision(PreCollisionEvent& event) {
-  for (const Listener& l : std::vector<Listener>(listeners_)) {
-    if (ended_) return;
+  if (listeners_.empty()) return;
+  std::vector<Listener> heard = takeListeners();
+  for (const Listener& l : heard) {
+    if (ended_) break;
     if (l.preCollision) l.preCollision(event);
   }
+  giveBack(std::move(heard));
 }
 
 int BodyImpl::addCollisionListener(std::function<void(const CollisionEvent&)> fn) {

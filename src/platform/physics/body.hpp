@@ -28,7 +28,9 @@ class BodyImpl final : public Body {
   [[nodiscard]] DisplayObject* object() const;
   [[nodiscard]] Ref<DisplayObject> objectRef() const { return Ref<DisplayObject>(object_.lock()); }
   void markMoved() { moved_ = true; }
-  void syncFromObject();
+  /// Moves the engine's body to its object when the object was moved. The sleeping bodies it
+  /// now overlaps are woken; they are looked for only when `someAsleep`.
+  void syncFromObject(const DisplayObject& object, bool someAsleep);
   void writeToObject();
 
   void notifyCollision(const CollisionEvent& event);
@@ -69,7 +71,11 @@ class BodyImpl final : public Body {
   void now(std::function<void(b2Body&)> fn);
   /// Applies fn when the engine allows changes: now, or right after the step.
   void later(std::function<void(b2Body&)> fn);
-  void wakeNeighbours();
+  void wakeNeighbours(bool someAsleep);
+  /// A copy of the listeners to go through, so that listeners may come and go meanwhile; its
+  /// storage is kept between hearings, so that a step with contacts allocates nothing.
+  std::vector<Listener> takeListeners();
+  void giveBack(std::vector<Listener>&& copy);
 
   Physics::World& world_;
   std::uint64_t serial_;
@@ -80,6 +86,7 @@ class BodyImpl final : public Body {
   bool ended_ = false;
   bool moved_ = false;
   std::vector<Listener> listeners_;
+  std::vector<Listener> spare_;
   int nextListener_ = 1;
 };
 

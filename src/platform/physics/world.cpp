@@ -84,12 +84,20 @@ void Physics::World::endBody(BodyImpl& body) {
 }
 
 void Physics::World::syncMovedObjects() {
+  bool someAsleep = false;
+  for (const b2Body* b = world.GetBodyList(); b && !someAsleep; b = b->GetNext()) {
+    someAsleep = b->GetType() == b2_dynamicBody && !b->IsAwake();
+  }
   std::vector<BodyImpl*> orphans;  // objects freed without a removal event
   for (auto& b : bodies) {
-    if (!b->hasEnded() && !b->object()) orphans.push_back(b.get());
+    if (b->hasEnded()) continue;
+    if (const DisplayObject* o = b->object()) {
+      b->syncFromObject(*o, someAsleep);
+    } else {
+      orphans.push_back(b.get());
+    }
   }
   for (BodyImpl* b : orphans) endBody(*b);
-  for (auto& b : bodies) b->syncFromObject();
 }
 
 void Physics::World::writeBackPositions() {
