@@ -41,17 +41,17 @@ void expectPicture(const std::string& file, Size size) {
 const std::map<std::string, Size>& screenPictures() {
   static const std::map<std::string, Size> table = [] {
     std::map<std::string, Size> t = {
-        {"bgYellow", {960, 640}},   {"logo", {552, 355}},        {"splash_H", {206, 640}},
-        {"antibio", {68, 52}},      {"bgMenu", {628, 428}},      {"btnOk", {91, 95}},
-        {"btn_on", {236, 62}},      {"btn_off", {236, 62}},      {"boxFin", {561, 554}},
-        {"starFin", {76, 73}},      {"btnMenu", {90, 94}},       {"btnReload", {90, 94}},
-        {"btnNext", {90, 94}},      {"btnResume", {90, 94}},     {"btnHome", {90, 94}},
-        {"otherGames", {800, 557}}, {"btn_red", {89, 90}},       {"btn_red_press", {89, 90}},
-        {"btn_quit", {89, 90}},     {"hudCoin", {160, 55}},      {"hudHealth", {159, 55}},
-        {"btnPause", {90, 95}},     {"btnGun", {101, 101}},      {"btnJump", {90, 94}},
-        {"touchZone", {200, 300}},  {"bullet", {26, 16}},        {"boxPause", {645, 366}},
-        {"boxLevel", {780, 540}},   {"lvlBox", {150, 140}},      {"lvlLock", {50, 60}},
-        {"star", {34, 33}},         {"prev", {80, 96}},          {"next", {80, 96}},
+        {"bgYellow", {960, 640}},   {"logo", {552, 355}},    {"splash_H", {206, 640}},
+        {"antibio", {68, 52}},      {"bgMenu", {628, 428}},  {"btnOk", {91, 95}},
+        {"btn_on", {236, 62}},      {"btn_off", {236, 62}},  {"boxFin", {561, 554}},
+        {"starFin", {76, 73}},      {"btnMenu", {90, 94}},   {"btnReload", {90, 94}},
+        {"btnNext", {90, 94}},      {"btnResume", {90, 94}}, {"btnHome", {90, 94}},
+        {"otherGames", {800, 557}}, {"btn_red", {89, 90}},   {"btn_red_press", {89, 90}},
+        {"btn_quit", {89, 90}},     {"hudCoin", {160, 55}},  {"hudHealth", {159, 55}},
+        {"btnPause", {90, 95}},     {"btnGun", {101, 101}},  {"btnJump", {90, 94}},
+        {"touchZone", {200, 300}},  {"bullet", {26, 16}},    {"boxPause", {645, 366}},
+        {"boxLevel", {780, 540}},   {"lvlBox", {150, 140}},  {"lvlLock", {50, 60}},
+        {"star", {34, 33}},         {"prev", {80, 96}},      {"next", {80, 96}},
     };
     const std::map<std::string, Size> signposts = {
         {"settings", {169, 184}}, {"play", {158, 246}}, {"more", {169, 184}}, {"rate", {169, 399}}};
@@ -103,8 +103,8 @@ TEST(AssetFiles, EveryPictureTheScreensNameIsInTheTable) {
             ADD_FAILURE() << where << " names " << (*m)[1] << ".png, which the table lacks";
           } else if ((*m)[2].matched) {
             const Size inCode{std::stoi((*m)[2]), std::stoi((*m)[3])};
-            EXPECT_EQ(inCode, row->second) << where << " draws " << (*m)[1] << ".png at "
-                                           << describe(inCode);
+            EXPECT_EQ(inCode, row->second)
+                << where << " draws " << (*m)[1] << ".png at " << describe(inCode);
           }
         }
       }
@@ -162,7 +162,8 @@ TEST(AssetFiles, HeroAttachmentImagesMatchTheirRegionsAtTheHerosScale) {
 
 TEST(AssetFiles, SoundsAndMusicAreWavesAt44100Hz) {
   std::vector<std::string> files;
-  for (const char* name : screens::kSoundNames) files.push_back(std::string("audio/") + name + ".wav");
+  for (const char* name : screens::kSoundNames)
+    files.push_back(std::string("audio/") + name + ".wav");
   files.push_back("audio/music.wav");
   ASSERT_EQ(files.size(), 11U);
   for (const std::string& file : files) {

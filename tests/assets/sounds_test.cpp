@@ -64,7 +64,7 @@ TEST(LoopSeam, TellsAWholeNumberOfPeriodsFromACutOne) {
   EXPECT_TRUE(loopsSmoothly(sine(441, 20, 20000), 1, 0));
   EXPECT_TRUE(loopsSmoothly(sine(441, 20, 20000, 1.3), 1, 0));
   EXPECT_FALSE(loopsSmoothly(sine(441, 20.25, 20000), 1, 0));  // ends at a crest, starts at zero
-  EXPECT_FALSE(loopsSmoothly(sine(441, 20.5, 20000), 1, 0));  // meets zero going the wrong way
+  EXPECT_FALSE(loopsSmoothly(sine(441, 20.5, 20000), 1, 0));   // meets zero going the wrong way
   // Stereo: a left channel that loops cleanly does not hide a right one that clicks.
   const std::vector<std::int16_t> left = sine(980, 45, 20000), right = sine(441, 20.25, 20000);
   std::vector<std::int16_t> both;
