@@ -159,7 +159,8 @@ def star_shape(cx, cy, r, fill=None, uid="s", glow=True, ow=None):
 
 def star_image(w, h, uid):
     ow = OW if w >= 50 else 2.0
-    r = min(w, h * 1.05) / 2.0 - ow - 1
+    # the small star keeps a margin, so that on its tile's tray it sits clear of the tray's edges
+    r = min(w, h * 1.05) / 2.0 - ow - (1 if w >= 50 else 2.5)
     return doc(w, h, star_shape(w / 2.0, h / 2.0 + r * 0.07, r, uid=uid, ow=ow))
 
 
@@ -208,10 +209,17 @@ def level_tile(w, h):
     s.append('<path d="%s" fill="%s"/>' % (rrect_path(x, y, tw, th, 22), shade(face, 0.14)))
     s.append('<path d="%s" fill="%s" clip-path="url(#tface)"/>'
              % (rrect_path(x - 4, y - 4, tw - 2, th - 3, 22), face))
-    # star tray along the lower edge
-    tray_h = 40
-    s.append('<path d="%s" fill="%s"/>' % (rrect_path(x + 10, y + th - tray_h - 8, tw - 20, tray_h, 14),
+    # star tray along the lower edge, centred on the row of stars the grid lays 111 below the top
+    tray_h = 35
+    s.append('<path d="%s" fill="%s"/>' % (rrect_path(x + 10, h * 0.79 - tray_h / 2, tw - 20, tray_h, 13),
                                            shade(face, 0.42)))
+    # three sockets pressed into the tray where the grid lays the stars: a locked level shows
+    # them empty, an open one fills them
+    socket = shade(face, 0.58)
+    for i in (1, 2, 3):
+        points = pts(star_points(w * i / 4.0, 112.4, 12.5, 6.25))
+        s.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
+                 % (points, socket, socket))
     # glint
     s.append('<path d="M%s %s H%s" stroke="%s" stroke-width="6" stroke-linecap="round" opacity="0.8"/>'
              % (f(x + 20), f(y + 10), f(x + tw * 0.45), light(face, 0.55)))
