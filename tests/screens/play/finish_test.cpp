@@ -20,6 +20,7 @@ TEST(PlayFinish, TheBoxWritesTheStarsUnlocksTheNextLevelAndTheHelicopterLeaves) 
   PlayGame game(3);
   auto& context = game.context();
   EXPECT_FALSE(game.game().lm->getLockStatus(4).isOpen());
+  game.game().lm->updateStars(3, 3);  // a better earlier clear, which this one replaces
   auto* heli = dynamic_cast<platform::Sprite*>(game.object("game", "heli"));
   ASSERT_NE(heli, nullptr);
   ASSERT_TRUE(game.landed());

@@ -1,6 +1,9 @@
 // Nurses on the fixture level 2: four nurses along one long roof, at 900, 1050, 1600 and 2300,
 // so that the first two come within one second of each other and the others well apart.
 
+#include <cmath>
+#include <vector>
+
 #include "play_fixture.hpp"
 
 namespace screens::play::testing {
@@ -67,15 +70,46 @@ TEST(PlayNurses, EachTouchOutsideTheBlinkingSecondCostsALifeAndTheLastKills) {
   ASSERT_TRUE(game.until([&] { return game.run()["dead"] == true; }));
   EXPECT_EQ(game.run()["lives"], 0);
   const double scroll = game.scroll();
+  game.tick(20);
+  EXPECT_DOUBLE_EQ(game.scroll(), scroll);  // the scrolling has stopped
 
-  // The finish overlay opens a second after the fatal touch; the scrolling has stopped.
-  game.tick(55);
+  // The finish overlay opens a second after the fatal touch, a pause not holding the wait, and
+  // takes the pause overlay's place without resuming the run.
+  game.tap(kPausePoint);
+  auto& context = game.context();
+  EXPECT_EQ(context.composer.overlay(), "scenePause");
+  game.tick(33);
   EXPECT_TRUE(game.finishes.empty());
   ASSERT_TRUE(game.until([&] { return !game.finishes.empty(); }, 10));
   EXPECT_EQ(game.finishes[0].reason, "die");
   EXPECT_EQ(game.finishes[0].numberOfStar, 0);
-  EXPECT_DOUBLE_EQ(game.scroll(), scroll);
-  EXPECT_FALSE(game.context().audio.isActive(6));
+  EXPECT_EQ(context.composer.overlay(), "sceneFinish");
+  EXPECT_EQ(game.run()["paused"], true);
+  EXPECT_FALSE(context.audio.isActive(6));
+}
+
+TEST(PlayNurses, EachWalksTwentyUnitsASecondAndTurnsEverySecondFromSetUp) {
+  PlayGame game(2);
+  auto* nurse = game.object("move", "img_24");  // far enough to walk alone for seconds
+  ASSERT_NE(nurse, nullptr);
+  const double xScale = nurse->xScale();
+  auto walked = [&] { return nurse->x() + game.scroll(); };
+  double last = walked();
+  int heading = 0;
+  std::vector<int> turns;
+  for (int tick = 1; tick <= 200; ++tick) {
+    game.tick();
+    const double step = walked() - last;
+    last = walked();
+    EXPECT_NEAR(std::abs(step), 20.0 / 60, 0.01) << tick;
+    const int now = step > 0 ? 1 : -1;
+    if (heading != 0 && now != heading) turns.push_back(tick);
+    heading = now;
+  }
+  ASSERT_EQ(turns.size(), 3u);  // before the start box, after it and during the run alike
+  EXPECT_EQ(turns[1] - turns[0], 60);
+  EXPECT_EQ(turns[2] - turns[1], 60);
+  EXPECT_EQ(nurse->xScale(), xScale);  // the turning never mirrors her picture
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // lower roof, an upper roof above its middle, two pills and a gap at the end.
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "play_fixture.hpp"
 
@@ -18,11 +20,25 @@ TEST(PlayRun, SheDropsThroughTheStartBoxAndLandsOnTheRoofBelowIt) {
   EXPECT_NEAR(game.heroY(), -150, 1);
   EXPECT_NEAR(context.audio.volume(6), 0.1, 1e-9);
 
-  // Before the start box nothing scrolls and the hero cannot jump.
+  // Before the start box nothing scrolls and the counters stay empty.
   game.tick(20);
   EXPECT_EQ(game.run()["started"], false);
   EXPECT_DOUBLE_EQ(game.scroll(), 0);
   EXPECT_GT(game.heroY(), -150);
+  auto counters = [&] {
+    std::vector<std::string> texts;
+    for (const auto& child : context.composer.find("sceneGame")->view().children()) {
+      if (auto* text = dynamic_cast<platform::Text*>(child.get())) texts.push_back(text->text());
+    }
+    return texts;
+  };
+  EXPECT_EQ(counters(), (std::vector<std::string>{"Level: 1", "", ""}));
+
+  // The first frame of the run counts the time since the start box, not since the scene began.
+  ASSERT_TRUE(game.until([&] { return game.run()["started"] == true; }));
+  game.tick();
+  EXPECT_NEAR(game.scroll(), 240.0 / 60, 0.01);
+  EXPECT_EQ(counters(), (std::vector<std::string>{"Level: 1", "0", "3"}));
 
   ASSERT_TRUE(game.landed());
   EXPECT_NEAR(game.heroY(), kStanding, 2);
