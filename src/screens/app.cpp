@@ -19,7 +19,9 @@ void App::launch(bool loadingCard) {
   applyConfig(config_, game_->platform.display);
   startUp(*game_);
   registerScenes(*game_, playScene);
-  if (loadingCard) showLoadingCard(*game_);
+  if (loadingCard) {
+    showLoadingCard(*game_);
+  }
 }
 
 void App::enterLevel(int level) {

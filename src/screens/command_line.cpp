@@ -28,7 +28,9 @@ fs::path programFolder() {
 
 fs::path defaultAssets() {
   const fs::path beside = programFolder() / ".." / "assets";
-  if (fs::is_directory(beside)) return fs::weakly_canonical(beside);
+  if (fs::is_directory(beside)) {
+    return fs::weakly_canonical(beside);
+  }
   return fs::path(ROOFTOP_SOURCE_DIR) / "assets";
 }
 
@@ -49,7 +51,9 @@ bool isSet(const char* name) {
 
 /// A window needs a display server; without one the video system would quietly draw nowhere.
 void requireDisplay() {
-  if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER")) return;
+  if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER")) {
+    return;
+  }
   throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
@@ -70,8 +74,12 @@ platform::HostOptions hostOptions(const CommandLine& options, const fs::path& de
   if (!fs::is_directory(host.data)) {
     throw std::runtime_error("the data folder " + host.data.string() + " cannot be made");
   }
-  if (!options.size.empty()) parseSize(options.size, host);
-  if (!headless) requireDisplay();
+  if (!options.size.empty()) {
+    parseSize(options.size, host);
+  }
+  if (!headless) {
+    requireDisplay();
+  }
   return host;
 }
 

@@ -13,14 +13,18 @@ class LinkBuilder {
   /// The value of a setting; an empty one is remembered as the missing one.
   std::string need(const std::string& path) {
     std::string value = settings_->text(path);
-    if (value.empty() && missing_.empty()) missing_ = path;
+    if (value.empty() && missing_.empty()) {
+      missing_ = path;
+    }
     return value;
   }
 
   Link make(const std::string& page, const std::string& pathAndQuery) {
     const std::string scheme = need(page + ".scheme");
     const std::string host = need(page + ".host");
-    if (!missing_.empty()) return {"", missing_};
+    if (!missing_.empty()) {
+      return {"", missing_};
+    }
     return {scheme + "://" + host + pathAndQuery, ""};
   }
 
@@ -33,7 +37,9 @@ class LinkBuilder {
 
 bool opensStoreApp(const std::string& version) {
   for (std::size_t i = 0; i + 2 < version.size(); ++i) {
-    if (version[i] == '7' && version[i + 2] == '0') return true;
+    if (version[i] == '7' && version[i + 2] == '0') {
+      return true;
+    }
   }
   return false;
 }
@@ -43,7 +49,9 @@ Link gamePageLink(const platform::Settings& settings, const std::string& platfor
   LinkBuilder links(settings);
   if (platformName == "iPhone OS") {
     const std::string id = links.need("links.ios.gameStoreId");
-    if (opensStoreApp(version)) return links.make("links.ios.storeApp", "/app/id" + id);
+    if (opensStoreApp(version)) {
+      return links.make("links.ios.storeApp", "/app/id" + id);
+    }
     return links.make("links.ios.reviewsPage",
                       "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" + id +
                           "&pageNumber=0&sortOrdering=2&type=Purple+Software&mt=8");

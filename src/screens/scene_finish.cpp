@@ -17,21 +17,27 @@ class FinishScene : public MenuScene {
   using MenuScene::MenuScene;
 
   void create(const platform::SceneEvent& event) override {
-    if (const auto* params = std::any_cast<FinishOverlayParams>(&event.params)) params_ = *params;
+    if (const auto* params = std::any_cast<FinishOverlayParams>(&event.params)) {
+      params_ = *params;
+    }
     const ScreenMetrics& m = metrics();
     const bool cleared = params_.reason == "finish";
     dimBehind(game_, view());
     picture(game_, view(), "images/boxFin.png", 561, 554, m.centerX, m.centerY);
     title_ = game_.platform.display.newText(view(), cleared ? "LEVEL CLEARED!" : "YOU DIED!",
                                             m.centerX + 300, m.centerY - 238, game_.fontGame, 42);
-    if (cleared) placeStars();
+    if (cleared) {
+      placeStars();
+    }
     label(game_, view(), "Pills collected:", 26, m.centerX, m.centerY - 60);
     label(game_, view(), std::to_string(params_.numberOfPills), 100, m.centerX, m.centerY + 20);
     placeButtons(cleared);
   }
 
   void show(const platform::SceneEvent& event) override {
-    if (event.phase != platform::ScenePhase::Did) return;
+    if (event.phase != platform::ScenePhase::Did) {
+      return;
+    }
     game_.play("menu");
     const ScreenMetrics& m = metrics();
     scope_.to(title_, {.x = m.centerX}, {.timeMs = 1000, .easing = platform::Easing::OutElastic});
@@ -80,8 +86,12 @@ void FinishScene::placeStars() {
   };
   const double row = m.centerY - 126;
   star(m.screenLeft - 70, row, {.x = m.centerX - 116});
-  if (params_.numberOfStar >= 2) star(m.centerX, m.screenHeight + 70, {.y = row});
-  if (params_.numberOfStar == 3) star(m.screenWidth + 70, row, {.x = m.centerX + 116});
+  if (params_.numberOfStar >= 2) {
+    star(m.centerX, m.screenHeight + 70, {.y = row});
+  }
+  if (params_.numberOfStar == 3) {
+    star(m.screenWidth + 70, row, {.x = m.centerX + 116});
+  }
 }
 
 void FinishScene::placeButtons(bool cleared) {
@@ -89,7 +99,9 @@ void FinishScene::placeButtons(bool cleared) {
   roundButton("menu", "images/btnMenu.png", cleared ? cx - 120 : cx - 100, [this] { toMenu(); });
   roundButton("reload", "images/btnReload.png", cleared ? cx : cx + 100,
               [this] { composer().gotoScene("sceneReload"); });
-  if (cleared) roundButton("next", "images/btnNext.png", cx + 120, [this] { toNext(); });
+  if (cleared) {
+    roundButton("next", "images/btnNext.png", cx + 120, [this] { toNext(); });
+  }
 }
 
 }  // namespace

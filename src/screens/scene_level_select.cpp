@@ -25,7 +25,9 @@ class LevelSelectScene : public MenuScene {
   }
 
   void show(const platform::SceneEvent& event) override {
-    if (event.phase == platform::ScenePhase::Did) composer().removeHidden();
+    if (event.phase == platform::ScenePhase::Did) {
+      composer().removeHidden();
+    }
   }
 };
 

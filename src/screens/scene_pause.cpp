@@ -33,8 +33,12 @@ class PauseScene : public MenuScene {
   void show(const platform::SceneEvent&) override { releasedButton_.clear(); }
 
   void hide(const platform::SceneEvent& event) override {
-    if (event.phase != platform::ScenePhase::Did || releasedButton_ != "resume") return;
-    if (auto* play = dynamic_cast<PlayApi*>(composer().find(event.parent))) play->pauseGame();
+    if (event.phase != platform::ScenePhase::Did || releasedButton_ != "resume") {
+      return;
+    }
+    if (auto* play = dynamic_cast<PlayApi*>(composer().find(event.parent))) {
+      play->pauseGame();
+    }
   }
 
  private:
@@ -54,7 +58,9 @@ class ReloadScene : public MenuScene {
   using MenuScene::MenuScene;
 
   void show(const platform::SceneEvent& event) override {
-    if (event.phase != platform::ScenePhase::Did) return;
+    if (event.phase != platform::ScenePhase::Did) {
+      return;
+    }
     composer().removeScene("sceneGame");
     composer().gotoScene("sceneGame");
   }

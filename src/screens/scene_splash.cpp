@@ -34,19 +34,25 @@ class SplashScene : public MenuScene {
   }
 
   void show(const platform::SceneEvent& event) override {
-    if (event.phase != platform::ScenePhase::Did) return;
+    if (event.phase != platform::ScenePhase::Did) {
+      return;
+    }
     otherGamesTimer_ = scope_.after(500, [this] { showOtherGames(); });
     composer().removeHidden();
   }
 
   void hide(const platform::SceneEvent& event) override {
-    if (event.phase != platform::ScenePhase::Will) return;
+    if (event.phase != platform::ScenePhase::Will) {
+      return;
+    }
     scope_.cancel(pillTimer_);
     scope_.cancel(otherGamesTimer_);
   }
 
   void destroy(const platform::SceneEvent&) override {
-    for (Pill& pill : pills_) dropPill(pill);
+    for (Pill& pill : pills_) {
+      dropPill(pill);
+    }
     pills_.clear();
   }
 
@@ -122,14 +128,18 @@ void SplashScene::throwPill() {
   platform::Ref<platform::Image> image =
       picture(game_, view(), "images/antibio.png", 68, 52, x, m.screenHeight);
   platform::Image* pill = image.get();
-  if (pill == nullptr) return;
+  if (pill == nullptr) {
+    return;
+  }
   platform::ElementDef square;
   square.kind = platform::ElementDef::Kind::Polygon;
   square.outline = {{-45, -45}, {45, -45}, {45, 45}, {-45, 45}};
   square.density = kPillDensity;
   square.filter = platform::CollisionFilter{1, 0xFFFF, -1};  // pills pass through one another
   platform::Body* body = p.physics.addBody(*pill, platform::BodyType::Dynamic, {square});
-  if (body == nullptr) return;
+  if (body == nullptr) {
+    return;
+  }
   body->setGravityScale(p.random.between(5, 7));
   body->applyAngularImpulse(p.random.between(500, 1000) * kSpinScale);
   watchPill(image);
@@ -143,12 +153,18 @@ void SplashScene::watchPill(const platform::Ref<platform::Image>& image) {
   pills_.push_back({image, {}});
   platform::ListenerId id = scope_.onFrame([this, image, m](const platform::FrameEvent&) {
     platform::Image* pill = image.get();
-    if (pill == nullptr || pill->body() == nullptr) return;
+    if (pill == nullptr || pill->body() == nullptr) {
+      return;
+    }
     const bool outside = pill->x() < m.screenLeft || pill->x() > m.screenWidth ||
                          pill->y() < m.screenTop || pill->y() > m.screenHeight;
-    if (!outside || pill->body()->linearVelocity().y <= 0) return;
+    if (!outside || pill->body()->linearVelocity().y <= 0) {
+      return;
+    }
     for (auto it = pills_.begin(); it != pills_.end(); ++it) {
-      if (!it->image.sameAs(image)) continue;
+      if (!it->image.sameAs(image)) {
+        continue;
+      }
       Pill gone = *it;
       pills_.erase(it);
       dropPill(gone);
@@ -160,7 +176,9 @@ void SplashScene::watchPill(const platform::Ref<platform::Image>& image) {
 
 void SplashScene::dropPill(Pill& pill) {
   scope_.cancel(pill.frames);
-  if (platform::Image* image = pill.image.get()) image->removeSelf();
+  if (platform::Image* image = pill.image.get()) {
+    image->removeSelf();
+  }
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ void startUp(Game& game) {
   game.lm = std::make_unique<levelselect::LevelManager>(
       p, levelselect::makeLevelSelectSettings(game.fontGame));
   // The tiles' numbers keep the name the level manager copied.
-  if (onAndroid(game)) game.fontGame = "BEBAS";
+  if (onAndroid(game)) {
+    game.fontGame = "BEBAS";
+  }
   computeMetrics(game);
   p.display.hideStatusBar();
   startAds(game);
@@ -102,17 +104,25 @@ void showLoadingCard(Game& game) {
   }
   platform::Ref<platform::Text> text =
       p.display.newText(stage, "LOADING...", m.centerX, m.centerY, game.fontGame, 54);
-  if (auto* t = text.get()) t->setFill(platform::Color{1, 1, 1, 1});
+  if (auto* t = text.get()) {
+    t->setFill(platform::Color{1, 1, 1, 1});
+  }
   Game* shared = &game;
   p.timers.after(3500, [shared, card, text] {
-    if (auto* rect = card.get()) rect->removeSelf();
-    if (auto* t = text.get()) t->removeSelf();
+    if (auto* rect = card.get()) {
+      rect->removeSelf();
+    }
+    if (auto* t = text.get()) {
+      t->removeSelf();
+    }
     shared->platform.composer.gotoScene("sceneSplash", {platform::Effect::Fade, 400});
   });
 }
 
 bool onKeyEvent(Game& game, const platform::KeyEvent& event) {
-  if (event.keyName != "back" || event.phase != platform::KeyEvent::Phase::Up) return false;
+  if (event.keyName != "back" || event.phase != platform::KeyEvent::Phase::Up) {
+    return false;
+  }
   openExitAlert(game);
   return true;
 }
@@ -129,9 +139,15 @@ void openExitAlert(Game& game) {
   auto id = std::make_shared<platform::AlertId>();
   *id = system.showAlert("Exit", "Are you sure?", {"No", "Yes"},
                          [&system, id](const platform::AlertEvent& event) {
-                           if (event.action != platform::AlertEvent::Action::Clicked) return;
-                           if (event.index == 1) system.cancelAlert(*id);
-                           if (event.index == 2) system.requestExit();
+                           if (event.action != platform::AlertEvent::Action::Clicked) {
+                             return;
+                           }
+                           if (event.index == 1) {
+                             system.cancelAlert(*id);
+                           }
+                           if (event.index == 2) {
+                             system.requestExit();
+                           }
                          });
 }
 

@@ -5,7 +5,9 @@ namespace screens {
 platform::Ref<platform::Image> picture(Game& game, platform::Group& parent, const std::string& file,
                                        double width, double height, double x, double y) {
   auto image = game.platform.display.newImage(parent, file, platform::Vec2{width, height});
-  if (auto* made = image.get()) made->setPosition(x, y);
+  if (auto* made = image.get()) {
+    made->setPosition(x, y);
+  }
   return image;
 }
 
@@ -43,18 +45,26 @@ platform::Ref<platform::Group> button(Game& game, platform::Group& parent, const
   // The game outlives every scene, so the handlers may refer to it.
   Game* shared = &game;
   options.onPress = [shared, clickOnPress](const platform::ButtonEvent&) {
-    if (clickOnPress) shared->play("click");
+    if (clickOnPress) {
+      shared->play("click");
+    }
     return true;
   };
   options.onRelease = [shared, clickOnPress,
                        act = std::move(onRelease)](const platform::ButtonEvent&) {
-    if (!clickOnPress) shared->play("click");
-    if (act) act();
+    if (!clickOnPress) {
+      shared->play("click");
+    }
+    if (act) {
+      act();
+    }
     return true;
   };
   auto made =
       platform::newButton(game.platform.display, game.platform.input, parent, std::move(options));
-  if (auto* group = made.get()) group->setPosition(spec.x, spec.y);
+  if (auto* group = made.get()) {
+    group->setPosition(spec.x, spec.y);
+  }
   return made;
 }
 

@@ -60,9 +60,13 @@ int main(int argc, char** argv) {
     host.seed = seed;
     screens::App app(host);
     app.launch(level == 0);
-    if (level != 0) app.enterLevel(level);
+    if (level != 0) {
+      app.enterLevel(level);
+    }
     playtest::Script script(app, std::cout);
-    if (scriptFile.empty()) return runScript(script, std::cin);
+    if (scriptFile.empty()) {
+      return runScript(script, std::cin);
+    }
     std::ifstream in(scriptFile);
     return runScript(script, in);
   } catch (const std::exception& error) {

@@ -15,12 +15,16 @@ json nameOrNull(const std::string& name) { return name.empty() ? json(nullptr) :
 
 /// Texts of the text objects that are drawn: visible, not fully transparent, in drawing order.
 void collectTexts(const platform::DisplayObject& object, json& texts) {
-  if (!object.isVisible() || object.alpha() <= 0) return;
+  if (!object.isVisible() || object.alpha() <= 0) {
+    return;
+  }
   if (const auto* text = dynamic_cast<const platform::Text*>(&object)) {
     texts.push_back(text->text());
   }
   if (const auto* group = dynamic_cast<const platform::Group*>(&object)) {
-    for (const auto& child : group->children()) collectTexts(*child, texts);
+    for (const auto& child : group->children()) {
+      collectTexts(*child, texts);
+    }
   }
 }
 
@@ -30,7 +34,9 @@ screens::PlayApi* playScene(screens::App& app) {
 
 json channelsOf(const platform::Audio& audio) {
   json channels = json::object();
-  for (const auto& [channel, file] : audio.channelFiles()) channels[std::to_string(channel)] = file;
+  for (const auto& [channel, file] : audio.channelFiles()) {
+    channels[std::to_string(channel)] = file;
+  }
   return channels;
 }
 
@@ -42,10 +48,14 @@ json runOf(const screens::PlayApi& play) {
   const nlohmann::json run = play.runState();
   json ordered = json::object();
   for (const char* field : kFields) {
-    if (run.contains(field)) ordered[field] = run[field];
+    if (run.contains(field)) {
+      ordered[field] = run[field];
+    }
   }
   for (const auto& [key, value] : run.items()) {
-    if (!ordered.contains(key)) ordered[key] = value;
+    if (!ordered.contains(key)) {
+      ordered[key] = value;
+    }
   }
   return ordered;
 }
@@ -85,11 +95,15 @@ json objectsOf(screens::App& app) {
   json objects = json::array();
   screens::PlayApi* play = playScene(app);
   const lib::Level* level = play != nullptr ? play->level() : nullptr;
-  if (level == nullptr) return objects;
+  if (level == nullptr) {
+    return objects;
+  }
   for (const lib::LayerPtr& layer : level->layers) {
     for (const lib::LevelObjectPtr& object : layer->objects) {
       const platform::DisplayObject* view = object->view.get();
-      if (view == nullptr) continue;
+      if (view == nullptr) {
+        continue;
+      }
       objects.push_back({{"layer", layer->name},
                          {"name", object->name},
                          {"class", object->className},
@@ -111,12 +125,16 @@ const json* lookUp(const json& state, const std::string& path) {
   while (std::getline(parts, part, '.')) {
     if (node->is_object()) {
       const auto it = node->find(part);
-      if (it == node->end()) return nullptr;
+      if (it == node->end()) {
+        return nullptr;
+      }
       node = &*it;
     } else if (node->is_array() && !part.empty() &&
                part.find_first_not_of("0123456789") == std::string::npos) {
       const std::size_t index = std::stoul(part);
-      if (index >= node->size()) return nullptr;
+      if (index >= node->size()) {
+        return nullptr;
+      }
       node = &(*node)[index];
     } else {
       return nullptr;

@@ -38,13 +38,17 @@ std::string withoutComment(const std::string& line) {
 bool Script::exited() const { return app_->game().platform.system.exitRequested(); }
 
 void Script::ticks(int count) {
-  for (int i = 0; i < count && !exited(); ++i) app_->host().tick();
+  for (int i = 0; i < count && !exited(); ++i) {
+    app_->host().tick();
+  }
 }
 
 Outcome Script::run(const std::string& line) {
   std::istringstream args(withoutComment(line));
   std::string name;
-  if (!(args >> name)) return {};
+  if (!(args >> name)) {
+    return {};
+  }
   return command(name, args);
 }
 
@@ -52,24 +56,36 @@ Outcome Script::command(const std::string& name, std::istream& args) {
   platform::Context& p = app_->game().platform;
   if (name == "tick") {
     int count = 0;
-    if (!(args >> count) || count < 0) return failed("no number of ticks");
+    if (!(args >> count) || count < 0) {
+      return failed("no number of ticks");
+    }
     ticks(count);
     return {};
   }
-  if (name == "down" || name == "move" || name == "up" || name == "tap") return finger(name, args);
-  if (name == "until" || name == "expect") return check(name, args);
+  if (name == "down" || name == "move" || name == "up" || name == "tap") {
+    return finger(name, args);
+  }
+  if (name == "until" || name == "expect") {
+    return check(name, args);
+  }
   if (name == "key") {
     std::string key;
     args >> key;
-    if (key != "back") return failed("no key \"" + key + "\" (only back)");
+    if (key != "back") {
+      return failed("no key \"" + key + "\" (only back)");
+    }
     p.input.key({"back", platform::KeyEvent::Phase::Down});
     p.input.key({"back", platform::KeyEvent::Phase::Up});
     return {};
   }
   if (name == "alert") {
     int button = 0;
-    if (!(args >> button)) return failed("no button number");
-    if (p.system.alert() == nullptr) return failed("no alert open");
+    if (!(args >> button)) {
+      return failed("no button number");
+    }
+    if (p.system.alert() == nullptr) {
+      return failed("no alert open");
+    }
     p.system.pressAlertButton(button);
     return {};
   }
@@ -92,8 +108,12 @@ Outcome Script::command(const std::string& name, std::istream& args) {
   if (name == "shot") {
     std::string file;
     std::getline(args >> std::ws, file);
-    if (file.empty()) return failed("no file name");
-    if (!app_->host().shot(file)) return failed("the picture could not be written");
+    if (file.empty()) {
+      return failed("no file name");
+    }
+    if (!app_->host().shot(file)) {
+      return failed("the picture could not be written");
+    }
     return {};
   }
   return failed("an unknown command \"" + name + "\"");
@@ -104,26 +124,36 @@ Outcome Script::finger(const std::string& name, std::istream& args) {
   long long id = 0;
   double x = 0, y = 0;
   if (name == "tap") {
-    if (!(args >> x >> y)) return failed("no position X Y");
+    if (!(args >> x >> y)) {
+      return failed("no position X Y");
+    }
     input.fingerDown(id, x, y);
     ticks(1);
     input.fingerUp(id, x, y);
     ticks(1);
     return {};
   }
-  if (!(args >> id)) return failed("no finger number");
+  if (!(args >> id)) {
+    return failed("no finger number");
+  }
   if (name == "up") {
     const auto held = fingers_.find(id);
-    if (held == fingers_.end()) return failed("finger " + std::to_string(id) + " is not down");
+    if (held == fingers_.end()) {
+      return failed("finger " + std::to_string(id) + " is not down");
+    }
     input.fingerUp(id, held->second.x, held->second.y);
     fingers_.erase(held);
     return {};
   }
-  if (!(args >> x >> y)) return failed("no position X Y");
+  if (!(args >> x >> y)) {
+    return failed("no position X Y");
+  }
   if (name == "down") {
     input.fingerDown(id, x, y);
   } else {
-    if (!fingers_.contains(id)) return failed("finger " + std::to_string(id) + " is not down");
+    if (!fingers_.contains(id)) {
+      return failed("finger " + std::to_string(id) + " is not down");
+    }
     input.fingerMove(id, x, y);
   }
   fingers_[id] = {x, y};
@@ -132,7 +162,9 @@ Outcome Script::finger(const std::string& name, std::istream& args) {
 
 Outcome Script::check(const std::string& name, std::istream& args) {
   std::string path;
-  if (!(args >> path)) return failed("no state path");
+  if (!(args >> path)) {
+    return failed("no state path");
+  }
   const json want = expected(args);
   const auto found = [&]() -> std::string {
     const json state = stateOf(*app_);
@@ -144,13 +176,21 @@ Outcome Script::check(const std::string& name, std::istream& args) {
     const json* value = lookUp(state, path);
     return value != nullptr && *value == want;
   };
-  if (name == "expect") return holds() ? Outcome{} : failed(found());
+  if (name == "expect") {
+    return holds() ? Outcome{} : failed(found());
+  }
   for (int i = 0; i < kUntilLimit; ++i) {
-    if (holds()) return {};
-    if (exited()) return failed("the game has exited");
+    if (holds()) {
+      return {};
+    }
+    if (exited()) {
+      return failed("the game has exited");
+    }
     ticks(1);
   }
-  if (holds()) return {};
+  if (holds()) {
+    return {};
+  }
   return failed(found() + " after " + std::to_string(kUntilLimit) + " ticks");
 }
 

@@ -23,45 +23,53 @@ Bullets::Bullets(Game& game, platform::Scope& scope, platform::Group& parent,
       onNurse_(std::move(onNurse)) {}
 
 void Bullets::fire(double heroX, double heroY) {
+  auto bullet = spawn(heroX + kMuzzleX, heroY + kMuzzleY);
+  auto* body = bullet ? bullet->body() : nullptr;
+  if (body == nullptr) return;
+  // The flight's id is known only once the tween exists; the hit handler reads it from here.
+  auto flight = std::make_shared<platform::TweenId>(fly(bullet, heroX + kRange));
+  platform::Scope* scope = &scope_;
+  body->addCollisionListener(
+      [bullet, flight, scope, onNurse = onNurse_](const platform::CollisionEvent& e) {
+        auto* other = e.other.get();
+        if (e.phase != platform::CollisionEvent::Phase::Began || other == nullptr) return;
+        if (!other->is("ennemy") || onNurse(*other) == BulletHit::None) return;
+        scope->cancel(*flight);
+        if (auto* b = bullet.get()) b->removeSelf();
+      });
+}
+
+/// Invisible at first, but able to hit at once.
+platform::Ref<platform::DisplayObject> Bullets::spawn(double x, double y) {
   auto* parent = parent_.get();
-  if (parent == nullptr) return;
-  auto& display = game_.platform.display;
-  platform::Ref<platform::DisplayObject> bullet =
-      display.newImage(*parent, "images/bullet.png", platform::Vec2{kWidth, kHeight});
+  if (parent == nullptr) return {};
+  platform::Ref<platform::DisplayObject> bullet = game_.platform.display.newImage(
+      *parent, "images/bullet.png", platform::Vec2{kWidth, kHeight});
   auto* shown = bullet.get();
-  if (shown == nullptr) return;
-  shown->setPosition(heroX + kMuzzleX, heroY + kMuzzleY);
+  if (shown == nullptr) return {};
+  shown->setPosition(x, y);
   shown->setAlpha(0);
   platform::ElementDef box;
   box.filter = platform::CollisionFilter{4, 8, 0};
-  auto* body = game_.platform.physics.addBody(*shown, platform::BodyType::Static, {box});
-  if (body == nullptr) return;
-  body->setSensor(true);
+  if (auto* body = game_.platform.physics.addBody(*shown, platform::BodyType::Static, {box})) {
+    body->setSensor(true);
+  }
+  return bullet;
+}
 
-  // The flight's id is known only once the tween exists; the hit handler reads it from here.
-  auto flight = std::make_shared<platform::TweenId>();
+/// Shows with the gun's sound once the flight begins, and goes at its end.
+platform::TweenId Bullets::fly(const platform::Ref<platform::DisplayObject>& bullet, double toX) {
   Game* game = &game_;
-  *flight = scope_.to(bullet, {.x = heroX + kRange},
-                      {.timeMs = kFlightMs,
-                       .delayMs = kShowMs,
-                       .onStart =
-                           [game, bullet] {
-                             game->play("gun");
-                             if (auto* b = bullet.get()) b->setAlpha(1);
-                           },
-                       .onComplete =
-                           [bullet] {
-                             if (auto* b = bullet.get()) b->removeSelf();
-                           }});
-  platform::Scope* scope = &scope_;
-  auto onNurse = onNurse_;
-  body->addCollisionListener([bullet, flight, scope, onNurse](const platform::CollisionEvent& e) {
-    auto* other = e.other.get();
-    if (e.phase != platform::CollisionEvent::Phase::Began || other == nullptr) return;
-    if (!other->is("ennemy") || onNurse(*other) == BulletHit::None) return;
-    scope->cancel(*flight);
+  auto onStart = [game, bullet] {
+    game->play("gun");
+    if (auto* b = bullet.get()) b->setAlpha(1);
+  };
+  auto onComplete = [bullet] {
     if (auto* b = bullet.get()) b->removeSelf();
-  });
+  };
+  return scope_.to(bullet, {.x = toX},
+                   {.timeMs = kFlightMs, .delayMs = kShowMs, .onStart = onStart,
+                    .onComplete = onComplete});
 }
 
 }  // namespace screens::play

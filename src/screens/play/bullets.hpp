@@ -20,6 +20,9 @@ class Bullets {
   void fire(double heroX, double heroY);
 
  private:
+  platform::Ref<platform::DisplayObject> spawn(double x, double y);
+  platform::TweenId fly(const platform::Ref<platform::DisplayObject>& bullet, double toX);
+
   Game& game_;
   platform::Scope& scope_;
   platform::Ref<platform::Group> parent_;

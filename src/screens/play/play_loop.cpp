@@ -67,24 +67,21 @@ void PlayScene::push() {
 
 bool PlayScene::onJumpTouch(const platform::TouchEvent& event) {
   if (run_.heroDead || run_.levelFinished) return false;
-  switch (event.phase) {
-    case platform::TouchPhase::Began:
-      if (run_.heroOnGround && !run_.gamePaused) {
-        run_.heroJumping = true;
-        run_.heroOnGround = false;
-        platform_.audio.pause(3);
-        hero_->play("jump", false);
-        hero_->maxYJump = hero_->y() - kJumpHeight;
-      }
-      break;
-    case platform::TouchPhase::Ended:
-    case platform::TouchPhase::Cancelled:
-      run_.heroJumping = false;
-      break;
-    case platform::TouchPhase::Moved:
-      break;
+  if (event.phase == platform::TouchPhase::Began) {
+    if (run_.heroOnGround && !run_.gamePaused) startJump();
+  } else if (event.phase != platform::TouchPhase::Moved) {
+    run_.heroJumping = false;  // the push ends with the touch, whether one was on or not
   }
   return true;
+}
+
+/// The push lifts her until she is `kJumpHeight` above where she began or the touch ends.
+void PlayScene::startJump() {
+  run_.heroJumping = true;
+  run_.heroOnGround = false;
+  platform_.audio.pause(3);
+  hero_->play("jump", false);
+  hero_->maxYJump = hero_->y() - kJumpHeight;
 }
 
 bool PlayScene::onShootTouch(const platform::TouchEvent& event) {

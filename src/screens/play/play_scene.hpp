@@ -44,13 +44,20 @@ class PlayScene : public platform::Scene, public PlayApi {
   [[nodiscard]] const lib::Level* level() const override { return level_.get(); }
 
  private:
+  void startSounds();
+  void teardown();
+
+  // Set-up, in the order the create handler calls them.
   void buildLevel(platform::Group& view);
   void buildHero(platform::Group& view);
   void takeMoveObjects();
   void buildCeiling(platform::Group& view);
+  void startRules();
   void buildHud(platform::Group& view);
+  void makeBullets(platform::Group& view);
   void bindKeys();
-  void teardown();
+  void unbindKeys();
+  bool onPauseTap();
 
   // The frame loop and the touch zones.
   void gameLoop(const platform::FrameEvent& event);
@@ -58,6 +65,7 @@ class PlayScene : public platform::Scene, public PlayApi {
   void shake();
   void push();
   bool onJumpTouch(const platform::TouchEvent& event);
+  void startJump();
   bool onShootTouch(const platform::TouchEvent& event);
 
   Game& game_;
