@@ -213,8 +213,10 @@ class Search {
         backtrack();
         continue;
       }
+      // A wait with no jump is kept only in part: the next look ahead sees further.
       Move move = moves[best];
       if (move.hold == 0) move.wait = (move.wait + 1) / 2;
+      history_.push_back({start, moves[best]});
       commit(move);
       if (options_.verbose) {
         std::fprintf(stderr, "slot %zu: wait %d hold %d -> pills %d, lives lost %d\n", start,
@@ -239,7 +241,6 @@ class Search {
 
   /// Plays a move on the kept games, stopping at the slot that reaches the finishing box.
   void commit(const Move& move) {
-    history_.push_back({plan_.jumpHeld.size(), move});
     const std::size_t from = plan_.jumpHeld.size();
     append(plan_, move);
     for (std::size_t slot = from; slot < plan_.jumpHeld.size(); ++slot) {
