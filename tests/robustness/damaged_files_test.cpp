@@ -1,0 +1,200 @@
+// Damaged, odd and missing files, each in a fresh game: a damaged box is moved aside and counts
+// as empty, a damaged level fails its own load with the file and the entry named, a damaged
+// settings file or skeleton stops the game with one message, and a missing picture or sound is
+// named while the game goes on. Nothing crashes and nothing hangs.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "program.hpp"
+
+namespace robustness {
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+enum class Where { Box, Asset };
+
+struct Case {
+  const char* name;
+  Where where;
+  const char* file;  ///< a box's name, or a path in the assets
+  std::string content;
+  bool missing = false;
+  const char* start = "";  ///< "": from launch; else the level to go straight to
+  std::string script;      ///< playtest lines run after the start
+  int exitCode = 0;
+  const char* message = "";  ///< a line the game must print ("" for none in particular)
+  bool movedAside = false;   ///< the box is kept as <box>.json.damaged-1
+};
+
+std::string realAsset(const char* file) { return readFile(fs::path("assets") / file); }
+std::string firstHalf(const char* file) {
+  const std::string whole = realAsset(file);
+  return whole.substr(0, whole.size() / 2);
+}
+std::string deeplyNested() { return std::string(100000, '[') + std::string(100000, ']'); }
+/// A valid box of the right shape with one value some 20 MB long.
+std::string hugeBox(json box) {
+  box["notes"] = std::string(20 * 1024 * 1024, 'x');
+  return box.dump();
+}
+
+/// Level 1 laid out again and again along the way, a hundred times as long.
+std::string hugeLevel() {
+  json level = json::parse(realAsset("levels/level1.json"));
+  json move = json::array();
+  for (int copy = 0; copy < 100; ++copy) {
+    for (json entry : level["move"]) {
+      if (entry["kind"] == "startBox" && copy > 0) continue;
+      for (const char* key : {"x", "left"}) {
+        if (entry.contains(key)) entry[key] = entry[key].get<double>() + copy * 12000.0;
+      }
+      move.push_back(entry);
+    }
+  }
+  level["move"] = move;
+  return level.dump();
+}
+
+std::string levelWith(const char* change) {
+  json level = json::parse(realAsset("levels/level1.json"));
+  if (std::string(change) == "width") level["move"][0]["width"] = "wide";
+  if (std::string(change) == "far") level["move"][0]["width"] = 1e308;
+  if (std::string(change) == "entry") level["move"][0] = 5;
+  return level.dump();
+}
+
+// From launch to the level-select screen, through the title; then the back key still answers.
+constexpr const char* kToLevelSelect =
+    "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\ntap 830 70\n"
+    "until overlay null\nuntil changing false\ntap 480 500\nuntil scene sceneLevelSelect\n"
+    "until changing false\nkey back\nexpect alert Exit\nalert 1\nstate\n";
+// A level that failed to load leaves an empty play scene that still answers the back key.
+constexpr const char* kFailedLevel =
+    "tick 60\nexpect scene sceneGame\nkey back\nexpect alert Exit\n";
+// The settings' links: the maker's page from the other-games overlay, then the rating page.
+constexpr const char* kLinks =
+    "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\n"
+    "tap 480 450\ntap 830 70\nuntil overlay null\nuntil changing false\ntap 860 440\ntick 30\n"
+    "state\n";
+constexpr const char* kPlay = "tick 120\nexpect run.started true\nstate\n";
+
+std::vector<Case> cases() {
+  const json options = {{"audio", "off"}};
+  const json progress = {{"currentPage", 1}, {"starsOnLevel", {3, 2}}};
+  return {
+      // The two boxes.
+      {"optionsTruncated", Where::Box, "gameOptions", R"({"audio": "of)", false, "", kToLevelSelect,
+       0, "gameOptions.json is damaged (not JSON)", true},
+      {"optionsEmpty", Where::Box, "gameOptions", "", false, "", kToLevelSelect, 0,
+       "gameOptions.json is damaged (not JSON)", true},
+      {"optionsNotAnObject", Where::Box, "gameOptions", "[\"on\"]", false, "", kToLevelSelect, 0,
+       "gameOptions.json is damaged (not an object)", true},
+      {"optionsWronglyTyped", Where::Box, "gameOptions", R"({"audio": 7})", false, "",
+       std::string(kToLevelSelect) + "expect masterVolume 1\n", 0},
+      {"optionsNested", Where::Box, "gameOptions", deeplyNested(), false, "", kToLevelSelect, 0,
+       "gameOptions.json is damaged (not an object)", true},
+      {"optionsHuge", Where::Box, "gameOptions", hugeBox(options), false, "",
+       "until scene sceneSplash\nexpect masterVolume 0\n", 0},
+      {"progressTruncated", Where::Box, "qellm_levels", R"({"starsOnLevel": [3, 2)", false, "",
+       kToLevelSelect, 0, "qellm_levels.json is damaged (not JSON)", true},
+      {"progressEmpty", Where::Box, "qellm_levels", "", false, "1", kPlay, 0,
+       "qellm_levels.json is damaged (not JSON)", true},
+      {"progressWronglyTyped", Where::Box, "qellm_levels",
+       R"({"currentPage": "two", "locked": {"a": 1}, "starsOnLevel": "x", "levelScores": [null, "a", -1e300], "userName": 5, "audioOn": "yes"})",
+       false, "", kToLevelSelect, 0},
+      {"progressOddValues", Where::Box, "qellm_levels",
+       R"({"currentPage": 1e300, "locked": [true, "x", null, -5, 1e300], "starsOnLevel": [99, -3, 2.5, null]})",
+       false, "3", kPlay, 0},
+      {"progressNested", Where::Box, "qellm_levels", deeplyNested(), false, "", kToLevelSelect, 0,
+       "qellm_levels.json is damaged (not an object)", true},
+      {"progressHuge", Where::Box, "qellm_levels", hugeBox(progress), false, "", kToLevelSelect, 0},
+      // A level.
+      {"levelTruncated", Where::Asset, "levels/level1.json", firstHalf("levels/level1.json"), false,
+       "1", kFailedLevel, 0, "levels/level1.json: is not JSON"},
+      {"levelEmpty", Where::Asset, "levels/level1.json", "", false, "1", kFailedLevel, 0,
+       "levels/level1.json: is not JSON"},
+      {"levelWronglyTyped", Where::Asset, "levels/level1.json", levelWith("width"), false, "1",
+       kFailedLevel, 0, R"(levels/level1.json: move entry 1 (floor): "width" must be a number)"},
+      {"levelEntryNotAnObject", Where::Asset, "levels/level1.json", levelWith("entry"), false, "1",
+       kFailedLevel, 0, "levels/level1.json: move entry 1: must be an object"},
+      {"levelFarOut", Where::Asset, "levels/level1.json", levelWith("far"), false, "1",
+       kFailedLevel, 0, R"(levels/level1.json: move entry 1 (floor): "width" is out of range)"},
+      {"levelNested", Where::Asset, "levels/level1.json", deeplyNested(), false, "1", kFailedLevel,
+       0, "levels/level1.json: must be an object"},
+      {"levelHuge", Where::Asset, "levels/level1.json", hugeLevel(), false, "1", kPlay, 0},
+      {"levelMissing", Where::Asset, "levels/level1.json", "", true, "1", kFailedLevel, 0,
+       "levels/level1.json: cannot be read"},
+      // The heroine's skeleton: the play scene cannot be made, and the game stops.
+      {"skeletonTruncated", Where::Asset, "skeleton/mavra.json", firstHalf("skeleton/mavra.json"),
+       false, "1", kPlay, 1, "skeleton/mavra.json: not valid JSON"},
+      {"skeletonEmpty", Where::Asset, "skeleton/mavra.json", "", false, "1", kPlay, 1,
+       "skeleton/mavra.json: not valid JSON"},
+      {"skeletonWronglyTyped", Where::Asset, "skeleton/mavra.json", R"({"bones": 5})", false, "1",
+       kPlay, 1, "skeleton/mavra.json: bones: expected an array"},
+      {"skeletonNested", Where::Asset, "skeleton/mavra.json", deeplyNested(), false, "1", kPlay, 1,
+       "skeleton/mavra.json: expected an object"},
+      {"skeletonMissing", Where::Asset, "skeleton/mavra.json", "", true, "1", kPlay, 1,
+       "skeleton/mavra.json: cannot read"},
+      // The settings: read at start-up, which stops.
+      {"settingsTruncated", Where::Asset, "settings.json", firstHalf("settings.json"), false, "",
+       kToLevelSelect, 1, "settings.json is not valid JSON"},
+      {"settingsEmpty", Where::Asset, "settings.json", "", false, "", kToLevelSelect, 1,
+       "settings.json is not valid JSON"},
+      {"settingsNested", Where::Asset, "settings.json", deeplyNested(), false, "", kToLevelSelect,
+       1, "settings.json does not hold a JSON object"},
+      {"settingsWronglyTyped", Where::Asset, "settings.json", R"({"ads": 5, "links": []})", false,
+       "", kLinks, 0},
+      {"settingsHuge", Where::Asset, "settings.json",
+       hugeBox(json::parse(realAsset("settings.json"))), false, "", kToLevelSelect, 0},
+      // Missing pictures and sounds are named; the game goes on without them.
+      {"pauseButtonMissing", Where::Asset, "images/btnPause.png", "", true, "1", kPlay, 0,
+       "cannot read the image file images/btnPause.png"},
+      {"skeletonPictureMissing", Where::Asset, "skeleton/gown.png", "", true, "1", kPlay, 0,
+       "cannot read the image file skeleton/gown.png"},
+      {"clickMissing", Where::Asset, "audio/click.wav", "", true, "", kToLevelSelect, 0,
+       "cannot load audio/click.wav"},
+      {"musicMissing", Where::Asset, "audio/music.wav", "", true, "1", kPlay, 0,
+       "cannot load audio/music.wav"},
+  };
+}
+
+class DamagedFile : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DamagedFile, GivesItsBehaviourAndNeverACrash) {
+  const Case& c = GetParam();
+  TempFolder folder;
+  const fs::path data = folder.path() / "data";
+  fs::create_directories(data);
+  std::vector<std::string> args{"--data", data.string()};
+  if (c.where == Where::Box) {
+    std::ofstream(data / (std::string(c.file) + ".json"), std::ios::binary) << c.content;
+  } else {
+    args.push_back("--assets");
+    args.push_back(
+        assetsWith(folder.path(), c.file, c.missing ? std::nullopt : std::optional(c.content))
+            .string());
+  }
+  if (*c.start != '\0') args.insert(args.end(), {"--level", c.start});
+  const Finished run = runProgram(ROOFTOP_PLAYTEST, args, c.script);
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+  EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  for (const char* crash : {"Sanitizer", "runtime error", "Assertion", "terminate called"}) {
+    EXPECT_EQ(run.output.find(crash), std::string::npos) << run.output;
+  }
+  if (c.where == Where::Box) {
+    const fs::path aside = data / (std::string(c.file) + ".json.damaged-1");
+    EXPECT_EQ(fs::exists(aside), c.movedAside);
+    const json box = json::parse(readFile(data / (std::string(c.file) + ".json")), nullptr, false);
+    EXPECT_TRUE(box.is_object()) << "the box is written again whole";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace robustness
