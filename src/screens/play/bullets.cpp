@@ -67,9 +67,9 @@ platform::TweenId Bullets::fly(const platform::Ref<platform::DisplayObject>& bul
   auto onComplete = [bullet] {
     if (auto* b = bullet.get()) b->removeSelf();
   };
-  return scope_.to(bullet, {.x = toX},
-                   {.timeMs = kFlightMs, .delayMs = kShowMs, .onStart = onStart,
-                    .onComplete = onComplete});
+  return scope_.to(
+      bullet, {.x = toX},
+      {.timeMs = kFlightMs, .delayMs = kShowMs, .onStart = onStart, .onComplete = onComplete});
 }
 
 }  // namespace screens::play

@@ -18,10 +18,15 @@ void place(platform::DisplayObject& object, double ax, double ay, double x, doub
 }  // namespace
 
 Hud::Hud(Game& game, platform::Group& parent, int level) : game_(game) {
-  const ScreenMetrics& m = game.metrics;
-  auto& display = game.platform.display;
-  if (auto levelText =
-          display.newText(parent, "Level: " + std::to_string(level), 0, 0, game.fontGame, 30)) {
+  counters(parent, level);
+  controls(parent);
+}
+
+/// The level's number at the top; the pill and life counters on their panels at the top left.
+void Hud::counters(platform::Group& parent, int level) {
+  const ScreenMetrics& m = game_.metrics;
+  if (auto levelText = game_.platform.display.newText(parent, "Level: " + std::to_string(level), 0,
+                                                      0, game_.fontGame, 30)) {
     levelText->setFill(platform::Color{1, 1, 1, 1});
     place(*levelText, 0.5, 0, m.centerX, m.screenTop);
   }
@@ -29,6 +34,11 @@ Hud::Hud(Game& game, platform::Group& parent, int level) : game_(game) {
   pills_ = counter(parent, m.screenTop);
   picture(parent, "images/hudHealth.png", 159, 55, m.screenLeft + 10, kPanelHeight);
   lives_ = counter(parent, kPanelHeight);
+}
+
+/// The pause button at the top right; the gun and jump pictures show where the zones are.
+void Hud::controls(platform::Group& parent) {
+  const ScreenMetrics& m = game_.metrics;
   pause_ = picture(parent, "images/btnPause.png", 90, 95, m.screenWidth - 10, 10);
   if (auto* pause = pause_.get()) pause->setAnchor(1, 0);
   if (auto gun = picture(parent, "images/btnGun.png", 101, 101, 0, 0)) {

@@ -21,6 +21,8 @@ class Hud {
   [[nodiscard]] const platform::Ref<platform::Image>& jumpZone() const { return jumpZone_; }
 
  private:
+  void counters(platform::Group& parent, int level);
+  void controls(platform::Group& parent);
   platform::Ref<platform::Text> counter(platform::Group& parent, double top);
   platform::Ref<platform::Image> picture(platform::Group& parent, const char* file, double w,
                                          double h, double x, double y);

@@ -23,29 +23,43 @@ void Nurses::start(const lib::LevelObjects& objects) {
     auto& nurse = *nurses_.emplace_back(std::make_unique<Nurse>());
     nurse.view = object->view;
     nurse.speed = game_.platform.random.between(0, 1) == 1 ? kWalkSpeed : -kWalkSpeed;
-    Nurse* walking = &nurse;
-    nurse.walk = scope_.onFrame([walking](const platform::FrameEvent&) {
-      auto* shown = walking->view.get();
-      if (auto* body = shown ? shown->body() : nullptr)
-        body->setLinearVelocity({walking->speed, 0});
-    });
-    nurse.turn = scope_.after(
-        kTurnMs, [walking] { walking->speed = -walking->speed; }, 0);
+    walk(nurse);
   }
+}
+
+/// Her speed is set every frame, so nothing else moves her sideways; her picture keeps facing
+/// the way the level drew it.
+void Nurses::walk(Nurse& nurse) {
+  Nurse* walking = &nurse;
+  nurse.walk = scope_.onFrame([walking](const platform::FrameEvent&) {
+    auto* shown = walking->view.get();
+    if (auto* body = shown ? shown->body() : nullptr) body->setLinearVelocity({walking->speed, 0});
+  });
+  nurse.turn = scope_.after(
+      kTurnMs, [walking] { walking->speed = -walking->speed; }, 0);
 }
 
 BulletHit Nurses::hit(platform::DisplayObject& view) {
   if (view.field("isDead") != "false") return BulletHit::None;
   if (view.field("hitNumber") == "0") {
-    view.setField("hitNumber", "1");
-    tint(view, {1, 0, 0, 1});
-    auto shown = view.ref();
-    scope_.after(kTintMs, [shown] {
-      if (auto* nurse = shown.get()) tint(*nurse, {1, 1, 1, 1});
-    });
+    firstHit(view);
     return BulletHit::First;
   }
   if (view.field("hitNumber") != "1") return BulletHit::None;
+  kill(view);
+  return BulletHit::Kill;
+}
+
+void Nurses::firstHit(platform::DisplayObject& view) {
+  view.setField("hitNumber", "1");
+  tint(view, {1, 0, 0, 1});
+  scope_.after(kTintMs, [shown = view.ref()] {
+    if (auto* nurse = shown.get()) tint(*nurse, {1, 1, 1, 1});
+  });
+}
+
+/// She stays in the level as a picture; her body goes after the collision that killed her.
+void Nurses::kill(platform::DisplayObject& view) {
   game_.play("ennemiedie");
   view.setField("isDead", "true");
   if (auto* sprite = dynamic_cast<platform::Sprite*>(&view)) {
@@ -53,12 +67,9 @@ BulletHit Nurses::hit(platform::DisplayObject& view) {
     sprite->play();
   }
   if (Nurse* nurse = find(view)) stopWalking(*nurse);
-  auto shown = view.ref();
-  platform::Physics* physics = &game_.platform.physics;
-  scope_.after(1, [shown, physics] {
+  scope_.after(1, [shown = view.ref(), physics = &game_.platform.physics] {
     if (auto* nurse = shown.get()) physics->removeBody(*nurse);
   });
-  return BulletHit::Kill;
 }
 
 void Nurses::stop() {

@@ -37,6 +37,9 @@ class Nurses {
     platform::ListenerId walk;
     platform::TimerId turn;
   };
+  void walk(Nurse& nurse);
+  void firstHit(platform::DisplayObject& view);
+  void kill(platform::DisplayObject& view);
   void stopWalking(Nurse& nurse);
   Nurse* find(const platform::DisplayObject& view);
 

@@ -63,22 +63,24 @@ void RunRules::flyHelicopter(int stars) {
     scope_.after(kFlightLegMs * kFlight.size(), [this, stars] { endRun("finish", stars); });
     return;
   }
-  auto leg = std::make_shared<std::function<void(std::size_t)>>();
-  *leg = [this, view, stars, leg = std::weak_ptr(leg)](std::size_t i) {
-    auto* heli = view.get();
-    if (heli == nullptr) return;
-    platform::TweenProps to{.y = heli->y() + kFlight[i].dy, .rotation = kFlight[i].rotation};
-    if (kFlight[i].dx != 0) to.x = heli->x() + kFlight[i].dx;
-    auto next = leg.lock();
-    scope_.to(view, to, {.timeMs = kFlightLegMs, .onComplete = [this, stars, i, next] {
-                           if (i + 1 < kFlight.size()) {
-                             (*next)(i + 1);
-                           } else {
-                             endRun("finish", stars);
-                           }
-                         }});
-  };
-  (*leg)(0);
+  flightLeg(view, 0, stars);
+}
+
+/// Each leg sets off from where the one before left the helicopter; the last ends the run.
+void RunRules::flightLeg(const platform::Ref<platform::DisplayObject>& heli, std::size_t leg,
+                         int stars) {
+  auto* shown = heli.get();
+  if (shown == nullptr) return;
+  const FlightLeg& to = kFlight[leg];
+  platform::TweenProps props{.y = shown->y() + to.dy, .rotation = to.rotation};
+  if (to.dx != 0) props.x = shown->x() + to.dx;
+  scope_.to(heli, props, {.timeMs = kFlightLegMs, .onComplete = [this, heli, leg, stars] {
+                            if (leg + 1 < kFlight.size()) {
+                              flightLeg(heli, leg + 1, stars);
+                            } else {
+                              endRun("finish", stars);
+                            }
+                          }});
 }
 
 void RunRules::checkFall() {

@@ -35,20 +35,25 @@ void RunRules::attach() {
   body->addPreCollisionListener([this](platform::PreCollisionEvent& e) { onHeroPreCollision(e); });
 }
 
-/// Floors are one-way: she rises through them and lands on them from above.
 void RunRules::onHeroPreCollision(platform::PreCollisionEvent& event) {
   auto* other = event.other.get();
   if (other == nullptr) return;
   if (other->is("ennemy")) {
+    event.disableContact();  // nurses never push her or stand on her
+  } else if (other->is("floor")) {
+    onFloorPreCollision(event, *other);
+  }
+}
+
+/// Floors are one-way: she rises through them and lands on them from above. A floor that holds
+/// her counts as a landing also when she first touched it from below, since that touch began
+/// while it let her through.
+void RunRules::onFloorPreCollision(platform::PreCollisionEvent& event,
+                                   const platform::DisplayObject& floor) {
+  if (hero_.y() + kFloorGrip > floor.y()) {
     event.disableContact();
     return;
   }
-  if (!other->is("floor")) return;
-  if (hero_.y() + kFloorGrip > other->y()) {
-    event.disableContact();
-    return;
-  }
-  // A floor that holds her counts as a landing also when she first touched it from below.
   auto* body = hero_.body();
   if (!run_.heroOnGround && !run_.heroJumping && body != nullptr &&
       body->linearVelocity().y > -kRisingSpeed) {
@@ -115,19 +120,21 @@ void RunRules::collectPill(platform::DisplayObject& pill) {
   pill.setField("isCollected", "true");
   game_.play("coin");
   ++run_.pillsCollected;
-  platform::Ref<platform::DisplayObject> shown = pill.ref();
-  const std::string name = pill.name;
-  scope_.after(1, [this, shown, name] {
-    auto* view = shown.get();
-    auto* body = view ? view->body() : nullptr;
-    if (body == nullptr) return;
-    body->setType(platform::BodyType::Dynamic);
-    body->setLinearVelocity(kPillHop);
-    body->setAngularVelocity(kPillSpin);
-    scope_.to(shown, {.alpha = 0.0}, {.timeMs = kPillFadeMs, .onComplete = [this, name] {
-                                        level_.removeLayerObject("move", name);
-                                      }});
-  });
+  // Its body changes after the collision, outside the physics step.
+  scope_.after(1, [this, shown = pill.ref(), name = pill.name] { throwPill(shown, name); });
+}
+
+void RunRules::throwPill(const platform::Ref<platform::DisplayObject>& pill,
+                         const std::string& name) {
+  auto* shown = pill.get();
+  auto* body = shown ? shown->body() : nullptr;
+  if (body == nullptr) return;
+  body->setType(platform::BodyType::Dynamic);
+  body->setLinearVelocity(kPillHop);
+  body->setAngularVelocity(kPillSpin);
+  scope_.to(pill, {.alpha = 0.0}, {.timeMs = kPillFadeMs, .onComplete = [this, name] {
+                                     level_.removeLayerObject("move", name);
+                                   }});
 }
 
 }  // namespace screens::play

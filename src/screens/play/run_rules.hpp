@@ -5,6 +5,7 @@
 // box ends it with stars and the helicopter's departure. A run ends once: whichever end comes
 // first (the finishing box, a nurse's last touch, a fall) stands, and the others do nothing.
 
+#include <cstddef>
 #include <string>
 
 #include "lib/level.hpp"
@@ -33,14 +34,18 @@ class RunRules {
   [[nodiscard]] bool ended() const { return ended_; }
 
  private:
+  void onFloorPreCollision(platform::PreCollisionEvent& event,
+                           const platform::DisplayObject& floor);
   void land();
   void nurseTouch();
   void killHero();
   void blinkHero();
   void collectPill(platform::DisplayObject& pill);
+  void throwPill(const platform::Ref<platform::DisplayObject>& pill, const std::string& name);
   void startRun();
   void finish();
   void flyHelicopter(int stars);
+  void flightLeg(const platform::Ref<platform::DisplayObject>& heli, std::size_t leg, int stars);
   void endRun(const std::string& reason, int stars);
 
   Game& game_;
