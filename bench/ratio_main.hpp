@@ -1,6 +1,8 @@
 #pragma once
-// A benchmark main that, after the usual console report, prints the ratios between pairs of
-// benchmarks of the same run, so that a figure never mixes two runs of a loaded machine.
+// A reporter that, after the usual console report, prints the ratios between pairs of
+// benchmarks of the same run, so that a figure never mixes two runs of a loaded machine. The
+// ratios are of processor time (the median of repetitions, when there are some): on a shared
+// machine the wall clock also counts what other programs did.
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +18,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+        times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }

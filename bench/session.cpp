@@ -91,4 +91,96 @@ void Session::runAll(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) run(line);
 }
 
+int Session::play(const std::vector<std::string>& route, const std::function<void()>& frame,
+                  int until) {
+  const auto tickOnce = [&] {
+    run("tick 1");
+    ++ticksPlayed_;
+    frame();
+  };
+  while (until < 0 || ticksPlayed_ < until) {
+    if (pendingTicks_ > 0) {
+      --pendingTicks_;
+      tickOnce();
+      continue;
+    }
+    if (nextLine_ >= route.size()) break;
+    const std::string& line = route[nextLine_++];
+    std::istringstream in(playtest::withoutComment(line));
+    std::string name;
+    in >> name;
+    if (name == "tick") {
+      in >> pendingTicks_;
+    } else if (name == "tap") {
+      double x = 0, y = 0;
+      in >> x >> y;
+      platform().input.fingerDown(0, x, y);
+      tickOnce();
+      platform().input.fingerUp(0, x, y);
+      tickOnce();
+    } else {
+      run(line);
+    }
+  }
+  return ticksPlayed_;
+}
+
+FrameTarget::FrameTarget(bool window, int width, int height) {
+  if (!window) {
+    canvas_ = platform::Canvas::offscreen(width, height);
+    if (!canvas_) throw std::runtime_error("no off-screen canvas");
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw std::runtime_error(SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw std::runtime_error(SDL_GetError());
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  canvas_ = std::make_unique<platform::Canvas>(renderer_, w, h);
+}
+
+FrameTarget::~FrameTarget() {
+  canvas_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Renderer* FrameTarget::renderer() const { return canvas_->renderer(); }
+
+const char* FrameTarget::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer(), &info) != 0) return "?";
+  return window_ ? info.name : "software, off screen";
+}
+
+void FrameTarget::finish() {
+  if (window_) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    SDL_RenderPresent(renderer_);
+  } else {
+    SDL_RenderFlush(renderer());
+  }
+}
+
+bool takeWindowFlag(int& argc, char** argv) {
+  bool found = false;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--window") {
+      found = true;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return found;
+}
+
 }  // namespace bench
