@@ -43,15 +43,14 @@ class Games {
       One& one = games_.emplace_back();
       screens::CommandLine line;
       line.assets = options.assets.string();
-      one.data = screens::freshTemporaryFolder();
-      platform::HostOptions host = screens::hostOptions(line, one.data, true);
+      const std::filesystem::path& data = folders_.emplace_back(screens::freshTemporaryFolder());
+      platform::HostOptions host = screens::hostOptions(line, data, true);
       host.seed = seed;
       one.app = std::make_unique<screens::App>(host);
       one.app->launch(false);
       one.app->enterLevel(options.level);
       one.script = std::make_unique<playtest::Script>(*one.app, silent_);
       one.script->run("until run.started true");
-      folders_.push_back(one.data);
     }
   }
   ~Games() {
@@ -102,7 +101,6 @@ class Games {
 
  private:
   struct One {
-    std::filesystem::path data;
     std::unique_ptr<screens::App> app;
     std::unique_ptr<playtest::Script> script;
   };
