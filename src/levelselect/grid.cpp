@@ -1,5 +1,6 @@
 // The paged grid of level tiles: every page built at once, side by side in one pages group.
 
+#include <algorithm>
 #include <string>
 
 #include "levelselect/level_manager.hpp"
@@ -43,9 +44,19 @@ LevelManager::LevelManager(platform::Context& context, LevelSelectSettings setti
 }
 
 void LevelManager::init(platform::Group& group, std::optional<int> page) {
+  // What an earlier init made belongs to its own group; none of it is this grid's.
+  context_->tweens.cancel(slide_);
+  slide_ = {};
+  prevArrow_ = {}, nextArrow_ = {}, swipeArea_ = {};
   if (swipe) makeSwipeArea(group);
   loadProgress();
-  if (page) currentPage = *page;
+  // Without a remembered page the grid opens on the page asked for, or on the first, and the
+  // page kept in memory follows it so that the arrows and paging act on the page on screen.
+  if (page) {
+    currentPage = std::clamp(*page, 1, std::max(numPages, 1));
+  } else if (!rememberPage) {
+    currentPage = 1;
+  }
   if (backgroundImage) {
     const std::string file = load_.imagePrefix + *backgroundImage;
     const platform::Vec2 size = imageSize(file);
@@ -84,7 +95,7 @@ platform::Ref<platform::Group> LevelManager::makeGrid(std::optional<int> /*page*
       }
     }
   }
-  if (rememberPage) pages.setX(-(currentPage - 1) * load_.pageWidth);
+  pages.setX(-(currentPage - 1) * load_.pageWidth);
   return pages_;
 }
 
@@ -113,8 +124,7 @@ void LevelManager::playSound(platform::SoundId sound) {
 }
 
 std::string LevelManager::sceneFor(int level) const {
-  const auto index = static_cast<std::size_t>(level - 1);
-  if (sceneNames && level >= 1 && index < sceneNames->size()) return (*sceneNames)[index];
+  if (const auto named = sceneNames.find(level); named != sceneNames.end()) return named->second;
   if (playScene) return *playScene;
   return sequentialScene.value_or("") + std::to_string(level);
 }

@@ -5,7 +5,12 @@
 //
 // Stored progress is outside input: a field or entry of the wrong type counts as missing, a
 // stored page is brought into 1 to numPages, and the single-entry operations work on a box that
-// has no list yet (they first fill it in as a first launch would). The rest of the box is kept.
+// has no list yet, or a short one: they read and complete the list as init does, so an entry
+// written before the next init neither leaves a gap nor opens a level. The rest of the box is
+// kept.
+//
+// Without rememberPage, init opens on the page it is given, or on the first, and currentPage
+// follows the page on screen.
 
 #include <optional>
 #include <string>
@@ -55,8 +60,10 @@ class LevelManager : public LevelSelectSettings {
   void updateAudio(bool on = true);
   void updateScore(double score, std::optional<int> level = std::nullopt);
   [[nodiscard]] double getLevelScore(std::optional<int> level = std::nullopt);
-  [[nodiscard]] std::optional<std::string> getUserName(std::optional<std::string> store = {});
-  void updateUserName(std::optional<std::string> newName, std::optional<std::string> store = {});
+  [[nodiscard]] std::optional<std::string> getUserName(
+      const std::optional<std::string>& store = {});
+  void updateUserName(std::optional<std::string> newName,
+                      const std::optional<std::string>& store = {});
   void updateStars(double stars, std::optional<int> level = std::nullopt);
   [[nodiscard]] double getLevelStars(std::optional<int> level = std::nullopt);
   void updateLock(LockValue lockValue = {}, std::optional<int> level = std::nullopt);
@@ -64,7 +71,7 @@ class LevelManager : public LevelSelectSettings {
   [[nodiscard]] LockValue getLockStatus(std::optional<int> level = std::nullopt);
   [[nodiscard]] bool anotherLevel(std::optional<int> level = std::nullopt) const;
   void loadNextLevel(std::optional<int> level = std::nullopt);
-  void resetLevels(std::optional<std::string> store = {});
+  void resetLevels(const std::optional<std::string>& store = {});
 
   /// The scene that entering level n goes to.
   [[nodiscard]] std::string sceneFor(int level) const;
@@ -78,7 +85,7 @@ class LevelManager : public LevelSelectSettings {
   };
   void goToLevel(int level);
   void makeTile(platform::Group& pages, int level, int page, int row, int column);
-  void makeTileExtras(platform::Group& pages, const LevelTile& tile, bool open);
+  void makeTileExtras(platform::Group& pages, LevelTile& tile, bool open);
   void makeArrows(platform::Group& group);
   void makeSwipeArea(platform::Group& group);
   void slideBy(double dx);
@@ -94,6 +101,7 @@ class LevelManager : public LevelSelectSettings {
   platform::Ref<platform::Rect> swipeArea_;
   int swipeListener_ = 0;
   platform::TweenId slide_;
+  double slideTarget_ = 0;  ///< where the running slide ends
   platform::SoundId selectSound_, nextPageSound_, prevPageSound_;
   struct Swipe {
     bool tracking = false;

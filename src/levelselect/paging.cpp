@@ -48,15 +48,15 @@ void LevelManager::slideToNextPage() { slideBy(-load_.pageWidth); }
 
 void LevelManager::slideToPrevPage() { slideBy(load_.pageWidth); }
 
-/// A change during a slide replaces it and ends exactly on the new page, so the pages never
+/// A slide started during another goes on from where that one was heading, so the pages never
 /// come to rest off a page boundary.
 void LevelManager::slideBy(double dx) {
   hideArrows();
   auto* pages = pages_.get();
   if (pages == nullptr) return;
-  const bool sliding = static_cast<bool>(slide_);
+  const double from = slide_ ? slideTarget_ : pages->x();
   context_->tweens.cancel(slide_);
-  const double target = sliding ? -(currentPage - 1) * load_.pageWidth : pages->x() + dx;
+  slideTarget_ = from + dx;
   platform::TweenOptions options;
   options.timeMs = slideTime;
   options.onComplete = [this] {
@@ -64,7 +64,7 @@ void LevelManager::slideBy(double dx) {
     showArrows();
   };
   platform::TweenProps props;
-  props.x = target;
+  props.x = slideTarget_;
   slide_ = context_->tweens.to(pages_, props, std::move(options));
 }
 

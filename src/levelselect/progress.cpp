@@ -27,9 +27,7 @@ void LevelManager::loadProgress() {
   nextPageSound_ = loadSound(nextPageSoundFile, nextPageSound_);
   prevPageSound_ = loadSound(prevPageSoundFile, prevPageSound_);
 
-  const json locked = box.get("locked");
-  levelLocked =
-      locked.is_array() ? readLocks(locked, totalLevels) : freshLocks(totalLevels, numUnlocked);
+  levelLocked = readLocks(box.get("locked"), totalLevels, numUnlocked);
   box.set("locked", writeLocks(levelLocked));
   starsOnLevel = readNumbers(box.get("starsOnLevel"), totalLevels);
   box.set("starsOnLevel", starsOnLevel);
@@ -46,15 +44,10 @@ platform::SoundId LevelManager::loadSound(const std::optional<std::string>& file
 
 namespace {
 
-/// The box, with the list under key made as a first launch would when it has none.
-platform::Box& withList(platform::Box& box, const std::string& key, const json& fresh) {
-  if (!box.get(key).is_array()) box.set(key, fresh);
-  return box;
-}
-
-double numberEntry(const platform::Box& box, const std::string& key, int level) {
-  const json value = box.entry(key, static_cast<std::size_t>(level - 1));
-  return value.is_number() ? value.get<double>() : 0;
+double numberEntry(const platform::Box& box, const std::string& key, int level, int totalLevels) {
+  const std::vector<double> numbers = readNumbers(box.get(key), totalLevels);
+  const auto index = static_cast<std::size_t>(level - 1);
+  return level >= 1 && index < numbers.size() ? numbers[index] : 0;
 }
 
 }  // namespace
@@ -68,24 +61,25 @@ void LevelManager::updateAudio(bool on) {
 void LevelManager::updateScore(double score, std::optional<int> level) {
   const int n = level.value_or(currentLevel);
   if (n < 1) return;
-  platform::Box& box = withList(context_->store.open(dataFile), "levelScores",
-                                json(std::vector<double>(totalLevels, 0)));
+  platform::Box& box = context_->store.open(dataFile);
+  box.set("levelScores", readNumbers(box.get("levelScores"), totalLevels));
   box.setEntry("levelScores", static_cast<std::size_t>(n - 1), score);
   box.save();
 }
 
 double LevelManager::getLevelScore(std::optional<int> level) {
-  return numberEntry(context_->store.open(dataFile), "levelScores", level.value_or(currentLevel));
+  return numberEntry(context_->store.open(dataFile), "levelScores", level.value_or(currentLevel),
+                     totalLevels);
 }
 
-std::optional<std::string> LevelManager::getUserName(std::optional<std::string> store) {
+std::optional<std::string> LevelManager::getUserName(const std::optional<std::string>& store) {
   const json name = context_->store.open(store.value_or(dataFile)).get("userName");
   if (!name.is_string()) return std::nullopt;
   return name.get<std::string>();
 }
 
 void LevelManager::updateUserName(std::optional<std::string> newName,
-                                  std::optional<std::string> store) {
+                                  const std::optional<std::string>& store) {
   platform::Box& box = context_->store.open(store.value_or(dataFile));
   if (newName) {
     box.set("userName", *newName);
@@ -98,21 +92,22 @@ void LevelManager::updateUserName(std::optional<std::string> newName,
 void LevelManager::updateStars(double stars, std::optional<int> level) {
   const int n = level.value_or(currentLevel);
   if (n < 1) return;
-  platform::Box& box = withList(context_->store.open(dataFile), "starsOnLevel",
-                                json(std::vector<double>(totalLevels, 0)));
+  platform::Box& box = context_->store.open(dataFile);
+  box.set("starsOnLevel", readNumbers(box.get("starsOnLevel"), totalLevels));
   box.setEntry("starsOnLevel", static_cast<std::size_t>(n - 1), stars);
   box.save();
 }
 
 double LevelManager::getLevelStars(std::optional<int> level) {
-  return numberEntry(context_->store.open(dataFile), "starsOnLevel", level.value_or(currentLevel));
+  return numberEntry(context_->store.open(dataFile), "starsOnLevel", level.value_or(currentLevel),
+                     totalLevels);
 }
 
 void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
   const int n = level.value_or(currentLevel + 1);
   if (n < 1 || n > totalLevels) return;
-  platform::Box& box = withList(context_->store.open(dataFile), "locked",
-                                writeLocks(freshLocks(totalLevels, numUnlocked)));
+  platform::Box& box = context_->store.open(dataFile);
+  box.set("locked", writeLocks(readLocks(box.get("locked"), totalLevels, numUnlocked)));
   box.setEntry("locked", static_cast<std::size_t>(n - 1), writeLock(lockValue));
   box.save();
 }
@@ -121,11 +116,13 @@ void LevelManager::unlockNextLevel() { updateLock(); }
 
 LockValue LevelManager::getLockStatus(std::optional<int> level) {
   const int n = level.value_or(currentLevel);
-  if (n < 1) return {};
-  return readLock(context_->store.open(dataFile).entry("locked", static_cast<std::size_t>(n - 1)));
+  const std::vector<LockValue> locks =
+      readLocks(context_->store.open(dataFile).get("locked"), totalLevels, numUnlocked);
+  const auto index = static_cast<std::size_t>(n - 1);
+  return n >= 1 && index < locks.size() ? locks[index] : LockValue{};
 }
 
-void LevelManager::resetLevels(std::optional<std::string> store) {
+void LevelManager::resetLevels(const std::optional<std::string>& store) {
   platform::Box& box = context_->store.open(store.value_or(dataFile));
   levelLocked = freshLocks(totalLevels, numUnlocked);
   box.set("locked", writeLocks(levelLocked));

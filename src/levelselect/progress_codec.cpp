@@ -31,9 +31,14 @@ LockValue readLock(const json& stored) {
   return {};
 }
 
-std::vector<LockValue> readLocks(const json& stored, int totalLevels) {
+std::vector<LockValue> readLocks(const json& stored, int totalLevels, int numUnlocked) {
+  if (!stored.is_array()) return freshLocks(totalLevels, numUnlocked);
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i].is_boolean() || stored[i].is_number()) length = i + 1;
+  }
   std::vector<LockValue> locks;
-  for (const json& entry : stored) locks.push_back(readLock(entry));
+  for (std::size_t i = 0; i < length; ++i) locks.push_back(readLock(stored[i]));
   while (static_cast<int>(locks.size()) < totalLevels)
     locks.push_back({LockValue::Kind::Number, 0});
   return locks;

@@ -1,10 +1,11 @@
 #pragma once
 // The settings and state of the level-select component: one record for the whole run of the
 // program, holding the grid's look, the player's progress as last read, and the level chosen.
-// Lists indexed "by level" hold level n at index n - 1.
+// Lists indexed "by level" hold level n at index n - 1; tables "by level" are keyed by the level
+// number and may leave levels out.
 
-#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ struct LevelSelectSettings {
   // Scenes and leaving the grid.
   std::optional<std::string> playScene = "sceneGame";
   std::optional<std::string> sequentialScene = "level";
-  std::optional<std::vector<std::string>> sceneNames;
+  std::map<int, std::string> sceneNames;  ///< a level's entry names its scene
   std::string sboardEffect = "fade";
   double sboardTime = 400;
   std::function<void()> beforeLeaving;
@@ -55,7 +56,7 @@ struct LevelSelectSettings {
   bool levelNumEmbossedFont = false;
   double levelNumTextXOffset = 0;
   double levelNumTextYOffset = -20;
-  std::optional<std::vector<std::string>> tileNums;
+  std::map<int, std::string> tileNums;  ///< a level's entry is written in place of its number
   bool showLevelNumTextWhenLocked = false;
   bool showScore = false;
   std::optional<std::string> scoreFontName;

@@ -1,6 +1,8 @@
 // One tile of the level-select grid: the tile itself, its number, its lock, its stars and its
 // score text, in that order.
 
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "levelselect/level_manager.hpp"
@@ -9,11 +11,11 @@
 namespace levelselect {
 namespace {
 
+/// A number as it is usually written: whole numbers without a point, others to 14 digits.
 std::string decimal(double value) {
-  std::string text = std::to_string(value);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.14g", value);
+  return text.data();
 }
 
 }  // namespace
@@ -52,15 +54,17 @@ void LevelManager::makeTile(platform::Group& pages, int level, int page, int row
   tiles_.push_back(std::move(tile));
 }
 
-void LevelManager::makeTileExtras(platform::Group& pages, const LevelTile& tile, bool open) {
+void LevelManager::makeTileExtras(platform::Group& pages, LevelTile& tile, bool open) {
   auto* view = tile.view.get();
   if (view == nullptr) return;
   platform::Display& display = context_->display;
   const double x = view->x(), y = view->y();
   const auto index = static_cast<std::size_t>(tile.levelNum - 1);
   if (showLevelNum && (open || showLevelNumTextWhenLocked)) {
-    std::string text = tile.displayText;
-    if (tileNums && index < tileNums->size()) text = (*tileNums)[index];
+    if (const auto entry = tileNums.find(tile.levelNum); entry != tileNums.end()) {
+      tile.displayText = entry->second;
+    }
+    const std::string& text = tile.displayText;
     auto label =
         levelNumEmbossedFont
             ? display.newEmbossedText(pages, text, x, y, levelNumFontName, levelNumFontSize)

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "platform/host/host.hpp"
 
@@ -37,17 +40,50 @@ class LevelManagerTest : public ::testing::Test {
     return json::parse(in);
   }
 
-  /// Starts the host and the manager, and builds the grid into a fresh group.
-  void start() {
+  /// Starts the host and the manager (its settings changed by `change`), and builds the grid
+  /// into a fresh group.
+  void start(const std::function<void(levelselect::LevelSelectSettings&)>& change = {}) {
     host = std::make_unique<platform::Host>(options);
     platform::Context& c = host->context();
-    lm = std::make_unique<levelselect::LevelManager>(c,
-                                                     levelselect::makeLevelSelectSettings("Bebas"));
-    c.composer.registerScene("sceneGame", [this](platform::Context&) {
-      return std::make_unique<PlayScene>(entered, *lm);
-    });
+    levelselect::LevelSelectSettings settings = levelselect::makeLevelSelectSettings("Bebas");
+    if (change) change(settings);
+    lm = std::make_unique<levelselect::LevelManager>(c, std::move(settings));
+    for (const char* scene : {"sceneGame", "level7", "bonus"}) {
+      c.composer.registerScene(
+          scene, [this](platform::Context&) { return std::make_unique<PlayScene>(entered, *lm); });
+    }
     group = c.display.newGroup(c.display.stage());
     lm->init(*group.get());
+  }
+  /// What the grid drew over a tile, in drawing order: its number, lock, stars and score text.
+  std::vector<platform::DisplayObject*> extrasOf(int level) {
+    const platform::DisplayObject* tile =
+        lm->tiles().at(static_cast<std::size_t>(level - 1)).view.get();
+    std::vector<platform::DisplayObject*> extras;
+    bool inside = false;
+    for (const auto& child : lm->pagesGroup()->children()) {
+      bool isTile = false;
+      for (const auto& t : lm->tiles()) isTile = isTile || t.view.get() == child.get();
+      if (isTile) {
+        inside = child.get() == tile;
+      } else if (inside) {
+        extras.push_back(child.get());
+      }
+    }
+    return extras;
+  }
+  template <class T>
+  std::vector<T*> extrasOf(int level) {
+    std::vector<T*> found;
+    for (auto* object : extrasOf(level)) {
+      if (auto* t = dynamic_cast<T*>(object)) found.push_back(t);
+    }
+    return found;
+  }
+  std::set<std::string> playing() {
+    std::set<std::string> files;
+    for (const auto& [channel, file] : host->context().audio.channelFiles()) files.insert(file);
+    return files;
   }
   void ticks(int n) {
     for (int i = 0; i < n; ++i) host->tick();
@@ -102,7 +138,7 @@ TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
   store({{"currentPage", 7},
          {"userName", 12},
          {"audioOn", "yes"},
-         {"locked", {false, false, "open?", nullptr, true, 0}},
+         {"locked", {false, false, "open?", nullptr, true, 0, "open?", nullptr}},
          {"starsOnLevel", {3, "three", 2}},
          {"levelScores", "none"},
          {"somethingElse", {{"kept", true}}}});
@@ -116,6 +152,7 @@ TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
   EXPECT_TRUE(lm->levelLocked[3].isOpen());
   EXPECT_EQ(lm->levelLocked[4].kind, K::Locked);
   EXPECT_EQ(lm->levelLocked[5].kind, K::Number);
+  EXPECT_EQ(lm->levelLocked[6].kind, K::Number) << "the list ends at its last lock value";
   EXPECT_EQ(lm->levelLocked[17], (levelselect::LockValue{K::Number, 0}));
   EXPECT_EQ(lm->starsOnLevel[0], 3);
   EXPECT_EQ(lm->starsOnLevel[1], 0);
@@ -137,6 +174,17 @@ TEST_F(LevelManagerTest, TheSingleEntryOperationsWorkOnABoxWithoutItsLists) {
   lm->currentLevel = 18;
   lm->unlockNextLevel();
   EXPECT_EQ(stored()["locked"].size(), 18u);
+
+  // A short list is completed as init completes it: opening level 15 opens no level before it.
+  platform::Box& box = host->context().store.open("qellm_levels");
+  box.set("locked", json(std::vector<bool>(12, false)));
+  lm->updateLock({}, 15);
+  EXPECT_FALSE(lm->getLockStatus(13).isOpen());
+  EXPECT_TRUE(lm->getLockStatus(15).isOpen());
+  group = host->context().display.newGroup(host->context().display.stage());
+  lm->init(*group.get());
+  EXPECT_FALSE(lm->levelLocked[13].isOpen());
+  EXPECT_TRUE(lm->levelLocked[14].isOpen());
 }
 
 TEST_F(LevelManagerTest, AClearReplacesTheStarsAndOpensTheNextLevel) {
@@ -201,4 +249,244 @@ TEST_F(LevelManagerTest, ArrowsAndSwipesTurnThePagesWithinBounds) {
   ticks(40);
   lm->prevPage();
   EXPECT_EQ(lm->currentPage, 1) << "no page before the first";
+}
+
+TEST_F(LevelManagerTest, OpenTilesShowTheirNumberAndStarsAndLockedOnesALock) {
+  store({{"starsOnLevel", {2}}});
+  for (const bool showMissing : {true, false}) {
+    start([&](auto& s) { s.showMissingStar = showMissing; });
+    const auto& tile = *lm->tiles()[0].view;
+    const auto numbers = extrasOf<platform::Text>(1);
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0]->text(), "1");
+    EXPECT_EQ(numbers[0]->fontSize(), 40);
+    EXPECT_EQ(numbers[0]->y(), tile.y() - 20);
+    const auto stars = extrasOf<platform::Image>(1);
+    ASSERT_EQ(stars.size(), 3u);
+    for (int s = 0; s < 3; ++s) {
+      EXPECT_EQ(stars[s]->file(), "images/star.png");
+      EXPECT_EQ(stars[s]->x(), tile.x() - tile.width() / 2 + (s + 1) * tile.width() / 4);
+      EXPECT_EQ(stars[s]->y() + stars[s]->height() / 2, tile.y() + tile.height() / 2 - 12);
+      EXPECT_EQ(stars[s]->alpha(), s < 2 ? 1 : (showMissing ? 0.3 : 0)) << "star " << s + 1;
+    }
+    const auto locked = extrasOf(2);
+    ASSERT_EQ(locked.size(), 1u) << "a lock, and neither number nor stars";
+    const auto* lock = dynamic_cast<platform::Image*>(locked[0]);
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->file(), "images/lvlLock.png");
+    EXPECT_EQ(lock->y(), lm->tiles()[1].view->y() - 14);
+  }
+}
+
+TEST_F(LevelManagerTest, TileNumbersScoresAndEmbossedTexts) {
+  store({{"levelScores", {1250.5}}});
+  const std::map<int, std::string> names{{1, "A"}, {3, "C"}};
+  start([&](auto& s) {
+    s.tileNums = names;
+    s.levelNumEmbossedFont = true;
+    s.showScore = true;
+    s.scoreEmbossedFont = true;
+    s.scorePrefix = "S:";
+  });
+  const auto& tile = *lm->tiles()[0].view;
+  const auto texts = extrasOf<platform::Text>(1);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->text(), "A");
+  EXPECT_TRUE(texts[0]->embossed());
+  EXPECT_EQ(texts[1]->text(), "S:1250.5 Pts");
+  EXPECT_TRUE(texts[1]->embossed());
+  EXPECT_EQ(texts[1]->y() - texts[1]->height() / 2, tile.y() + tile.height() / 2)
+      << "the score's upper edge on the tile's lower edge";
+  EXPECT_EQ(lm->tiles()[0].displayText, "A");
+  EXPECT_EQ(lm->tiles()[2].displayText, "3") << "a locked tile without a text keeps its number";
+  EXPECT_TRUE(extrasOf<platform::Text>(3).empty());
+  const platform::Vec2 at = centreOf(1);
+  tap(at.x, at.y);
+  EXPECT_EQ(lm->displayText, "A");
+
+  start([&](auto& s) {
+    s.tileNums = names;
+    s.showLevelNumTextWhenLocked = true;
+    s.showScore = true;
+    s.showScoreWhenLocked = true;
+    s.scoreSuffix.reset();
+  });
+  const auto locked = extrasOf<platform::Text>(3);
+  ASSERT_EQ(locked.size(), 2u);
+  EXPECT_EQ(locked[0]->text(), "C");
+  EXPECT_FALSE(locked[0]->embossed());
+  EXPECT_EQ(locked[1]->text(), "0");
+  EXPECT_EQ(lm->tiles()[2].displayText, "C");
+}
+
+TEST_F(LevelManagerTest, CustomTilesArePlacedLikeStandardOnesAndLeadNowhere) {
+  start([&](auto& s) {
+    s.totalLevels = 16;
+    s.levelSquareImage.reset();
+    s.customLevel = [this](int) {
+      platform::Display& d = host->context().display;
+      return platform::Ref<platform::DisplayObject>(d.newRect(d.stage(), 0, 0, 100, 70));
+    };
+  });
+  ASSERT_EQ(lm->tiles().size(), 16u);
+  EXPECT_EQ(lm->tileWidth, 100);
+  EXPECT_EQ(lm->tileHeight, 70);
+  const std::array<double, 3> xs{360, 480, 600};
+  const std::array<double, 2> ys{308, 388};
+  for (const auto& tile : lm->tiles()) {
+    const int onPage = (tile.levelNum - 1) % 6, page = (tile.levelNum - 1) / 6;
+    EXPECT_EQ(tile.view->x(), xs[onPage % 3] + 960 * page) << "level " << tile.levelNum;
+    EXPECT_EQ(tile.view->y(), ys[onPage / 3]) << "level " << tile.levelNum;
+    EXPECT_EQ(tile.column, onPage % 3 + 1);
+    EXPECT_EQ(tile.row, onPage / 3 + 1);
+    EXPECT_EQ(tile.view->parent(), lm->pagesGroup().get());
+  }
+  EXPECT_EQ(extrasOf<platform::Text>(1).size(), 1u);
+  EXPECT_EQ(extrasOf<platform::Image>(1).size(), 3u);
+  EXPECT_EQ(extrasOf<platform::Image>(2).size(), 1u);
+  const platform::Vec2 at = centreOf(1);
+  tap(at.x, at.y);
+  ticks(40);
+  EXPECT_TRUE(entered.empty());
+}
+
+TEST_F(LevelManagerTest, EachLevelLeadsToItsScene) {
+  int calls = 0;
+  start([&](auto& s) {
+    s.beforeLeaving = [&] {
+      ++calls;
+      EXPECT_EQ(lm->currentLevel, 1);
+      EXPECT_TRUE(entered.empty());
+    };
+  });
+  const platform::Vec2 at = centreOf(1);
+  tap(at.x, at.y);
+  ticks(40);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(entered, std::vector<int>{1});
+  host->context().composer.removeScene("sceneGame");
+  lm->currentLevel = 5;
+  lm->loadNextLevel();
+  ticks(40);
+  EXPECT_EQ(entered, (std::vector<int>{1, 6}));
+  lm->currentLevel = 18;
+  lm->loadNextLevel();
+  ticks(40);
+  EXPECT_EQ(lm->currentLevel, 18);
+  EXPECT_EQ(entered.size(), 2u) << "no level after the last";
+  EXPECT_EQ(calls, 1) << "only a tile release calls beforeLeaving";
+
+  lm->sceneNames = {{7, "bonus"}, {9, ""}};
+  EXPECT_EQ(lm->sceneFor(7), "bonus");
+  EXPECT_EQ(lm->sceneFor(9), "") << "an empty name is a name";
+  EXPECT_EQ(lm->sceneFor(8), "sceneGame");
+  lm->playScene.reset();
+  EXPECT_EQ(lm->sceneFor(8), "level8");
+  lm->sceneNames.clear();
+  host->context().composer.removeScene("sceneGame");
+  lm->loadNextLevel(6);
+  ticks(40);
+  EXPECT_EQ(entered, (std::vector<int>{1, 6, 7})) << "level7";
+}
+
+TEST_F(LevelManagerTest, WithoutRememberedPageTheGridOpensOnTheFirstOrTheGivenPage) {
+  const json box{{"currentPage", 2}, {"locked", std::vector<bool>(18, false)}};
+  store(box);
+  for (const bool remember : {true, false}) {
+    start([&](auto& s) {
+      s.rememberPage = remember;
+      s.currentPage = 3;
+    });
+    EXPECT_EQ(lm->currentPage, remember ? 2 : 1);
+    EXPECT_EQ(lm->pagesGroup()->x(), remember ? -960 : 0);
+    EXPECT_EQ(lm->prevArrow()->isVisible(), remember);
+    group->removeSelf();
+    group = host->context().display.newGroup(host->context().display.stage());
+    lm->init(*group.get(), 3);
+    EXPECT_EQ(lm->currentPage, 3);
+    EXPECT_EQ(lm->pagesGroup()->x(), -1920);
+    EXPECT_FALSE(lm->nextArrow()->isVisible());
+    EXPECT_EQ(stored()["currentPage"], remember ? 2 : 1) << "a given page is not stored";
+    const platform::Vec2 at = centreOf(13);
+    tap(at.x, at.y);
+    EXPECT_EQ(lm->currentLevel, 13);
+    EXPECT_EQ(stored()["currentPage"], remember ? 3 : 1) << "a release stores the page";
+    store(box);
+  }
+}
+
+TEST_F(LevelManagerTest, WithoutSwipeOrArrows) {
+  start([](auto& s) { s.swipe = false; });
+  EXPECT_FALSE(dynamic_cast<platform::Rect*>(group->children().front().get()));
+  swipe({500, 560}, {400, 560});
+  EXPECT_EQ(lm->currentPage, 1);
+  EXPECT_TRUE(lm->nextPage());
+  ticks(40);
+  EXPECT_EQ(lm->pagesGroup()->x(), -960) << "the arrows still page";
+
+  start([](auto& s) { s.nextImage.reset(); });
+  EXPECT_FALSE(lm->prevArrow() || lm->nextArrow());
+  swipe({500, 560}, {400, 560});
+  ticks(40);
+  EXPECT_EQ(lm->currentPage, 2);
+  EXPECT_EQ(lm->pagesGroup()->x(), -960);
+}
+
+TEST_F(LevelManagerTest, PageSoundsPlayOnlyAfterAMoveAndTheSoundFlagSilencesTheGrid) {
+  start([](auto& s) {
+    s.nextPageSoundFile = "gun.wav";
+    s.prevPageSoundFile = "coin.wav";
+  });
+  lm->prevPage();
+  EXPECT_FALSE(playing().contains("audio/coin.wav")) << "a refused move is silent";
+  lm->nextPage();
+  EXPECT_TRUE(playing().contains("audio/gun.wav"));
+  ticks(60);
+  lm->prevPage();
+  EXPECT_TRUE(playing().contains("audio/coin.wav"));
+  ticks(120);
+
+  lm->updateAudio(false);
+  EXPECT_TRUE(lm->audioOn) << "the record follows the box at the next init";
+  lm->init(*group.get());
+  EXPECT_FALSE(lm->audioOn);
+  lm->nextPage();
+  const platform::Vec2 at = centreOf(1);
+  lm->prevPage();
+  ticks(40);
+  tap(at.x, at.y);
+  EXPECT_TRUE(playing().empty());
+  lm->updateAudio();
+  EXPECT_EQ(stored()["audioOn"], true);
+}
+
+TEST_F(LevelManagerTest, ResetLevelsAndTheUserName) {
+  store({{"currentPage", 2}, {"userName", "Ann"}, {"audioOn", false}});
+  start();
+  lm->updateStars(3, 1);
+  lm->updateScore(900, 1);
+  lm->updateLock({}, 4);
+  EXPECT_EQ(lm->getLevelScore(1), 900);
+  lm->resetLevels();
+  json box = stored();
+  EXPECT_EQ(box["starsOnLevel"], json(std::vector<double>(18, 0)));
+  EXPECT_EQ(box["levelScores"], json(std::vector<double>(18, 0)));
+  EXPECT_EQ(box["locked"][3], true);
+  EXPECT_EQ(box["currentPage"], 2);
+  EXPECT_EQ(box["userName"], "Ann");
+  EXPECT_EQ(box["audioOn"], false);
+  EXPECT_FALSE(lm->levelLocked[3].isOpen());
+
+  EXPECT_EQ(lm->getUserName(), "Ann");
+  lm->updateUserName("Bea", "other");
+  EXPECT_EQ(lm->getUserName("other"), "Bea");
+  lm->updateUserName(std::nullopt);
+  EXPECT_FALSE(lm->getUserName());
+  EXPECT_FALSE(stored().contains("userName"));
+  lm->init(*group.get());
+  EXPECT_EQ(stored()["userName"], "UserName");
+  lm->resetLevels("other");
+  const json other = host->context().store.open("other").data();
+  EXPECT_EQ(other["userName"], "Bea");
+  EXPECT_EQ(other["locked"].size(), 18u);
 }
