@@ -17,8 +17,8 @@ class LevelSelectScene : public MenuScene {
     picture(game_, view(), "images/bgYellow.png", 960, 640, m.centerX, m.centerY);
     game_.lm->init(view());
     label(game_, view(), "CHOOSE   LEVEL", 34, m.centerX, m.centerY - 234);
-    const ButtonSpec home{"home", "images/btnHome.png", std::nullopt,        90,
-                          94,     m.screenLeft + 50,    m.screenHeight - 50, Click::OnRelease};
+    const ButtonLayout home{"home", "images/btnHome.png", std::nullopt,        90,
+                            94,     m.screenLeft + 50,    m.screenHeight - 50, Click::OnRelease};
     button(game_, view(), home, [this] {
       composer().gotoScene("sceneSplash", {platform::Effect::Fade, 300});
     });

@@ -27,8 +27,8 @@ class OptionScene : public MenuScene {
       rect->addTapListener([this](const platform::TapEvent&) { return flip(); });
     }
     showSetting();
-    const ButtonSpec ok{"ok", "images/btnOk.png", std::nullopt, 91,
-                        95,   m.centerX,          panelY + 140, Click::OnRelease};
+    const ButtonLayout ok{"ok", "images/btnOk.png", std::nullopt, 91,
+                          95,   m.centerX,          panelY + 140, Click::OnRelease};
     button(game_, view(), ok, [this] { composer().hideOverlay(platform::Effect::SlideUp, 300); });
   }
 

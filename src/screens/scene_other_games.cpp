@@ -16,7 +16,7 @@ class OtherGamesScene : public MenuScene {
     const ScreenMetrics& m = metrics();
     dimBehind(game_, view());
     picture(game_, view(), "images/otherGames.png", 800, 557, m.centerX, m.centerY);
-    const ButtonSpec close{
+    const ButtonLayout close{
         "close",         "images/btn_red.png", "images/btn_red_press.png", 89, 90, m.centerX + 350,
         m.centerY - 250, Click::OnPress};
     button(game_, view(), close,

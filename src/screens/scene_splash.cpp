@@ -63,7 +63,7 @@ class SplashScene : public MenuScene {
   };
 
   void buildView();
-  void signpost(const ButtonSpec& spec, const char* text, double size, double dx, double dy,
+  void signpost(const ButtonLayout& layout, const char* text, double size, double dx, double dy,
                 std::function<void()> onRelease);
   void throwPill();
   void watchPill(const platform::Ref<platform::Image>& image);
@@ -99,7 +99,7 @@ void SplashScene::buildView() {
   picture(game_, v, "images/splash_H.png", 206, 640, m.centerX - 400, m.screenHeight - 320);
   const auto post = [&](const char* name, double w, double h, double x) {
     const std::string base = std::string("images/splash_btn_") + name;
-    return ButtonSpec{name, base + ".png", base + "Hover.png", w, h, x, m.screenHeight - h / 2};
+    return ButtonLayout{name, base + ".png", base + "Hover.png", w, h, x, m.screenHeight - h / 2};
   };
   signpost(post("settings", 169, 184, m.centerX - 200), "OPTIONS", 30, 14, 100,
            [this] { showOptions(); });
@@ -110,11 +110,11 @@ void SplashScene::buildView() {
 }
 
 /// A button standing on the bottom edge, its label placed from its centre x and its top edge.
-void SplashScene::signpost(const ButtonSpec& spec, const char* text, double size, double dx,
+void SplashScene::signpost(const ButtonLayout& layout, const char* text, double size, double dx,
                            double dy, std::function<void()> onRelease) {
-  button(game_, view(), spec, std::move(onRelease));
-  const double top = spec.y - spec.height / 2;
-  label(game_, view(), text, size, spec.x + dx, top + dy);
+  button(game_, view(), layout, std::move(onRelease));
+  const double top = layout.y - layout.height / 2;
+  label(game_, view(), text, size, layout.x + dx, top + dy);
 }
 
 void SplashScene::throwPill() {

@@ -33,15 +33,15 @@ void dimBehind(Game& game, platform::Group& parent) {
   }
 }
 
-platform::Ref<platform::Group> button(Game& game, platform::Group& parent, const ButtonSpec& spec,
-                                      std::function<void()> onRelease) {
+platform::Ref<platform::Group> button(Game& game, platform::Group& parent,
+                                      const ButtonLayout& layout, std::function<void()> onRelease) {
   platform::ButtonOptions options;
-  options.id = spec.id;
-  options.defaultFile = spec.image;
-  options.overFile = spec.pressedImage;
-  options.width = spec.width;
-  options.height = spec.height;
-  const bool clickOnPress = spec.click == Click::OnPress;
+  options.id = layout.id;
+  options.defaultFile = layout.image;
+  options.overFile = layout.pressedImage;
+  options.width = layout.width;
+  options.height = layout.height;
+  const bool clickOnPress = layout.click == Click::OnPress;
   // The game outlives every scene, so the handlers may refer to it.
   Game* shared = &game;
   options.onPress = [shared, clickOnPress](const platform::ButtonEvent&) {
@@ -63,7 +63,7 @@ platform::Ref<platform::Group> button(Game& game, platform::Group& parent, const
   auto made =
       platform::newButton(game.platform.display, game.platform.input, parent, std::move(options));
   if (auto* group = made.get()) {
-    group->setPosition(spec.x, spec.y);
+    group->setPosition(layout.x, layout.y);
   }
   return made;
 }

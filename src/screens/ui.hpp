@@ -24,7 +24,7 @@ void dimBehind(Game& game, platform::Group& parent);
 
 enum class Click { OnPress, OnRelease };
 
-struct ButtonSpec {
+struct ButtonLayout {
   std::string id;
   std::string image;
   std::optional<std::string> pressedImage;
@@ -33,7 +33,7 @@ struct ButtonSpec {
   Click click = Click::OnPress;
 };
 
-platform::Ref<platform::Group> button(Game& game, platform::Group& parent, const ButtonSpec& spec,
-                                      std::function<void()> onRelease);
+platform::Ref<platform::Group> button(Game& game, platform::Group& parent,
+                                      const ButtonLayout& layout, std::function<void()> onRelease);
 
 }  // namespace screens
