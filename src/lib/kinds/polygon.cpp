@@ -1,26 +1,8 @@
 // Polygons through the points, and plain or embossed texts.
-#include <algorithm>
-
 #include "lib/helper.hpp"
 #include "lib/kinds/kinds.hpp"
 
 namespace lib {
-namespace {
-
-/// The display fills outlines of one winding only, so the other is turned round (same shape).
-void fillableWinding(std::vector<platform::Vec2>& vertices) {
-  double twiceArea = 0;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const auto& a = vertices[i];
-    const auto& b = vertices[(i + 1) % vertices.size()];
-    twiceArea += a.x * b.y - b.x * a.y;
-  }
-  if (twiceArea < 0) {
-    std::reverse(vertices.begin(), vertices.end());
-  }
-}
-
-}  // namespace
 
 KindBuild buildPolygon(const KindArgs& a) {
   auto& d = a.description;
@@ -45,7 +27,6 @@ KindBuild buildPolygon(const KindArgs& a) {
   if (p.outputType != "Display" || vertices.size() < 3) {
     return {};
   }
-  fillableWinding(vertices);
   auto polygon = a.helper.services().display.newPolygon(layerGroup(a), x, y, vertices);
   auto* shape = polygon.get();
   if (!shape) {

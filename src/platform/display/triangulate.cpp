@@ -2,6 +2,8 @@
 
 #include "platform/display/triangulate.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -43,7 +45,8 @@ std::vector<int> triangulate(const std::vector<Vec2>& outline) {
   std::vector<int> ring(outline.size());
   for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = static_cast<int>(i);
   // Work counter-clockwise in the mathematical sense, so that ears have a positive cross.
-  if (signedArea(outline) < 0) ring.assign(ring.rbegin(), ring.rend());
+  // (Reversed in place: assigning a vector from its own reverse range reads what it overwrites.)
+  if (signedArea(outline) < 0) std::reverse(ring.begin(), ring.end());
   while (ring.size() > 3) {
     std::size_t ear = ring.size();
     for (std::size_t k = 0; k < ring.size() && ear == ring.size(); ++k)

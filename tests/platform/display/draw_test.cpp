@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -102,17 +103,22 @@ TEST_F(DrawTest, BlendModesCombineWithWhatLiesBeneath) {
   }
 }
 
-TEST_F(DrawTest, ConcavePolygonsFillOnlyTheirInside) {
+TEST_F(DrawTest, ConcavePolygonsFillOnlyTheirInsideWhicheverWayTheyWind) {
   // A U: two arms and a base, open at the top between x 80 and 120.
-  auto u = display.newPolygon(
-      display.stage(), 100, 50,
-      {{60, 10}, {80, 10}, {80, 70}, {120, 70}, {120, 10}, {140, 10}, {140, 90}, {60, 90}});
-  u->setFill(Color{1, 1, 1, 1});
-  draw();
-  EXPECT_EQ(px(70, 30), kWhite);   // left arm
-  EXPECT_EQ(px(130, 30), kWhite);  // right arm
-  EXPECT_EQ(px(100, 80), kWhite);  // base
-  EXPECT_EQ(px(100, 30), kBlack);  // the gap between the arms
+  std::vector<platform::Vec2> outline{{60, 10},  {80, 10},  {80, 70},  {120, 70},
+                                      {120, 10}, {140, 10}, {140, 90}, {60, 90}};
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "counter-clockwise" : "clockwise");
+    if (reversed) std::reverse(outline.begin(), outline.end());
+    auto u = display.newPolygon(display.stage(), 100, 50, outline);
+    u->setFill(Color{1, 1, 1, 1});
+    draw();
+    EXPECT_EQ(px(70, 30), kWhite);   // left arm
+    EXPECT_EQ(px(130, 30), kWhite);  // right arm
+    EXPECT_EQ(px(100, 80), kWhite);  // base
+    EXPECT_EQ(px(100, 30), kBlack);  // the gap between the arms
+    u->removeSelf();
+  }
 }
 
 TEST_F(DrawTest, FillsStrokesAndRoundedCorners) {
