@@ -198,12 +198,16 @@ void ParallaxCamera::slideCameraToPosition(double x, double y, std::optional<dou
   options.timeMs = timeMs.value_or(1000);
   options.easing = easing;
   options.onComplete = [weak, s, onComplete] {
+    // The updater would next run after the tween's end, so the last step is taken here: the
+    // slide ends where it was sent, and onComplete finds the camera there.
+    if (auto camera = weak.lock()) {
+      camera->moveCamera(std::round(s->x), std::round(s->y));
+    }
     if (onComplete) {
       onComplete(*s);
     }
+    // Every completion ends the level's current updater, also one that onComplete began.
     if (auto camera = weak.lock()) {
-      // The updater would next run after the tween's end; the slide ends where it was sent.
-      camera->moveCamera(std::round(s->x), std::round(s->y));
       camera->helper_->services().frames.remove(camera->slideUpdater_);
       camera->slideUpdater_ = {};
     }

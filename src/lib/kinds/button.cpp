@@ -21,7 +21,9 @@ platform::Ref<platform::Group> makeState(const KindArgs& a, platform::Group& vie
   auto state = display.newGroup(view);
   const double w = d.width.value_or(0), h = d.height.value_or(0);
   const AssetEntry* entry = a.assets.find(look.fillAssetName);
-  if (look.fillType == 4 && !look.fillAssetName.empty() && entry && entry->width && entry->height) {
+  // An entry without a size has no scale that fits it to the button, and draws no image.
+  const bool sized = entry && entry->width > 0 && entry->height > 0;
+  if (look.fillType == 4 && !look.fillAssetName.empty() && sized) {
     a.helper.createObjectFromAsset(*state.get(), look.fillAssetName, a.assets, 0, 0,
                                    w / *entry->width, h / *entry->height, nullptr, false);
   }

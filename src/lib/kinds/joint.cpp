@@ -61,7 +61,9 @@ KindBuild buildJoint(const KindArgs& a) {
     std::printf("%s joint \t%s\t%s\n", j.jointType.value_or("").c_str(),
                 src ? src->name.c_str() : "", dst ? dst->name.c_str() : "");
   }
-  auto group = a.helper.services().display.newGroup(layerGroup(a));
+  // The group only holds the joint: it is neither placed nor drawn in the layer's group.
+  auto& display = a.helper.services().display;
+  auto group = display.newGroup(display.stage());
   const auto type = jointType(j.jointType);
   if (!type || !src || !dst) {
     return {group, false, false};

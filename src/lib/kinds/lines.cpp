@@ -30,15 +30,16 @@ struct Segments {
   platform::Group& group;
   int count = 0;
 
-  void add(double x1, double y1, double x2, double y2) {
+  /// `at` is what the debug line shows of the segment: the curve's t, or the path's point.
+  void add(double at, double x1, double y1, double x2, double y2) {
     auto& d = a.description;
     const auto& style = *d.styleProps;
     if (a.helper.debug) {
-      std::printf("%s\t%d\t%g\t%g\t%g\t%g\n", d.name.value_or("").c_str(), count + 1, x1, y1, x2,
-                  y2);
+      std::printf("%s\t%g\t%g\t%g\t%g\t%g\n", d.name.value_or("").c_str(), at, x1, y1, x2, y2);
     }
     auto line = a.helper.services().display.newLine(group, {x1, y1}, {x2, y2});
     if (auto* l = line.get()) {
+      l->setAnchor(d.anchorX.value_or(0.5), d.anchorY.value_or(0.5));
       l->setStrokeColor({style.strokeColorR, style.strokeColorG, style.strokeColorB, 1});
       l->setStrokeWidth(style.strokeWidth);
     }
@@ -110,7 +111,7 @@ KindBuild buildCurve(const KindArgs& a) {
     // t gathers the error of adding 0.01: the hundredth value lies just above 1, so 99 segments.
     for (double t = 0.01; t <= 1; t += 0.01) {
       const auto from = points.curve(t), to = points.curve(t + 0.01);
-      segments.add(from.x, from.y, to.x, to.y);
+      segments.add(t, from.x, from.y, to.x, to.y);
     }
     segments.finish();
   }
@@ -132,7 +133,7 @@ KindBuild buildPath(const KindArgs& a) {
   if (displayed(d)) {
     Segments segments{a, *group.get()};
     for (std::size_t i = 0; i + 1 < n; ++i) {
-      segments.add(points.xPoints[i], points.yPoints[i], points.xPoints[i + 1],
+      segments.add(double(i + 1), points.xPoints[i], points.yPoints[i], points.xPoints[i + 1],
                    points.yPoints[i + 1]);
     }
     segments.finish();
