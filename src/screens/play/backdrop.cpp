@@ -32,10 +32,16 @@ Backdrop::Backdrop(platform::Display& display, platform::Group& parent, int leve
 void Backdrop::scroll(double dt) {
   for (Strip& strip : strips_) {
     auto* first = strip.first.get();
-    if (first == nullptr) continue;
+    if (first == nullptr) {
+      continue;
+    }
     first->translate(-strip.speed * dt, 0);
-    if (first->x() + kStripWidth < 0) first->translate(kStripWidth, 0);
-    if (auto* second = strip.second.get()) second->setX(first->x() + kStripWidth);
+    if (first->x() + kStripWidth < 0) {
+      first->translate(kStripWidth, 0);
+    }
+    if (auto* second = strip.second.get()) {
+      second->setX(first->x() + kStripWidth);
+    }
   }
 }
 

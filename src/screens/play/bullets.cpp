@@ -25,28 +25,40 @@ Bullets::Bullets(Game& game, platform::Scope& scope, platform::Group& parent,
 void Bullets::fire(double heroX, double heroY) {
   auto bullet = spawn(heroX + kMuzzleX, heroY + kMuzzleY);
   auto* body = bullet ? bullet->body() : nullptr;
-  if (body == nullptr) return;
+  if (body == nullptr) {
+    return;
+  }
   // The flight's id is known only once the tween exists; the hit handler reads it from here.
   auto flight = std::make_shared<platform::TweenId>(fly(bullet, heroX + kRange));
   platform::Scope* scope = &scope_;
   body->addCollisionListener(
       [bullet, flight, scope, onNurse = onNurse_](const platform::CollisionEvent& e) {
         auto* other = e.other.get();
-        if (e.phase != platform::CollisionEvent::Phase::Began || other == nullptr) return;
-        if (!other->is("ennemy") || onNurse(*other) == BulletHit::None) return;
+        if (e.phase != platform::CollisionEvent::Phase::Began || other == nullptr) {
+          return;
+        }
+        if (!other->is("ennemy") || onNurse(*other) == BulletHit::None) {
+          return;
+        }
         scope->cancel(*flight);
-        if (auto* b = bullet.get()) b->removeSelf();
+        if (auto* b = bullet.get()) {
+          b->removeSelf();
+        }
       });
 }
 
 /// Invisible at first, but able to hit at once.
 platform::Ref<platform::DisplayObject> Bullets::spawn(double x, double y) {
   auto* parent = parent_.get();
-  if (parent == nullptr) return {};
+  if (parent == nullptr) {
+    return {};
+  }
   platform::Ref<platform::DisplayObject> bullet = game_.platform.display.newImage(
       *parent, "images/bullet.png", platform::Vec2{kWidth, kHeight});
   auto* shown = bullet.get();
-  if (shown == nullptr) return {};
+  if (shown == nullptr) {
+    return {};
+  }
   shown->setPosition(x, y);
   shown->setAlpha(0);
   platform::ElementDef box;
@@ -62,10 +74,14 @@ platform::TweenId Bullets::fly(const platform::Ref<platform::DisplayObject>& bul
   Game* game = &game_;
   auto onStart = [game, bullet] {
     game->play("gun");
-    if (auto* b = bullet.get()) b->setAlpha(1);
+    if (auto* b = bullet.get()) {
+      b->setAlpha(1);
+    }
   };
   auto onComplete = [bullet] {
-    if (auto* b = bullet.get()) b->removeSelf();
+    if (auto* b = bullet.get()) {
+      b->removeSelf();
+    }
   };
   return scope_.to(
       bullet, {.x = toX},

@@ -24,7 +24,9 @@ std::shared_ptr<const platform::skeleton::AnimationStateData> crossFades(
   const std::array<const char*, 3> moving{"run_new", "jump", "run_shoot"};
   for (const char* from : moving) {
     for (const char* to : moving) {
-      if (std::string(from) != to) mixes->setMix(from, to, kCrossFade);
+      if (std::string(from) != to) {
+        mixes->setMix(from, to, kCrossFade);
+      }
     }
   }
   return mixes;
@@ -34,7 +36,9 @@ std::shared_ptr<const platform::skeleton::AnimationStateData> crossFades(
 
 Hero::Hero(platform::Display& display, platform::Group& parent, double x, double y)
     : view_(parent, heroData(display)), state_(crossFades(view_.skeleton().sharedData())) {
-  if (auto* group = view_.group().get()) group->setPosition(x, y);
+  if (auto* group = view_.group().get()) {
+    group->setPosition(x, y);
+  }
   maxYJump = y - kJumpHeight;
   platform::Display* shown = &display;
   view_.setImageHook([shown](const platform::skeleton::RegionAttachment& attachment) {
@@ -56,7 +60,9 @@ Hero::Hero(platform::Display& display, platform::Group& parent, double x, double
 
 void Hero::addBody(platform::Physics& physics) {
   auto* group = view_.group().get();
-  if (group == nullptr) return;
+  if (group == nullptr) {
+    return;
+  }
   platform::ElementDef box;
   box.kind = platform::ElementDef::Kind::Polygon;
   box.outline = {{-40, -60}, {40, -60}, {40, 50}, {-40, 50}};
@@ -86,7 +92,9 @@ double Hero::y() const {
 }
 
 void Hero::setX(double x) {
-  if (auto* group = view_.group().get()) group->setX(x);
+  if (auto* group = view_.group().get()) {
+    group->setX(x);
+  }
 }
 
 void Hero::play(const std::string& animation, bool loop) {

@@ -40,7 +40,9 @@ void Hud::counters(platform::Group& parent, int level) {
 void Hud::controls(platform::Group& parent) {
   const ScreenMetrics& m = game_.metrics;
   pause_ = picture(parent, "images/btnPause.png", 90, 95, m.screenWidth - 10, 10);
-  if (auto* pause = pause_.get()) pause->setAnchor(1, 0);
+  if (auto* pause = pause_.get()) {
+    pause->setAnchor(1, 0);
+  }
   if (auto gun = picture(parent, "images/btnGun.png", 101, 101, 0, 0)) {
     place(*gun, 0.5, 0.5, m.screenLeft + 70.5, m.screenHeight - 60.5);
   }
@@ -52,8 +54,12 @@ void Hud::controls(platform::Group& parent) {
 }
 
 void Hud::refresh(int pills, int lives) {
-  if (auto* text = pills_.get()) text->setText(std::to_string(pills));
-  if (auto* text = lives_.get()) text->setText(std::to_string(lives));
+  if (auto* text = pills_.get()) {
+    text->setText(std::to_string(pills));
+  }
+  if (auto* text = lives_.get()) {
+    text->setText(std::to_string(lives));
+  }
 }
 
 platform::Ref<platform::Text> Hud::counter(platform::Group& parent, double top) {
@@ -69,7 +75,9 @@ platform::Ref<platform::Text> Hud::counter(platform::Group& parent, double top) 
 platform::Ref<platform::Image> Hud::picture(platform::Group& parent, const char* file, double w,
                                             double h, double x, double y) {
   auto image = game_.platform.display.newImage(parent, file, platform::Vec2{w, h});
-  if (auto* i = image.get()) place(*i, 0, 0, x, y);
+  if (auto* i = image.get()) {
+    place(*i, 0, 0, x, y);
+  }
   return image;
 }
 

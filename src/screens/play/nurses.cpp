@@ -10,8 +10,12 @@ constexpr double kTintMs = 50;
 }  // namespace
 
 void tint(platform::DisplayObject& object, platform::Color color) {
-  if (auto* sprite = dynamic_cast<platform::Sprite*>(&object)) sprite->setTint(color);
-  if (auto* image = dynamic_cast<platform::Image*>(&object)) image->setTint(color);
+  if (auto* sprite = dynamic_cast<platform::Sprite*>(&object)) {
+    sprite->setTint(color);
+  }
+  if (auto* image = dynamic_cast<platform::Image*>(&object)) {
+    image->setTint(color);
+  }
 }
 
 Nurses::Nurses(Game& game, platform::Scope& scope) : game_(game), scope_(scope) {}
@@ -19,7 +23,9 @@ Nurses::Nurses(Game& game, platform::Scope& scope) : game_(game), scope_(scope) 
 void Nurses::start(const lib::LevelObjects& objects) {
   for (const auto& object : objects) {
     auto* view = object->view.get();
-    if (view == nullptr || !view->is("ennemy")) continue;
+    if (view == nullptr || !view->is("ennemy")) {
+      continue;
+    }
     auto& nurse = *nurses_.emplace_back(std::make_unique<Nurse>());
     nurse.view = object->view;
     nurse.speed = game_.platform.random.between(0, 1) == 1 ? kWalkSpeed : -kWalkSpeed;
@@ -33,19 +39,25 @@ void Nurses::walk(Nurse& nurse) {
   Nurse* walking = &nurse;
   nurse.walk = scope_.onFrame([walking](const platform::FrameEvent&) {
     auto* shown = walking->view.get();
-    if (auto* body = shown ? shown->body() : nullptr) body->setLinearVelocity({walking->speed, 0});
+    if (auto* body = shown ? shown->body() : nullptr) {
+      body->setLinearVelocity({walking->speed, 0});
+    }
   });
   nurse.turn = scope_.after(
       kTurnMs, [walking] { walking->speed = -walking->speed; }, 0);
 }
 
 BulletHit Nurses::hit(platform::DisplayObject& view) {
-  if (view.field("isDead") != "false") return BulletHit::None;
+  if (view.field("isDead") != "false") {
+    return BulletHit::None;
+  }
   if (view.field("hitNumber") == "0") {
     firstHit(view);
     return BulletHit::First;
   }
-  if (view.field("hitNumber") != "1") return BulletHit::None;
+  if (view.field("hitNumber") != "1") {
+    return BulletHit::None;
+  }
   kill(view);
   return BulletHit::Kill;
 }
@@ -54,7 +66,9 @@ void Nurses::firstHit(platform::DisplayObject& view) {
   view.setField("hitNumber", "1");
   tint(view, {1, 0, 0, 1});
   scope_.after(kTintMs, [shown = view.ref()] {
-    if (auto* nurse = shown.get()) tint(*nurse, {1, 1, 1, 1});
+    if (auto* nurse = shown.get()) {
+      tint(*nurse, {1, 1, 1, 1});
+    }
   });
 }
 
@@ -66,14 +80,20 @@ void Nurses::kill(platform::DisplayObject& view) {
     sprite->setSequence("die");
     sprite->play();
   }
-  if (Nurse* nurse = find(view)) stopWalking(*nurse);
+  if (Nurse* nurse = find(view)) {
+    stopWalking(*nurse);
+  }
   scope_.after(1, [shown = view.ref(), physics = &game_.platform.physics] {
-    if (auto* nurse = shown.get()) physics->removeBody(*nurse);
+    if (auto* nurse = shown.get()) {
+      physics->removeBody(*nurse);
+    }
   });
 }
 
 void Nurses::stop() {
-  for (auto& nurse : nurses_) stopWalking(*nurse);
+  for (auto& nurse : nurses_) {
+    stopWalking(*nurse);
+  }
 }
 
 void Nurses::stopWalking(Nurse& nurse) {
@@ -85,7 +105,9 @@ void Nurses::stopWalking(Nurse& nurse) {
 
 Nurses::Nurse* Nurses::find(const platform::DisplayObject& view) {
   for (auto& nurse : nurses_) {
-    if (nurse->view.get() == &view) return nurse.get();
+    if (nurse->view.get() == &view) {
+      return nurse.get();
+    }
   }
   return nullptr;
 }

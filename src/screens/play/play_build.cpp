@@ -27,7 +27,9 @@ void PlayScene::buildLevel(platform::Group& view) {
     std::fprintf(stderr, "%s\n", error.what());
     return;
   }
-  if (auto* game = level_->getLayer("game")) gameLayer_ = game->view;
+  if (auto* game = level_->getLayer("game")) {
+    gameLayer_ = game->view;
+  }
 }
 
 /// She drops from above the screen into the play layer, drawn over everything in it.
@@ -48,7 +50,9 @@ void PlayScene::takeMoveObjects() {
   nurses_ = std::make_unique<Nurses>(game_, scope_);
   nurses_->start(moveObjects_);
   for (const auto& object : moveObjects_) {
-    if (auto* shown = object->view.get(); shown && shown->is("collectable")) ++run_.pillsTotal;
+    if (auto* shown = object->view.get(); shown && shown->is("collectable")) {
+      ++run_.pillsTotal;
+    }
   }
 }
 
@@ -58,7 +62,9 @@ void PlayScene::buildCeiling(platform::Group& view) {
   ceiling_ =
       platform_.display.newRect(view, m.screenLeft, m.screenTop - kCeilingHeight, m.screenWidth, 2);
   auto* ceiling = ceiling_.get();
-  if (ceiling == nullptr) return;
+  if (ceiling == nullptr) {
+    return;
+  }
   ceiling->setAnchor(0, 0);
   ceiling->setPosition(m.screenLeft, m.screenTop - kCeilingHeight);
   platform::ElementDef line;
@@ -90,7 +96,9 @@ void PlayScene::buildHud(platform::Group& view) {
 }
 
 bool PlayScene::onPauseTap() {
-  if (run_.levelFinished) return false;
+  if (run_.levelFinished) {
+    return false;
+  }
   game_.play("click");
   pauseGame();
   return true;
@@ -107,13 +115,21 @@ void PlayScene::makeBullets(platform::Group& view) {
 
 /// On a desktop, keys stand for fingers on the two touch zones.
 void PlayScene::bindKeys() {
-  for (const char* key : kJumpKeys) platform_.input.bindKey(key, hud_->jumpZone());
-  for (const char* key : kShootKeys) platform_.input.bindKey(key, hud_->shootZone());
+  for (const char* key : kJumpKeys) {
+    platform_.input.bindKey(key, hud_->jumpZone());
+  }
+  for (const char* key : kShootKeys) {
+    platform_.input.bindKey(key, hud_->shootZone());
+  }
 }
 
 void PlayScene::unbindKeys() {
-  for (const char* key : kJumpKeys) platform_.input.unbindKey(key);
-  for (const char* key : kShootKeys) platform_.input.unbindKey(key);
+  for (const char* key : kJumpKeys) {
+    platform_.input.unbindKey(key);
+  }
+  for (const char* key : kShootKeys) {
+    platform_.input.unbindKey(key);
+  }
 }
 
 }  // namespace screens::play

@@ -13,7 +13,9 @@ constexpr double kHeliQuiet = 0.2;
 }  // namespace
 
 void PlayScene::gameLoop(const platform::FrameEvent& event) {
-  if (run_.gamePaused || !run_.runStarted || run_.levelFinished) return;
+  if (run_.gamePaused || !run_.runStarted || run_.levelFinished) {
+    return;
+  }
   const double t = event.timeMs / 1000;
   const double dt = t - run_.lastFrameTime;
   run_.lastFrameTime = t;
@@ -34,10 +36,14 @@ void PlayScene::gameLoop(const platform::FrameEvent& event) {
 void PlayScene::scrollLevel(double dt) {
   const double dx = -kScrollSpeed * dt;
   run_.scrolled -= dx;
-  if (auto* layer = gameLayer_.get()) layer->translate(dx, 0);
+  if (auto* layer = gameLayer_.get()) {
+    layer->translate(dx, 0);
+  }
   for (const auto& object : moveObjects_) {
     auto* shown = object->view.get();
-    if (shown == nullptr) continue;
+    if (shown == nullptr) {
+      continue;
+    }
     shown->translate(dx, 0);
     if (object->name == "boxFin" && shown->contentBounds().xMin < game_.metrics.screenWidth &&
         platform_.audio.volume(6) <= kHeliQuiet) {
@@ -48,27 +54,39 @@ void PlayScene::scrollLevel(double dt) {
 
 /// After the start box the scenery shakes for 15 frames, each lower than the last.
 void PlayScene::shake() {
-  if (run_.shakeAmount <= 0) return;
-  if (auto* layer = gameLayer_.get()) layer->setY(platform_.random.between(1, run_.shakeAmount));
+  if (run_.shakeAmount <= 0) {
+    return;
+  }
+  if (auto* layer = gameLayer_.get()) {
+    layer->setY(platform_.random.between(1, run_.shakeAmount));
+  }
   run_.shakeAmount -= 2;
 }
 
 /// Her horizontal speed is always 0; a jump's push holds her rise at 600 until its top.
 void PlayScene::push() {
   auto* body = hero_->body();
-  if (body == nullptr) return;
+  if (body == nullptr) {
+    return;
+  }
   if (run_.heroJumping) {
     body->setLinearVelocity({0, -kJumpSpeed});
-    if (hero_->y() <= hero_->maxYJump) run_.heroJumping = false;
+    if (hero_->y() <= hero_->maxYJump) {
+      run_.heroJumping = false;
+    }
   } else {
     body->setLinearVelocity({0, body->linearVelocity().y});
   }
 }
 
 bool PlayScene::onJumpTouch(const platform::TouchEvent& event) {
-  if (run_.heroDead || run_.levelFinished) return false;
+  if (run_.heroDead || run_.levelFinished) {
+    return false;
+  }
   if (event.phase == platform::TouchPhase::Began) {
-    if (run_.heroOnGround && !run_.gamePaused) startJump();
+    if (run_.heroOnGround && !run_.gamePaused) {
+      startJump();
+    }
   } else if (event.phase != platform::TouchPhase::Moved) {
     run_.heroJumping = false;  // the push ends with the touch, whether one was on or not
   }
@@ -85,7 +103,9 @@ void PlayScene::startJump() {
 }
 
 bool PlayScene::onShootTouch(const platform::TouchEvent& event) {
-  if (!run_.runStarted || run_.heroDead || run_.levelFinished) return false;
+  if (!run_.runStarted || run_.heroDead || run_.levelFinished) {
+    return false;
+  }
   if (event.phase == platform::TouchPhase::Began) {
     hero_->setTimeScale(1.8f);
     hero_->play("run_shoot", false);

@@ -33,7 +33,9 @@ void PlayScene::create(const platform::SceneEvent&) {
   platform::Group& scene = view();
   backdrop_ = std::make_unique<Backdrop>(platform_.display, scene, levelNumber_);
   buildLevel(scene);
-  if (!level_) return;
+  if (!level_) {
+    return;
+  }
   buildHero(scene);
   takeMoveObjects();
   buildCeiling(scene);
@@ -56,13 +58,17 @@ void PlayScene::show(const platform::SceneEvent& event) {
     return;
   }
   platform_.composer.removeHidden();
-  if (!built_) return;
+  if (!built_) {
+    return;
+  }
   platform_.audio.play(game_.soundTable["running"], {.channel = 3, .loops = -1});
   scope_.onFrame([this](const platform::FrameEvent& e) { gameLoop(e); });
 }
 
 void PlayScene::hide(const platform::SceneEvent& event) {
-  if (event.phase == platform::ScenePhase::Did) std::fprintf(stderr, "scene game was hidden DID\n");
+  if (event.phase == platform::ScenePhase::Did) {
+    std::fprintf(stderr, "scene game was hidden DID\n");
+  }
 }
 
 void PlayScene::destroy(const platform::SceneEvent&) {
@@ -73,18 +79,32 @@ void PlayScene::destroy(const platform::SceneEvent&) {
 /// Stops the run's sounds (the helicopter's too), cancels everything the run started and
 /// removes the level with the scene's view. A second call does nothing.
 void PlayScene::teardown() {
-  if (tornDown_) return;
+  if (tornDown_) {
+    return;
+  }
   tornDown_ = true;
-  for (int channel : {2, 3, 6}) platform_.audio.stop(channel);
-  if (built_) unbindKeys();
-  if (nurses_) nurses_->stop();
+  for (int channel : {2, 3, 6}) {
+    platform_.audio.stop(channel);
+  }
+  if (built_) {
+    unbindKeys();
+  }
+  if (nurses_) {
+    nurses_->stop();
+  }
   scope_.cancelAll();
-  if (auto* ceiling = ceiling_.get()) ceiling->removeSelf();
-  if (level_) level_->removeLevel();
+  if (auto* ceiling = ceiling_.get()) {
+    ceiling->removeSelf();
+  }
+  if (level_) {
+    level_->removeLevel();
+  }
 }
 
 void PlayScene::pauseGame() {
-  if (rules_) rules_->pauseGame();
+  if (rules_) {
+    rules_->pauseGame();
+  }
 }
 
 nlohmann::json PlayScene::runState() const {

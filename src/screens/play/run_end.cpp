@@ -22,9 +22,13 @@ constexpr double kFlightLegMs = 400;
 }  // namespace
 
 int starsFor(int pillsCollected, int pillsTotal) {
-  if (pillsTotal <= 0) return 1;
+  if (pillsTotal <= 0) {
+    return 1;
+  }
   const double share = static_cast<double>(pillsCollected) / pillsTotal;
-  if (share >= 0.8) return 3;
+  if (share >= 0.8) {
+    return 3;
+  }
   return share > 0.4 ? 2 : 1;
 }
 
@@ -34,7 +38,9 @@ void RunRules::startRun() {
   run_.runStarted = true;
   game_.play("boom");
   if (auto* ceiling = ceiling_.get()) {
-    if (auto* body = ceiling->body()) body->setSensor(false);
+    if (auto* body = ceiling->body()) {
+      body->setSensor(false);
+    }
   }
 }
 
@@ -42,7 +48,9 @@ void RunRules::finish() {
   platform_.audio.stop(2);
   platform_.audio.stop(3);
   run_.levelFinished = true;
-  if (auto* body = hero_.body()) body->setLinearVelocity({0, 0});
+  if (auto* body = hero_.body()) {
+    body->setLinearVelocity({0, 0});
+  }
   const int stars = starsFor(run_.pillsCollected, run_.pillsTotal);
   auto& lm = *game_.lm;
   lm.updateStars(stars, lm.currentLevel);
@@ -70,10 +78,14 @@ void RunRules::flyHelicopter(int stars) {
 void RunRules::flightLeg(const platform::Ref<platform::DisplayObject>& heli, std::size_t leg,
                          int stars) {
   auto* shown = heli.get();
-  if (shown == nullptr) return;
+  if (shown == nullptr) {
+    return;
+  }
   const FlightLeg& to = kFlight[leg];
   platform::TweenProps props{.y = shown->y() + to.dy, .rotation = to.rotation};
-  if (to.dx != 0) props.x = shown->x() + to.dx;
+  if (to.dx != 0) {
+    props.x = shown->x() + to.dx;
+  }
   scope_.to(heli, props, {.timeMs = kFlightLegMs, .onComplete = [this, heli, leg, stars] {
                             if (leg + 1 < kFlight.size()) {
                               flightLeg(heli, leg + 1, stars);
@@ -84,7 +96,9 @@ void RunRules::flightLeg(const platform::Ref<platform::DisplayObject>& heli, std
 }
 
 void RunRules::checkFall() {
-  if (run_.heroDead || hero_.y() <= game_.metrics.screenHeight + kFallMargin) return;
+  if (run_.heroDead || hero_.y() <= game_.metrics.screenHeight + kFallMargin) {
+    return;
+  }
   run_.heroDead = true;
   platform_.audio.stop(3);
   game_.play("die");
@@ -92,7 +106,9 @@ void RunRules::checkFall() {
 }
 
 void RunRules::endRun(const std::string& reason, int stars) {
-  if (ended_) return;
+  if (ended_) {
+    return;
+  }
   ended_ = true;
   platform_.ads.fullScreenShow("interstitial", game_.interstitialAppID);
   platform_.audio.stop(6);

@@ -30,14 +30,18 @@ RunRules::RunRules(Game& game, platform::Scope& scope, RunState& run, Hero& hero
 
 void RunRules::attach() {
   auto* body = hero_.body();
-  if (body == nullptr) return;
+  if (body == nullptr) {
+    return;
+  }
   body->addCollisionListener([this](const platform::CollisionEvent& e) { onHeroCollision(e); });
   body->addPreCollisionListener([this](platform::PreCollisionEvent& e) { onHeroPreCollision(e); });
 }
 
 void RunRules::onHeroPreCollision(platform::PreCollisionEvent& event) {
   auto* other = event.other.get();
-  if (other == nullptr) return;
+  if (other == nullptr) {
+    return;
+  }
   if (other->is("ennemy")) {
     event.disableContact();  // nurses never push her or stand on her
   } else if (other->is("floor")) {
@@ -63,17 +67,29 @@ void RunRules::onFloorPreCollision(platform::PreCollisionEvent& event,
 
 void RunRules::onHeroCollision(const platform::CollisionEvent& event) {
   auto* other = event.other.get();
-  if (event.phase != platform::CollisionEvent::Phase::Began || other == nullptr) return;
+  if (event.phase != platform::CollisionEvent::Phase::Began || other == nullptr) {
+    return;
+  }
   if (other->is("floor")) {
-    if (hero_.y() < other->y()) land();
+    if (hero_.y() < other->y()) {
+      land();
+    }
   } else if (other->is("ennemy")) {
-    if (!run_.heroHurt && !run_.heroDead && !run_.levelFinished) nurseTouch();
+    if (!run_.heroHurt && !run_.heroDead && !run_.levelFinished) {
+      nurseTouch();
+    }
   } else if (other->is("collectable")) {
-    if (other->field("isCollected") == "false") collectPill(*other);
+    if (other->field("isCollected") == "false") {
+      collectPill(*other);
+    }
   } else if (other->name == "shake_box") {
-    if (!run_.runStarted) startRun();
+    if (!run_.runStarted) {
+      startRun();
+    }
   } else if (other->name == "boxFin") {
-    if (!run_.heroDead && !run_.levelFinished) finish();
+    if (!run_.heroDead && !run_.levelFinished) {
+      finish();
+    }
   }
 }
 
@@ -111,7 +127,9 @@ void RunRules::killHero() {
 
 void RunRules::blinkHero() {
   auto* hero = hero_.group().get();
-  if (hero == nullptr) return;
+  if (hero == nullptr) {
+    return;
+  }
   scope_.to(hero_.group(), {.alpha = hero->alpha() < 1 ? 1.0 : 0.0},
             {.timeMs = kBlinkMs, .onComplete = [this] { blinkHero(); }});
 }
@@ -128,7 +146,9 @@ void RunRules::throwPill(const platform::Ref<platform::DisplayObject>& pill,
                          const std::string& name) {
   auto* shown = pill.get();
   auto* body = shown ? shown->body() : nullptr;
-  if (body == nullptr) return;
+  if (body == nullptr) {
+    return;
+  }
   body->setType(platform::BodyType::Dynamic);
   body->setLinearVelocity(kPillHop);
   body->setAngularVelocity(kPillSpin);
