@@ -30,6 +30,8 @@ struct Case {
   bool movedAside = false;   ///< the box is kept as <box>.json.damaged-1
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 std::string realAsset(const char* file) { return readFile(fs::path("assets") / file); }
 std::string firstHalf(const char* file) {
   const std::string whole = realAsset(file);

@@ -3,7 +3,8 @@
 // down, move and lift anywhere (most of them on what takes touches: buttons and the two play
 // zones), the back key is pressed, the application is suspended and resumed, and the exit alert
 // is answered, on every screen and while effects run. As it goes it checks that what lives
-// stays bounded and, every so often, that a fixed way back reaches the title from wherever it is.
+// stays bounded and, every so often, that a fixed way back reaches the title from wherever it is;
+// from the title it then goes on, or half the time jumps straight into a random level.
 
 #include <cstdint>
 #include <filesystem>
@@ -41,7 +42,8 @@ struct Options {
   /// Called every this many ticks with the report so far (0: never).
   std::int64_t progressEvery = 0;
   std::function<void(const struct Report&)> progress;
-  /// When set, every input is written here as a playtest script line, so a fault can be replayed.
+  /// When set, every input is written here as a playtest script line, so a fault can be replayed
+  /// with `playtest --seed N`; a relaunch or a jump straight to a level stands as a comment.
   std::ostream* trace = nullptr;
 };
 
