@@ -54,7 +54,9 @@ void endMet(LevelObject& follower, FollowerState& s, const PathPoints& p, bool a
     s.currentPath = 0;
     return;
   }
-  --params.repeats;
+  if (params.repeats > 0) {
+    --params.repeats;  // a negative count repeats for ever, and stays negative
+  }
   const double inc = p.inc;
   const double backStart = p.isBezier ? p.maxPoints : double(pointCount(p));
   if (params.rebound) {

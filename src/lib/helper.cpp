@@ -69,7 +69,9 @@ void VX_Helper::insertLayer(Level& level, const LayerPtr& layer) {
   if (level.parallaxEnabled) {
     computePages(*this, *layer);
   }
-  platform::Ref<platform::Group> target = settings_->viewGroup ? *settings_->viewGroup : level.view;
+  // The same test as the level's view: a removed view group is no longer present.
+  const auto& viewGroup = settings_->viewGroup;
+  platform::Ref<platform::Group> target = viewGroup && *viewGroup ? *viewGroup : level.view;
   if (auto* group = target.get()) {
     group->insert(layer->view);
   }
