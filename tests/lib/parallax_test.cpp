@@ -72,15 +72,16 @@ TEST_F(ParallaxTest, TrackingFollowsTheFocusUntilABoundPutsItBack) {
 
 TEST_F(ParallaxTest, ALaterSlideReplacesAnEarlierOne) {
   auto& camera = finite();
-  bool firstDone = false, secondDone = false;
+  bool firstDone = false;
+  double cameraAtEnd = -1;
   camera.slideCameraToPosition(900, 0, 200, platform::Easing::Linear,
                                [&](platform::Vec2) { firstDone = true; });
   tick(3);
   camera.slideCameraToPosition(400, 0, 200, platform::Easing::Linear,
-                               [&](platform::Vec2) { secondDone = true; });
+                               [&](platform::Vec2) { cameraAtEnd = camera.cameraPos.x; });
   tick(30);
   EXPECT_FALSE(firstDone);
-  EXPECT_TRUE(secondDone);
+  EXPECT_EQ(cameraAtEnd, 400);  // onComplete finds the camera arrived
   EXPECT_EQ(camera.cameraPos.x, 400);
   camera.slideCameraToPosition(0, 0, 1000);
   level->removeLevel();  // a slide ends with its level
