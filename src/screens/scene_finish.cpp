@@ -22,7 +22,6 @@ class FinishScene : public MenuScene {
     }
     const ScreenMetrics& m = metrics();
     const bool cleared = params_.reason == "finish";
-    dimBehind(game_, view());
     picture(game_, view(), "images/boxFin.png", 561, 554, m.centerX, m.centerY);
     title_ = game_.platform.display.newText(view(), cleared ? "LEVEL CLEARED!" : "YOU DIED!",
                                             m.centerX + 300, m.centerY - 238, game_.fontGame, 42);

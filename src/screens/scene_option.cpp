@@ -15,7 +15,6 @@ class OptionScene : public MenuScene {
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
     const double panelY = m.centerY;
-    dimBehind(game_, view());
     picture(game_, view(), "images/bgMenu.png", 628, 428, m.centerX, panelY);
     label(game_, view(), "OPTIONS", 40, m.centerX, panelY - 176);
     label(game_, view(), "AUDIO", 54, m.centerX - 120, panelY - 20);

@@ -14,7 +14,6 @@ class OtherGamesScene : public MenuScene {
 
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
-    dimBehind(game_, view());
     picture(game_, view(), "images/otherGames.png", 800, 557, m.centerX, m.centerY);
     const ButtonLayout close{
         "close",         "images/btn_red.png", "images/btn_red_press.png", 89, 90, m.centerX + 350,

@@ -14,7 +14,6 @@ class PauseScene : public MenuScene {
 
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
-    dimBehind(game_, view());
     picture(game_, view(), "images/boxPause.png", 645, 366, m.centerX, m.centerY);
     label(game_, view(), "PAUSE", 54, m.centerX, m.centerY - 134);
     const double y = m.centerY + 32;

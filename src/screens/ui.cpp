@@ -22,17 +22,6 @@ platform::Ref<platform::Text> label(Game& game, platform::Group& parent, const s
   return made;
 }
 
-void dimBehind(Game& game, platform::Group& parent) {
-  const ScreenMetrics& m = game.metrics;
-  auto veil = game.platform.display.newRect(parent, m.screenLeft, m.screenTop, m.screenWidth,
-                                            m.screenHeight);
-  if (auto* rect = veil.get()) {
-    rect->setAnchor(0, 0);
-    rect->setPosition(m.screenLeft, m.screenTop);
-    rect->setFill(platform::Color{0, 0, 0, 0.35});
-  }
-}
-
 platform::Ref<platform::Group> button(Game& game, platform::Group& parent,
                                       const ButtonLayout& layout, std::function<void()> onRelease) {
   platform::ButtonOptions options;

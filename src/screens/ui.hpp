@@ -18,10 +18,6 @@ platform::Ref<platform::Image> picture(Game& game, platform::Group& parent, cons
 platform::Ref<platform::Text> label(Game& game, platform::Group& parent, const std::string& text,
                                     double size, double x, double y);
 
-/// A dark veil over the whole screen, laid first in an overlay so that its panel stands out
-/// from the scene beneath.
-void dimBehind(Game& game, platform::Group& parent);
-
 enum class Click { OnPress, OnRelease };
 
 struct ButtonLayout {

@@ -52,8 +52,13 @@ TEST(Title, PillsArcAcrossTheScreenAndLeaveNothingBehind) {
   double highest = 640, widest = 0;
   double spin = 0, fastestTurn = 0;
   std::map<platform::DisplayObject*, double> lastRotation;
+  // The pill timer repeats for ever, and the other-games overlay, open from the half second
+  // on, does not stop it: 400 ticks at an interval of 1500 to 3000 ms hold 2 to 4 tosses.
+  int tosses = 0;
   for (int tick = 0; tick < 400; ++tick) {
+    const std::size_t before = pills().size();
     g.run("tick 1");
+    if (pills().size() > before) ++tosses;
     for (platform::DisplayObject* pill : pills()) {
       highest = std::min(highest, pill->y());
       widest = std::max(widest, std::min(pill->x(), 960 - pill->x()));
@@ -69,6 +74,9 @@ TEST(Title, PillsArcAcrossTheScreenAndLeaveNothingBehind) {
   EXPECT_GT(spin, 90) << "a pill tumbles, turning the way a positive rotation turns";
   EXPECT_LT(fastestTurn, 15) << "degrees a tick: slow enough for the eye to follow";
   EXPECT_LE(pills().size(), 3u) << "pills that fell off the screen are gone";
+  EXPECT_EQ(g.state()["overlay"], "sceneOtherGames");
+  EXPECT_GE(tosses, 2);
+  EXPECT_LE(tosses, 4);
   // Leaving the title removes the pills still in flight, with their bodies and handlers.
   g.run(
       "until overlay sceneOtherGames\nuntil changing false\ntap 830 70\nuntil overlay null\n"
