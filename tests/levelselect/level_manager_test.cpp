@@ -229,11 +229,23 @@ TEST_F(LevelManagerTest, ArrowsAndSwipesTurnThePagesWithinBounds) {
   ASSERT_TRUE(lm->prevArrow() && lm->nextArrow());
   EXPECT_FALSE(lm->prevArrow()->isVisible());
   EXPECT_TRUE(lm->nextArrow()->isVisible());
+  tap(804, 320);
+  EXPECT_EQ(lm->currentPage, 2);
+  EXPECT_FALSE(lm->prevArrow()->isVisible() || lm->nextArrow()->isVisible());
+  tap(804, 320);
+  EXPECT_EQ(lm->currentPage, 2) << "a hidden arrow takes no tap";
+  EXPECT_LT(lm->pagesGroup()->x(), 0);
+  EXPECT_GT(lm->pagesGroup()->x(), -960);
+  ticks(27);
+  EXPECT_EQ(lm->pagesGroup()->x(), -960) << "one page width in 500 ms";
+  EXPECT_TRUE(lm->prevArrow()->isVisible() && lm->nextArrow()->isVisible());
+  tap(156, 320);
+  ticks(40);
+  EXPECT_EQ(lm->currentPage, 1);
   swipe({500, 560}, {479, 565});
   EXPECT_EQ(lm->currentPage, 2);
   ticks(40);
   EXPECT_EQ(lm->pagesGroup()->x(), -960);
-  EXPECT_TRUE(lm->prevArrow()->isVisible() && lm->nextArrow()->isVisible());
   for (auto [to, why] : {std::pair{platform::Vec2{480, 560}, "exactly 20 units"},
                          std::pair{platform::Vec2{470, 590}, "as far down as across"}}) {
     swipe({500, 560}, to);
