@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "program.hpp"
@@ -20,8 +21,8 @@ enum class Where { Box, Asset };
 struct Case {
   const char* name;
   Where where;
-  const char* file;  ///< a box's name, or a path in the assets
-  std::string content;
+  const char* file;                      ///< a box's name, or a path in the assets
+  std::function<std::string()> content;  ///< made when the case runs: some are large
   bool missing = false;
   const char* start = "";  ///< "": from launch; else the level to go straight to
   std::string script;      ///< playtest lines run after the start
@@ -69,6 +70,21 @@ std::string levelWith(const char* change) {
   return level.dump();
 }
 
+using Make = std::function<std::string()>;
+Make text(std::string content) {
+  return [content] { return content; };
+}
+Make half(const char* file) {
+  return [file] { return firstHalf(file); };
+}
+Make nested() { return deeplyNested; }
+Make hugeOf(json box) {
+  return [box] { return hugeBox(box); };
+}
+Make changed(const char* change) {
+  return [change] { return levelWith(change); };
+}
+
 // From launch to the level-select screen, through the title; then the back key still answers.
 constexpr const char* kToLevelSelect =
     "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\ntap 830 70\n"
@@ -89,77 +105,80 @@ std::vector<Case> cases() {
   const json progress = {{"currentPage", 1}, {"starsOnLevel", {3, 2}}};
   return {
       // The two boxes.
-      {"optionsTruncated", Where::Box, "gameOptions", R"({"audio": "of)", false, "", kToLevelSelect,
-       0, "gameOptions.json is damaged (not JSON)", true},
-      {"optionsEmpty", Where::Box, "gameOptions", "", false, "", kToLevelSelect, 0,
+      {"optionsTruncated", Where::Box, "gameOptions", text(R"({"audio": "of)"), false, "",
+       kToLevelSelect, 0, "gameOptions.json is damaged (not JSON)", true},
+      {"optionsEmpty", Where::Box, "gameOptions", text(""), false, "", kToLevelSelect, 0,
        "gameOptions.json is damaged (not JSON)", true},
-      {"optionsNotAnObject", Where::Box, "gameOptions", "[\"on\"]", false, "", kToLevelSelect, 0,
-       "gameOptions.json is damaged (not an object)", true},
-      {"optionsWronglyTyped", Where::Box, "gameOptions", R"({"audio": 7})", false, "",
+      {"optionsNotAnObject", Where::Box, "gameOptions", text("[\"on\"]"), false, "", kToLevelSelect,
+       0, "gameOptions.json is damaged (not an object)", true},
+      {"optionsWronglyTyped", Where::Box, "gameOptions", text(R"({"audio": 7})"), false, "",
        std::string(kToLevelSelect) + "expect masterVolume 1\n", 0},
-      {"optionsNested", Where::Box, "gameOptions", deeplyNested(), false, "", kToLevelSelect, 0,
+      {"optionsNested", Where::Box, "gameOptions", nested(), false, "", kToLevelSelect, 0,
        "gameOptions.json is damaged (not an object)", true},
-      {"optionsHuge", Where::Box, "gameOptions", hugeBox(options), false, "",
+      {"optionsHuge", Where::Box, "gameOptions", hugeOf(options), false, "",
        "until scene sceneSplash\nexpect masterVolume 0\n", 0},
-      {"progressTruncated", Where::Box, "qellm_levels", R"({"starsOnLevel": [3, 2)", false, "",
-       kToLevelSelect, 0, "qellm_levels.json is damaged (not JSON)", true},
-      {"progressEmpty", Where::Box, "qellm_levels", "", false, "1", kPlay, 0,
+      {"progressTruncated", Where::Box, "qellm_levels", text(R"({"starsOnLevel": [3, 2)"), false,
+       "", kToLevelSelect, 0, "qellm_levels.json is damaged (not JSON)", true},
+      {"progressEmpty", Where::Box, "qellm_levels", text(""), false, "1", kPlay, 0,
        "qellm_levels.json is damaged (not JSON)", true},
       {"progressWronglyTyped", Where::Box, "qellm_levels",
-       R"({"currentPage": "two", "locked": {"a": 1}, "starsOnLevel": "x", "levelScores": [null, "a", -1e300], "userName": 5, "audioOn": "yes"})",
+       text(
+           R"({"currentPage": "two", "locked": {"a": 1}, "starsOnLevel": "x", "levelScores": [null, "a", -1e300], "userName": 5, "audioOn": "yes"})"),
        false, "", kToLevelSelect, 0},
       {"progressOddValues", Where::Box, "qellm_levels",
-       R"({"currentPage": 1e300, "locked": [true, "x", null, -5, 1e300], "starsOnLevel": [99, -3, 2.5, null]})",
+       text(
+           R"({"currentPage": 1e300, "locked": [true, "x", null, -5, 1e300], "starsOnLevel": [99, -3, 2.5, null]})"),
        false, "3", kPlay, 0},
-      {"progressNested", Where::Box, "qellm_levels", deeplyNested(), false, "", kToLevelSelect, 0,
+      {"progressNested", Where::Box, "qellm_levels", nested(), false, "", kToLevelSelect, 0,
        "qellm_levels.json is damaged (not an object)", true},
-      {"progressHuge", Where::Box, "qellm_levels", hugeBox(progress), false, "", kToLevelSelect, 0},
+      {"progressHuge", Where::Box, "qellm_levels", hugeOf(progress), false, "", kToLevelSelect, 0},
       // A level.
-      {"levelTruncated", Where::Asset, "levels/level1.json", firstHalf("levels/level1.json"), false,
-       "1", kFailedLevel, 0, "levels/level1.json: is not JSON"},
-      {"levelEmpty", Where::Asset, "levels/level1.json", "", false, "1", kFailedLevel, 0,
+      {"levelTruncated", Where::Asset, "levels/level1.json", half("levels/level1.json"), false, "1",
+       kFailedLevel, 0, "levels/level1.json: is not JSON"},
+      {"levelEmpty", Where::Asset, "levels/level1.json", text(""), false, "1", kFailedLevel, 0,
        "levels/level1.json: is not JSON"},
-      {"levelWronglyTyped", Where::Asset, "levels/level1.json", levelWith("width"), false, "1",
+      {"levelWronglyTyped", Where::Asset, "levels/level1.json", changed("width"), false, "1",
        kFailedLevel, 0, R"(levels/level1.json: move entry 1 (floor): "width" must be a number)"},
-      {"levelEntryNotAnObject", Where::Asset, "levels/level1.json", levelWith("entry"), false, "1",
+      {"levelEntryNotAnObject", Where::Asset, "levels/level1.json", changed("entry"), false, "1",
        kFailedLevel, 0, "levels/level1.json: move entry 1: must be an object"},
-      {"levelFarOut", Where::Asset, "levels/level1.json", levelWith("far"), false, "1",
-       kFailedLevel, 0, R"(levels/level1.json: move entry 1 (floor): "width" is out of range)"},
-      {"levelNested", Where::Asset, "levels/level1.json", deeplyNested(), false, "1", kFailedLevel,
-       0, "levels/level1.json: must be an object"},
-      {"levelHuge", Where::Asset, "levels/level1.json", hugeLevel(), false, "1", kPlay, 0},
-      {"levelMissing", Where::Asset, "levels/level1.json", "", true, "1", kFailedLevel, 0,
+      {"levelFarOut", Where::Asset, "levels/level1.json", changed("far"), false, "1", kFailedLevel,
+       0, R"(levels/level1.json: move entry 1 (floor): "width" is out of range)"},
+      {"levelNested", Where::Asset, "levels/level1.json", nested(), false, "1", kFailedLevel, 0,
+       "levels/level1.json: must be an object"},
+      {"levelHuge", Where::Asset, "levels/level1.json", Make(hugeLevel), false, "1", kPlay, 0},
+      {"levelMissing", Where::Asset, "levels/level1.json", text(""), true, "1", kFailedLevel, 0,
        "levels/level1.json: cannot be read"},
       // The heroine's skeleton: the play scene cannot be made, and the game stops.
-      {"skeletonTruncated", Where::Asset, "skeleton/mavra.json", firstHalf("skeleton/mavra.json"),
-       false, "1", kPlay, 1, "skeleton/mavra.json: not valid JSON"},
-      {"skeletonEmpty", Where::Asset, "skeleton/mavra.json", "", false, "1", kPlay, 1,
+      {"skeletonTruncated", Where::Asset, "skeleton/mavra.json", half("skeleton/mavra.json"), false,
+       "1", kPlay, 1, "skeleton/mavra.json: not valid JSON"},
+      {"skeletonEmpty", Where::Asset, "skeleton/mavra.json", text(""), false, "1", kPlay, 1,
        "skeleton/mavra.json: not valid JSON"},
-      {"skeletonWronglyTyped", Where::Asset, "skeleton/mavra.json", R"({"bones": 5})", false, "1",
-       kPlay, 1, "skeleton/mavra.json: bones: expected an array"},
-      {"skeletonNested", Where::Asset, "skeleton/mavra.json", deeplyNested(), false, "1", kPlay, 1,
+      {"skeletonWronglyTyped", Where::Asset, "skeleton/mavra.json", text(R"({"bones": 5})"), false,
+       "1", kPlay, 1, "skeleton/mavra.json: bones: expected an array"},
+      {"skeletonNested", Where::Asset, "skeleton/mavra.json", nested(), false, "1", kPlay, 1,
        "skeleton/mavra.json: expected an object"},
-      {"skeletonMissing", Where::Asset, "skeleton/mavra.json", "", true, "1", kPlay, 1,
+      {"skeletonMissing", Where::Asset, "skeleton/mavra.json", text(""), true, "1", kPlay, 1,
        "skeleton/mavra.json: cannot read"},
       // The settings: read at start-up, which stops.
-      {"settingsTruncated", Where::Asset, "settings.json", firstHalf("settings.json"), false, "",
+      {"settingsTruncated", Where::Asset, "settings.json", half("settings.json"), false, "",
        kToLevelSelect, 1, "settings.json is not valid JSON"},
-      {"settingsEmpty", Where::Asset, "settings.json", "", false, "", kToLevelSelect, 1,
+      {"settingsEmpty", Where::Asset, "settings.json", text(""), false, "", kToLevelSelect, 1,
        "settings.json is not valid JSON"},
-      {"settingsNested", Where::Asset, "settings.json", deeplyNested(), false, "", kToLevelSelect,
-       1, "settings.json does not hold a JSON object"},
-      {"settingsWronglyTyped", Where::Asset, "settings.json", R"({"ads": 5, "links": []})", false,
-       "", kLinks, 0},
+      {"settingsNested", Where::Asset, "settings.json", nested(), false, "", kToLevelSelect, 1,
+       "settings.json does not hold a JSON object"},
+      {"settingsWronglyTyped", Where::Asset, "settings.json", text(R"({"ads": 5, "links": []})"),
+       false, "", kLinks, 0},
       {"settingsHuge", Where::Asset, "settings.json",
-       hugeBox(json::parse(realAsset("settings.json"))), false, "", kToLevelSelect, 0},
+       [] { return hugeBox(json::parse(realAsset("settings.json"))); }, false, "", kToLevelSelect,
+       0},
       // Missing pictures and sounds are named; the game goes on without them.
-      {"pauseButtonMissing", Where::Asset, "images/btnPause.png", "", true, "1", kPlay, 0,
+      {"pauseButtonMissing", Where::Asset, "images/btnPause.png", text(""), true, "1", kPlay, 0,
        "cannot read the image file images/btnPause.png"},
-      {"skeletonPictureMissing", Where::Asset, "skeleton/gown.png", "", true, "1", kPlay, 0,
+      {"skeletonPictureMissing", Where::Asset, "skeleton/gown.png", text(""), true, "1", kPlay, 0,
        "cannot read the image file skeleton/gown.png"},
-      {"clickMissing", Where::Asset, "audio/click.wav", "", true, "", kToLevelSelect, 0,
+      {"clickMissing", Where::Asset, "audio/click.wav", text(""), true, "", kToLevelSelect, 0,
        "cannot load audio/click.wav"},
-      {"musicMissing", Where::Asset, "audio/music.wav", "", true, "1", kPlay, 0,
+      {"musicMissing", Where::Asset, "audio/music.wav", text(""), true, "1", kPlay, 0,
        "cannot load audio/music.wav"},
   };
 }
@@ -173,11 +192,11 @@ TEST_P(DamagedFile, GivesItsBehaviourAndNeverACrash) {
   fs::create_directories(data);
   std::vector<std::string> args{"--data", data.string()};
   if (c.where == Where::Box) {
-    std::ofstream(data / (std::string(c.file) + ".json"), std::ios::binary) << c.content;
+    std::ofstream(data / (std::string(c.file) + ".json"), std::ios::binary) << c.content();
   } else {
     args.push_back("--assets");
     args.push_back(
-        assetsWith(folder.path(), c.file, c.missing ? std::nullopt : std::optional(c.content))
+        assetsWith(folder.path(), c.file, c.missing ? std::nullopt : std::optional(c.content()))
             .string());
   }
   if (*c.start != '\0') args.insert(args.end(), {"--level", c.start});
