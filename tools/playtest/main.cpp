@@ -10,26 +10,6 @@
 #include "screens/command_line.hpp"
 #include "script.hpp"
 
-namespace {
-
-int runScript(playtest::Script& script, std::istream& in) {
-  std::string line;
-  int number = 0;
-  while (!script.exited() && std::getline(in, line)) {
-    ++number;
-    const playtest::Outcome outcome = script.run(line);
-    std::cout.flush();
-    if (!outcome.ok) {
-      std::fprintf(stderr, "playtest: line %d: %s\n  found: %s\n", number, line.c_str(),
-                   outcome.found.c_str());
-      return 1;
-    }
-  }
-  return 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   CLI::App cli{
       "Runs the game with no window, no sound and no waiting, under a script of commands,\n"
@@ -65,10 +45,10 @@ int main(int argc, char** argv) {
     }
     playtest::Script script(app, std::cout);
     if (scriptFile.empty()) {
-      return runScript(script, std::cin);
+      return playtest::runScript(script, std::cin, std::cerr);
     }
     std::ifstream in(scriptFile);
-    return runScript(script, in);
+    return playtest::runScript(script, in, std::cerr);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "playtest: %s\n", error.what());
     return 1;

@@ -1,6 +1,7 @@
 #include "script.hpp"
 
 #include <filesystem>
+#include <istream>
 #include <ostream>
 #include <sstream>
 
@@ -33,6 +34,21 @@ std::string withoutComment(const std::string& line) {
     }
   }
   return line;
+}
+
+int runScript(Script& script, std::istream& in, std::ostream& err) {
+  std::string line;
+  int number = 0;
+  while (!script.exited() && std::getline(in, line)) {
+    ++number;
+    const Outcome outcome = script.run(line);
+    script.flush();
+    if (!outcome.ok) {
+      err << "playtest: line " << number << ": " << line << "\n  found: " << outcome.found << '\n';
+      return 1;
+    }
+  }
+  return 0;
 }
 
 bool Script::exited() const { return app_->game().platform.system.exitRequested(); }

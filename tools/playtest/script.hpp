@@ -27,6 +27,7 @@ class Script {
   Outcome run(const std::string& line);
   /// The game asked to exit (the exit alert's "Yes").
   [[nodiscard]] bool exited() const;
+  void flush() { out_->flush(); }
 
  private:
   Outcome command(const std::string& name, std::istream& args);
@@ -38,6 +39,11 @@ class Script {
   std::ostream* out_;
   std::map<long long, platform::Vec2> fingers_;
 };
+
+/// Runs a script to its end or to the game's exit, flushing `out` after each line. At the first
+/// line that fails it writes that line, with its number, and what was found to `err`, and
+/// returns 1; otherwise 0.
+int runScript(Script& script, std::istream& in, std::ostream& err);
 
 /// The line without its comment ("#" to the end, when it starts the line or follows a blank).
 std::string withoutComment(const std::string& line);
