@@ -117,9 +117,13 @@ bool Tweens::isActive(TweenId id) const {
 
 void Tweens::update() {
   const double now = clock_->ms();
-  // A snapshot: callbacks may add tweens (they start next tick) or cancel any of them.
-  const auto snapshot = entries_;
+  // A snapshot: callbacks may add tweens (they start next tick) or cancel any of them. Its
+  // storage is kept from tick to tick, so that running tweens allocates nothing.
+  auto snapshot = std::move(spare_);
+  snapshot.assign(entries_.begin(), entries_.end());
   for (const auto& entry : snapshot) step(*entry, now);
+  snapshot.clear();
+  spare_ = std::move(snapshot);
   std::erase_if(entries_, [](const auto& e) { return e->done; });
 }
 

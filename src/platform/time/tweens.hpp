@@ -61,6 +61,7 @@ class Tweens {
 
   const Clock* clock_;
   std::vector<std::shared_ptr<Entry>> entries_;
+  std::vector<std::shared_ptr<Entry>> spare_;  // the storage of update's snapshot
   std::uint64_t nextId_ = 1;
 };
 
