@@ -92,9 +92,10 @@ void Session::runAll(const std::vector<std::string>& lines) {
 }
 
 int Session::play(const std::vector<std::string>& route, const std::function<void()>& frame,
-                  int until) {
+                  int until, const std::function<void()>& beforeTick) {
   const auto tickOnce = [&] {
-    run("tick 1");
+    if (beforeTick) beforeTick();
+    app_->host().tick();
     ++ticksPlayed_;
     frame();
   };

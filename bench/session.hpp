@@ -35,11 +35,12 @@ class Session {
   /// Runs one script line; throws with the line and what was found when it fails.
   void run(const std::string& line);
   void runAll(const std::vector<std::string>& lines);
-  /// Runs lines a tick at a time from the route's `from`th tick on, calling `frame` after each
-  /// tick, until `until` ticks of the route have run (all of it when negative). Returns the ticks
-  /// of the route run so far, so that a later call goes on from there.
+  /// Runs the route a tick at a time, calling `frame` after each tick (and `beforeTick`, when
+  /// given, after the tick's input lines and just before it), until `until` ticks of the route
+  /// have run (all of it when negative). Returns the ticks of the route run so far, so that a
+  /// later call goes on from there.
   int play(const std::vector<std::string>& route, const std::function<void()>& frame,
-           int until = -1);
+           int until = -1, const std::function<void()>& beforeTick = {});
 
   [[nodiscard]] screens::App& app() { return *app_; }
   [[nodiscard]] platform::Context& platform() { return app_->game().platform; }
