@@ -376,6 +376,8 @@ TEST_F(LevelManagerTest, EachLevelLeadsToItsScene) {
   ticks(40);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(entered, std::vector<int>{1});
+  swipe({500, 560}, {400, 560});
+  EXPECT_EQ(lm->currentPage, 1) << "no swipe pages once a tile is released";
   host->context().composer.removeScene("sceneGame");
   lm->currentLevel = 5;
   lm->loadNextLevel();
