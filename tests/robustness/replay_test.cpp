@@ -99,5 +99,18 @@ TEST(Fingers, AFingerThatSlidesOntoAButtonDoesNotPressIt) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// Found by the monkey: a title button held while another finger chose PLAY, and let go after the
+// fade, opened its overlay over the level-select screen.
+TEST(Fingers, AButtonLetGoOnAHiddenSceneDoesNothing) {
+  TempFolder data;
+  const Finished run =
+      runProgram(ROOFTOP_PLAYTEST, {"--data", data.path().string()},
+                 "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\n"
+                 "tap 830 70\nuntil overlay null\nuntil changing false\n"
+                 "down 1 285 550\ntap 480 500\ntick 40\nup 1\ntick 30\n"
+                 "expect scene sceneLevelSelect\nexpect overlay null\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 }  // namespace
 }  // namespace robustness

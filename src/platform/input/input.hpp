@@ -77,6 +77,7 @@ class Input {
   [[nodiscard]] bool blocked() const { return blocked_; }
   /// The only subtree that takes touches while set (a modal overlay); null clears it.
   void setModalRoot(const Ref<DisplayObject>& root) { modalRoot_ = root; }
+  [[nodiscard]] const Ref<DisplayObject>& modalRoot() const { return modalRoot_; }
 
   /// Lets a key stand for a finger on one object: pressing it begins a touch at the object's
   /// centre, if a touch there would reach the object; releasing it ends the touch.

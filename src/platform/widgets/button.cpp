@@ -26,6 +26,24 @@ bool over(const ButtonState& state, double x, double y) {
   return group != nullptr && group->contentBounds().contains({x, y});
 }
 
+/// Whether the object and every group holding it are visible, and no modal layer lies over it.
+bool reachable(const DisplayObject& object, const Input& input) {
+  bool underModal = input.modalRoot().get() == nullptr;
+  for (const DisplayObject* o = &object; o != nullptr; o = o->parent()) {
+    if (!o->isVisible()) return false;
+    underModal = underModal || o == input.modalRoot().get();
+  }
+  return underModal;
+}
+
+/// A release acts only where a new touch could: not during a scene effect, not on a scene that
+/// was hidden or covered by a modal overlay while the finger was down.
+bool mayRelease(const ButtonState& state, const TouchEvent& event) {
+  auto* group = state.group.get();
+  return event.phase == TouchPhase::Ended && group != nullptr && over(state, event.x, event.y) &&
+         !state.input->blocked() && reachable(*group, *state.input);
+}
+
 bool onTouch(const std::shared_ptr<ButtonState>& state, const TouchEvent& event) {
   // A button that nothing listens to lets touches through, so a swipe may start on it.
   if (!state->options.onPress && !state->options.onRelease) return false;
@@ -47,8 +65,9 @@ bool onTouch(const std::shared_ptr<ButtonState>& state, const TouchEvent& event)
       state->held.erase(event.id);
       state->input->setFocus({}, event.id);
       showPressed(*state, false);
-      const bool released = event.phase == TouchPhase::Ended && over(*state, event.x, event.y);
-      if (released && state->options.onRelease) state->options.onRelease(buttonEvent);
+      if (mayRelease(*state, event) && state->options.onRelease) {
+        state->options.onRelease(buttonEvent);
+      }
       return true;
     }
   }
