@@ -56,7 +56,9 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   noteAllocation();
   return std::malloc(size == 0 ? 1 : size);
 }
-void* operator new(std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
+void* operator new(std::size_t size, std::align_val_t align) {
+  return allocateAligned(size, align);
+}
 void* operator new[](std::size_t size, std::align_val_t align) {
   return allocateAligned(size, align);
 }
@@ -85,17 +87,21 @@ int main(int argc, char** argv) {
   std::vector<std::pair<int, long long>> busy;
   int tick = 0;
   long long before = allocations;
-  session.play(route, [&] {
-    p.display.draw(target.canvas());
-    const long long made = allocations - before;
-    ++framesByCount[made];
-    if (made > 0) busy.emplace_back(tick, made);
-    ++tick;
-    tracing = false;
-  }, -1, [&] {
-    before = allocations;  // a frame is its tick and its drawing, after the script's input
-    tracing = tick == traced;
-  });
+  session.play(
+      route,
+      [&] {
+        p.display.draw(target.canvas());
+        const long long made = allocations - before;
+        ++framesByCount[made];
+        if (made > 0) busy.emplace_back(tick, made);
+        ++tick;
+        tracing = false;
+      },
+      -1,
+      [&] {
+        before = allocations;  // a frame is its tick and its drawing, after the script's input
+        tracing = tick == traced;
+      });
   tracing = false;
   std::printf("frames: %d; frames by allocations made:", tick);
   for (const auto& [count, frames] : framesByCount) std::printf(" %lld: %d,", count, frames);

@@ -29,7 +29,8 @@ Bench& shared() {
 void reach(int tick) {
   Bench& b = shared();
   if (b.at == tick) return;
-  b.session->play(b.route, [] {}, tick);
+  b.session->play(
+      b.route, [] {}, tick);
   platform::Display& display = b.session->platform().display;
   display.draw(b.target->canvas());  // makes what a first drawing makes (texts, textures)
   bench::startCapture(b.calls);

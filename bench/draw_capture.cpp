@@ -37,12 +37,13 @@ void replay(SDL_Renderer* renderer, const FrameCalls& frame) {
                                c.angle, nullptr, c.flip);
     } else {
       const ShapeCall& s = frame.shapes[static_cast<std::size_t>(-1 - n)];
-      if (s.texture) SDL_SetTextureBlendMode(s.texture, s.blend);
-      else SDL_SetRenderDrawBlendMode(renderer, s.blend);
-      __real_SDL_RenderGeometry(renderer, s.texture, s.vertices.data(),
-                                static_cast<int>(s.vertices.size()),
-                                s.indices.empty() ? nullptr : s.indices.data(),
-                                static_cast<int>(s.indices.size()));
+      if (s.texture)
+        SDL_SetTextureBlendMode(s.texture, s.blend);
+      else
+        SDL_SetRenderDrawBlendMode(renderer, s.blend);
+      __real_SDL_RenderGeometry(
+          renderer, s.texture, s.vertices.data(), static_cast<int>(s.vertices.size()),
+          s.indices.empty() ? nullptr : s.indices.data(), static_cast<int>(s.indices.size()));
     }
   }
 }
@@ -80,8 +81,10 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture,
     s.texture = texture;
     s.vertices.assign(vertices, vertices + numVertices);
     if (indices) s.indices.assign(indices, indices + numIndices);
-    if (texture) SDL_GetTextureBlendMode(texture, &s.blend);
-    else SDL_GetRenderDrawBlendMode(renderer, &s.blend);
+    if (texture)
+      SDL_GetTextureBlendMode(texture, &s.blend);
+    else
+      SDL_GetRenderDrawBlendMode(renderer, &s.blend);
     f->order.push_back(-1 - static_cast<int>(f->shapes.size()));
     f->shapes.push_back(std::move(s));
   }

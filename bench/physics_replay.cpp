@@ -119,7 +119,8 @@ void notePreStep(b2World& world, StepNotes& notes) {
 
 void notePostStep(b2World& world, StepNotes& notes) {
   for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
-    if (b->GetType() == b2_dynamicBody) notes.after.emplace_back(recorder.known[b].id, b->GetPosition());
+    if (b->GetType() == b2_dynamicBody)
+      notes.after.emplace_back(recorder.known[b].id, b->GetPosition());
   }
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || c->IsEnabled()) continue;

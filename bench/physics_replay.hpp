@@ -46,9 +46,9 @@ struct StepNotes {
   std::vector<int> destroyed;
   std::vector<std::pair<int, b2Transform>> moved;
   std::vector<BodyChange> changed;
-  std::vector<BodyMotion> motions;              // every body that can move, before the step
-  std::vector<std::pair<int, int>> disabled;    // body pairs, lower id first, sorted
-  std::vector<std::pair<int, b2Vec2>> after;    // dynamic bodies' positions after the step
+  std::vector<BodyMotion> motions;            // every body that can move, before the step
+  std::vector<std::pair<int, int>> disabled;  // body pairs, lower id first, sorted
+  std::vector<std::pair<int, b2Vec2>> after;  // dynamic bodies' positions after the step
   int velocityIterations = 8, positionIterations = 3;
   float dt = 1.0F / 60;
 };

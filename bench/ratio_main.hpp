@@ -42,12 +42,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace bench
 
 /// main() for a benchmark file whose ratios are the given pairs.
-#define BENCH_MAIN_WITH_RATIOS(target, ...)                         \
-  int main(int argc, char** argv) {                                 \
-    benchmark::Initialize(&argc, argv);                             \
-    bench::RatioReporter reporter;                                  \
-    benchmark::RunSpecifiedBenchmarks(&reporter);                   \
-    reporter.printRatios({__VA_ARGS__}, target);                    \
-    benchmark::Shutdown();                                          \
-    return 0;                                                       \
+#define BENCH_MAIN_WITH_RATIOS(target, ...)       \
+  int main(int argc, char** argv) {               \
+    benchmark::Initialize(&argc, argv);           \
+    bench::RatioReporter reporter;                \
+    benchmark::RunSpecifiedBenchmarks(&reporter); \
+    reporter.printRatios({__VA_ARGS__}, target);  \
+    benchmark::Shutdown();                        \
+    return 0;                                     \
   }

@@ -1,7 +1,7 @@
 #include "session.hpp"
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -14,11 +14,10 @@ namespace {
 
 std::vector<std::string> routeLines(int level) {
   const char* chosen = std::getenv("ROOFTOP_BENCH_ROUTE");
-  const fs::path file =
-      chosen != nullptr && *chosen != '\0'
-          ? fs::path(chosen)
-          : fs::path(ROOFTOP_SOURCE_DIR) / "tests" / "routes" /
-                ("level" + std::to_string(level) + ".txt");
+  const fs::path file = chosen != nullptr && *chosen != '\0'
+                            ? fs::path(chosen)
+                            : fs::path(ROOFTOP_SOURCE_DIR) / "tests" / "routes" /
+                                  ("level" + std::to_string(level) + ".txt");
   std::vector<std::string> lines;
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -133,8 +132,8 @@ FrameTarget::FrameTarget(bool window, int width, int height) {
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-  window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(SDL_GetError());
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

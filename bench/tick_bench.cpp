@@ -44,9 +44,9 @@ const bench::Recording& recording() {
 
 void setCounters(benchmark::State& state, std::size_t ticks) {
   state.counters["ticks"] = static_cast<double>(ticks);
-  state.counters["per_tick"] = benchmark::Counter(
-      static_cast<double>(ticks), benchmark::Counter::kIsIterationInvariantRate |
-                                      benchmark::Counter::kInvert);
+  state.counters["per_tick"] =
+      benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 
 void gameTick(benchmark::State& state) {

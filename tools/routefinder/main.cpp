@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   try {
     screens::CommandLine line;
     line.assets = assets;
-    options.assets = screens::hostOptions(line, std::filesystem::temp_directory_path(), true).assets;
+    options.assets =
+        screens::hostOptions(line, std::filesystem::temp_directory_path(), true).assets;
     // A seed that the route fails on joins the search, which starts again.
     for (int round = 0; round < 4; ++round) {
       const routefinder::Found found = routefinder::findRoute(options);

@@ -86,8 +86,8 @@ class Games {
       const json r = run(i);
       if (r.is_null()) return {};
       const bool finished = r["finished"].get<bool>();
-      result.dead = result.dead || r["dead"].get<bool>() ||
-                    (!finished && r["y"].get<double>() > kLostDepth);
+      result.dead =
+          result.dead || r["dead"].get<bool>() || (!finished && r["y"].get<double>() > kLostDepth);
       result.livesLost += 3 - r["lives"].get<int>();
       if (i == 0) {
         result.pills = r["pills"].get<int>();
@@ -300,8 +300,8 @@ Found findRoute(const SearchOptions& options) { return Search(options).run(); }
 std::string routeScript(int level, const Found& found) {
   std::ostringstream out;
   const int needed = static_cast<int>(std::ceil(0.8 * found.pillsTotal));
-  out << "# Level " << level << " by touches alone: " << found.pills << " of "
-      << found.pillsTotal << " pills (" << needed << " give three stars).\n"
+  out << "# Level " << level << " by touches alone: " << found.pills << " of " << found.pillsTotal
+      << " pills (" << needed << " give three stars).\n"
       << "# Written by routefinder; the jump finger is 1, the gun finger 2, a slot is "
       << kSlotTicks << " ticks.\n"
       << "until run.started true\n";
