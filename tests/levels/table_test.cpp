@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "lib/level_kinds.hpp"
 #include "lib/runtime_fixture.hpp"
 
 namespace {
@@ -46,33 +47,12 @@ constexpr Row kRows[] = {
 const char* const kNurseAssets[] = {"nurseboy010001.png", "nurseboy020001.png",
                                     "nursegirl010001.png", "nursegirl020001.png"};
 
-std::string kindOf(const lib::LevelObject& o) {
-  if (o.vxType == "VXObjectRectangle") return o.className == "floor" ? "floor" : o.name;
-  if (o.assetName.starts_with("bottom_building")) return "building";
-  if (o.assetName.starts_with("affiche")) return "poster";
-  if (o.className == "collectable") return "pill";
-  if (o.className == "ennemy") return "nurse";
-  if (o.name == "heli") return "heli";
-  return "tile";
-}
-
 std::vector<platform::Bounds> floorsOf(const lib::Level& level) {
   std::vector<platform::Bounds> floors;
   for (const auto& f : level.layerObjectsWithClass("move", "floor")) {
     floors.push_back(f->view->contentBounds());
   }
   return floors;
-}
-
-std::vector<double> gapsBetween(std::vector<platform::Bounds> floors) {
-  std::sort(floors.begin(), floors.end(), [](auto& a, auto& b) { return a.xMin < b.xMin; });
-  std::vector<double> gaps;
-  double reach = floors.front().xMax;
-  for (const auto& f : floors) {
-    if (f.xMin > reach) gaps.push_back(f.xMin - reach);
-    reach = std::max(reach, f.xMax);
-  }
-  return gaps;
 }
 
 /// How far above the top of the floor under x a bottom edge lies; nothing over a gap. The floor
@@ -102,7 +82,7 @@ void expectCounts(const lib::Level& level, const Row& row) {
   std::map<std::string, int> kinds;
   std::array<int, 4> nurses{};
   for (const auto& o : level.getAllObjects()) {
-    ++kinds[kindOf(*o)];
+    ++kinds[lib_test::kindOf(*o)];
     for (std::size_t i = 0; i < 4; ++i) nurses[i] += o->assetName == kNurseAssets[i] ? 1 : 0;
   }
   EXPECT_EQ(level.layerObjects("game").size() + level.layerObjects("move").size(), row.objects);
@@ -123,7 +103,7 @@ void expectFloors(const lib::Level& level, const Row& row) {
       floors.begin(), floors.end(), [](auto& a, auto& b) { return a.yMin < b.yMin; });
   EXPECT_EQ(highest->yMin, row.highestTop);
   EXPECT_EQ(lowest->yMin, row.lowestTop);
-  const auto gaps = gapsBetween(floors);
+  const auto gaps = lib_test::gapsBetween(floors);
   ASSERT_EQ(gaps.size(), row.gaps);
   EXPECT_EQ(*std::min_element(gaps.begin(), gaps.end()), row.narrowest);
   EXPECT_EQ(*std::max_element(gaps.begin(), gaps.end()), row.widest);

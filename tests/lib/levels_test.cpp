@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "level_kinds.hpp"
 #include "lib/reader/read_assets.hpp"
 #include "runtime_fixture.hpp"
 
@@ -23,36 +24,15 @@ struct Counted {
   std::vector<platform::Bounds> floors;
 };
 
-std::string kindOf(const lib::LevelObject& o) {
-  if (o.vxType == "VXObjectRectangle") return o.className == "floor" ? "floor" : o.name;
-  if (o.assetName.starts_with("bottom_building")) return "building";
-  if (o.assetName.starts_with("affiche")) return "poster";
-  if (o.className == "collectable") return "pill";
-  if (o.className == "ennemy") return "nurse";
-  if (o.name == "heli") return "heli";
-  return "tile";
-}
-
 Counted count(const lib::Level& level) {
   Counted c;
   for (const auto& o : level.getAllObjects()) {
-    const auto kind = kindOf(*o);
+    const auto kind = lib_test::kindOf(*o);
     ++c.kinds[kind];
     if (kind == "nurse") ++c.nurses[o->assetName];
     if (kind == "floor") c.floors.push_back(o->view->contentBounds());
   }
   return c;
-}
-
-std::vector<double> gaps(std::vector<platform::Bounds> floors) {
-  std::sort(floors.begin(), floors.end(), [](auto& a, auto& b) { return a.xMin < b.xMin; });
-  std::vector<double> result;
-  double reach = floors.front().xMax;
-  for (const auto& f : floors) {
-    if (f.xMin > reach) result.push_back(f.xMin - reach);
-    reach = std::max(reach, f.xMax);
-  }
-  return result;
 }
 
 class LevelsTest : public lib_test::RuntimeTest {
@@ -119,7 +99,7 @@ TEST_F(LevelsTest, BuildWithTheirRowsOfTheTable) {
                                     [](auto& a, auto& b) { return a.yMin < b.yMin; });
     EXPECT_EQ(tops.first->yMin, row.highestTop);
     EXPECT_EQ(tops.second->yMin, row.lowestTop);
-    const auto g = gaps(c.floors);
+    const auto g = lib_test::gapsBetween(c.floors);
     EXPECT_EQ(g.size(), row.gaps);
     EXPECT_EQ(*std::min_element(g.begin(), g.end()), row.narrowest);
     EXPECT_EQ(*std::max_element(g.begin(), g.end()), row.widest);
