@@ -42,31 +42,33 @@ std::vector<Ref<DisplayObject>> under(DisplayObject& root, Vec2 point, Kind kind
   return out;
 }
 
-bool sendTouch(DisplayObject& object, TouchEvent event) {
+namespace {
+
+/// Calls one kind of listener of the object in turn; true when any handled the event. Works on a
+/// copy of the list, since a listener may add or remove listeners of its own object.
+template <class Event, class Member>
+bool send(DisplayObject& object, Event event, Member member) {
   event.target = object.ref();
   const Ref<DisplayObject> alive = event.target;
   bool handled = false;
-  // A copy: a listener may add or remove listeners of its own object.
   const auto listeners = object.listeners();
   for (const auto& listener : listeners) {
     if (!alive) break;
-    if (!listener.touch || !stillListening(object, listener.id)) continue;
-    if (listener.touch(event)) handled = true;
+    const auto& fn = listener.*member;
+    if (!fn || !stillListening(object, listener.id)) continue;
+    if (fn(event)) handled = true;
   }
   return handled;
 }
 
+}  // namespace
+
+bool sendTouch(DisplayObject& object, TouchEvent event) {
+  return send(object, std::move(event), &DisplayObject::Listener::touch);
+}
+
 bool sendTap(DisplayObject& object, TapEvent event) {
-  event.target = object.ref();
-  const Ref<DisplayObject> alive = event.target;
-  bool handled = false;
-  const auto listeners = object.listeners();
-  for (const auto& listener : listeners) {
-    if (!alive) break;
-    if (!listener.tap || !stillListening(object, listener.id)) continue;
-    if (listener.tap(event)) handled = true;
-  }
-  return handled;
+  return send(object, std::move(event), &DisplayObject::Listener::tap);
 }
 
 }  // namespace platform::hit
