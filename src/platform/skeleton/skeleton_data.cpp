@@ -78,6 +78,10 @@ class Reader {
  private:
   Curve curve(const json& key, const std::string& where) const;
   float keyTime(const json& key, float previous, const std::string& where) const;
+  /// Calls fn(key, time, where) for each key of a timeline's list, checking it is a list of
+  /// objects whose times never go back.
+  template <typename Fn>
+  void forEachKey(const json& keys, const std::string& where, Fn fn) const;
   RegionAttachment attachment(const std::string& name, const json& value,
                               const std::string& where) const;
   BoneTimeline boneTimeline(int bone, const json& value, const std::string& where) const;
@@ -248,6 +252,18 @@ float Reader::keyTime(const json& key, float previous, const std::string& where)
   return time;
 }
 
+template <typename Fn>
+void Reader::forEachKey(const json& keys, const std::string& where, Fn fn) const {
+  array(keys, where);
+  float previous = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::string keyWhere = at(where, i);
+    const json& key = object(keys[i], keyWhere);
+    previous = keyTime(key, previous, keyWhere);
+    fn(key, previous, keyWhere);
+  }
+}
+
 BoneTimeline Reader::boneTimeline(int bone, const json& value, const std::string& where) const {
   object(value, where);
   BoneTimeline timeline;
@@ -257,12 +273,7 @@ BoneTimeline Reader::boneTimeline(int bone, const json& value, const std::string
     if (kind != "rotate" && kind != "translate" && kind != "scale") {
       fail(listWhere, "unknown timeline");
     }
-    array(keys, listWhere);
-    float previous = 0;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      const std::string keyWhere = at(listWhere, i);
-      const json& key = object(keys[i], keyWhere);
-      const float time = previous = keyTime(key, previous, keyWhere);
+    forEachKey(keys, listWhere, [&](const json& key, float time, const std::string& keyWhere) {
       if (kind == "rotate") {
         timeline.rotate.push_back({time, number(key, "angle", 0, keyWhere), curve(key, keyWhere)});
       } else if (kind == "translate") {
@@ -272,7 +283,7 @@ BoneTimeline Reader::boneTimeline(int bone, const json& value, const std::string
         timeline.scale.push_back({time, number(key, "x", 1, keyWhere),
                                   number(key, "y", 1, keyWhere), curve(key, keyWhere)});
       }
-    }
+    });
   }
   return timeline;
 }
@@ -287,13 +298,9 @@ SlotTimeline Reader::slotTimeline(int slot, const SlotData& slotData, const json
     if (kind != "attachment") {
       fail(listWhere, "unknown timeline");
     }
-    array(keys, listWhere);
-    float previous = 0;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      const std::string keyWhere = at(listWhere, i);
-      const json& key = object(keys[i], keyWhere);
+    forEachKey(keys, listWhere, [&](const json& key, float time, const std::string& keyWhere) {
       AttachmentKey entry;
-      entry.time = previous = keyTime(key, previous, keyWhere);
+      entry.time = time;
       const json& name = member(key, "name", keyWhere);
       if (!name.is_null()) {
         const std::string wanted = text(name, keyWhere + ".name");
@@ -306,7 +313,7 @@ SlotTimeline Reader::slotTimeline(int slot, const SlotData& slotData, const json
         entry.attachment = static_cast<int>(found - list.begin());
       }
       timeline.attachment.push_back(entry);
-    }
+    });
   }
   return timeline;
 }
