@@ -106,8 +106,8 @@ TEST(PlayRun, ATapOfNoLengthGivesOneFrameOfPushLikeATapOfOneTick) {
     int ticksHeld;
     bool key;
   };
-  for (const Case c : {Case{"finger held a tick", 1, false}, Case{"finger", 0, false},
-                       Case{"key", 0, true}}) {
+  for (const Case c :
+       {Case{"finger held a tick", 1, false}, Case{"finger", 0, false}, Case{"key", 0, true}}) {
     PlayGame game(1);
     ASSERT_TRUE(game.landed());
     game.tick(5);
