@@ -53,6 +53,19 @@ void printTimes(const char* what, std::vector<double> ms, double limit) {
               100.0 * static_cast<double>(within) / static_cast<double>(ms.size()), limit);
 }
 
+/// The three longest frames, by their number along the route, so that a stall can be placed.
+void printLongest(const std::vector<double>& ms) {
+  std::vector<std::size_t> order(ms.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto shown = std::min<std::size_t>(3, order.size());
+  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                    [&](std::size_t a, std::size_t b) { return ms[a] > ms[b]; });
+  std::printf("longest frames along the route:");
+  for (std::size_t i = 0; i < shown; ++i)
+    std::printf("%s frame %zu %.2f ms", i > 0 ? "," : "", order[i] + 1, ms[order[i]]);
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,8 +92,7 @@ int main(int argc, char** argv) {
     last = now;
   });
   printTimes("frames along the route (tick, drawing, present)", frames, 1000.0 / 60);
-  const auto longest = std::max_element(frames.begin(), frames.end()) - frames.begin();
-  std::printf("longest frame along the route: frame %td of %zu\n", longest + 1, frames.size());
+  printLongest(frames);
   std::printf("files decoded along the route: %d\n",
               textures.decodes() + textures.fileTextures() - loadsBefore);
   std::printf("memory after the route: resident %.1f MB, peak %.1f MB\n", residentMb(), peakMb());
