@@ -85,7 +85,10 @@ SDL_Texture* TextureCache::texture(ImageEntry& e, bool hiRes, bool* usedHiRes) {
     if (!decode(e, v) && v == 1) v = 0;
     if (!e.texture[v] && decode(e, v)) {
       e.texture[v] = SDL_CreateTextureFromSurface(renderer_, e.surface[v]);
-      if (e.texture[v]) ++fileTextures_, SDL_SetTextureScaleMode(e.texture[v], SDL_ScaleModeLinear);
+      if (e.texture[v]) {
+        ++fileTextures_;
+        SDL_SetTextureScaleMode(e.texture[v], SDL_ScaleModeLinear);
+      }
     }
   }
   if (usedHiRes) *usedHiRes = v == 1;
