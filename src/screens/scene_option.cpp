@@ -34,7 +34,6 @@ class OptionScene : public MenuScene {
   }
 
  private:
-
   void showSetting() {
     const bool on = game_.audioOn == "on";
     if (auto* rect = toggle_.get()) {

@@ -217,13 +217,11 @@ TEST_F(LevelsTable, NursesSettleOnTheirFloors) {
 /// them, whichever of those a single level leaves unused.
 TEST_F(LevelsTable, LevelsFiveToSevenShareOneAssetTable) {
   const std::set<std::string> shared{
-      "top_left_png",          "top_center_png",        "top_right_png",
-      "bottom_left_png",       "center_center_png",     "bottom_center_png",
-      "bottom_right_png",      "bottom_building01_png", "bottom_building02_png",
-      "affiche01_png",         "affiche02_png",         "affiche03_png",
-      "affiche04_png",         "helicopter0001.png",    "antibio_png",
-      "nurseboy010001.png",    "nurseboy020001.png",    "nursegirl010001.png",
-      "nursegirl020001.png"};
+      "top_left_png",          "top_center_png",      "top_right_png",      "bottom_left_png",
+      "center_center_png",     "bottom_center_png",   "bottom_right_png",   "bottom_building01_png",
+      "bottom_building02_png", "affiche01_png",       "affiche02_png",      "affiche03_png",
+      "affiche04_png",         "helicopter0001.png",  "antibio_png",        "nurseboy010001.png",
+      "nurseboy020001.png",    "nursegirl010001.png", "nursegirl020001.png"};
   std::optional<std::set<std::string>> firstSheets;
   for (int n : {5, 6, 7}) {
     SCOPED_TRACE("level " + std::to_string(n));

@@ -241,11 +241,11 @@ TEST_F(LevelManagerTest, EachTileCarriesItsFieldsAndAReleaseReadsThemFromTheTile
   for (int level = 1; level <= 18; ++level) {
     const auto& tile = *lm->tiles()[static_cast<std::size_t>(level - 1)];
     const int onPage = (level - 1) % 6;
-    EXPECT_EQ(tile.fields(), (std::map<std::string, std::string>{
-                                 {"levelNum", std::to_string(level)},
-                                 {"gridPos.x", std::to_string(onPage % 3 + 1)},
-                                 {"gridPos.y", std::to_string(onPage / 3 + 1)},
-                                 {"displayText", std::to_string(level)}}))
+    EXPECT_EQ(tile.fields(),
+              (std::map<std::string, std::string>{{"levelNum", std::to_string(level)},
+                                                  {"gridPos.x", std::to_string(onPage % 3 + 1)},
+                                                  {"gridPos.y", std::to_string(onPage / 3 + 1)},
+                                                  {"displayText", std::to_string(level)}}))
         << "level " << level;
   }
   // The released tile is asked, not the grid's memory of it.
