@@ -3,11 +3,11 @@
 // keeps the player's progress in the store box named by `dataFile`, builds the paged grid of
 // level tiles into a group, and moves to the play scene with the chosen or the next level.
 //
-// Stored progress is outside input: a field or entry of the wrong type counts as missing, a
-// stored page is brought into 1 to numPages, and the single-entry operations work on a box that
-// has no list yet, or a short one: they read and complete the list as init does, so an entry
-// written before the next init neither leaves a gap nor opens a level. The rest of the box is
-// kept.
+// Stored progress is outside input: a field or entry of the wrong type counts as missing, and
+// so does a lock list that holds no lock value at all (it would lock every level). A stored page
+// is brought into 1 to numPages. The single-entry operations work on a box that has no list yet,
+// or a short one: they read and complete the list as init does, so an entry written before the
+// next init neither leaves a gap nor opens a level. The rest of the box is kept.
 //
 // Without rememberPage, init opens on the page it is given, or on the first, and currentPage
 // follows the page on screen.
