@@ -1,8 +1,10 @@
 #pragma once
-// The builder. Its one shared instance (reached through Runtime::instance()) builds the objects
-// and layers of every level, and keeps for the program's whole run what outlives a level: the
-// image folder, the image sheets by sheet name, the handlers given to every new object, and the
-// per-frame listeners it started, which a level's removal cancels.
+// The builder. Its one shared instance (reached through Runtime::instance(), of the one runtime
+// that the application holds) builds the objects and layers of every level, and keeps from the
+// first level load to the end of the program what outlives a level: the image folder, the image
+// sheets by sheet name (emptied after each level unless kept), the handlers given to every new
+// object, the debug switch, and the per-frame listeners it started, which a level's removal
+// cancels.
 
 #include <map>
 #include <memory>
