@@ -5,6 +5,20 @@
 
 namespace lib {
 
+Level::~Level() {
+  if (ownView_ && ownView_->parent() == nullptr) {
+    ownView_->removeSelf();  // ends the bodies and listeners of what it still holds
+  }
+}
+
+void Level::makeOwnView(platform::Display& display) {
+  auto made = display.newGroup(display.stage());
+  if (auto* group = made.get()) {
+    ownView_ = std::static_pointer_cast<platform::Group>(display.stage().detach(*group));
+  }
+  view = made;
+}
+
 Layer* Level::getLayer(const std::string& layerName) const {
   auto it = layersByName.find(layerName);
   return it == layersByName.end() ? nullptr : it->second.get();
@@ -167,8 +181,14 @@ void Level::removeLevel(bool keepSheets) {
   layers.clear();
   layersByName.clear();
   if (auto* group = view.get()) {
+    const bool placed = group->parent() != nullptr;
     group->removeSelf();
+    // Removal keeps a placed group until the end of the tick; one never placed is kept here.
+    if (ownView_ && !placed) {
+      runtime_->services().display.retire(std::move(ownView_));
+    }
   }
+  ownView_.reset();
   assets.reset();
   if (camera_) {
     camera_->endSlide();  // a slide ends with its level
