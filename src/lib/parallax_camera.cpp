@@ -83,6 +83,9 @@ void ParallaxCamera::move(double dx, double dy) {
     if (infinite) {
       // A copy, so that culling one object does not make the next one miss the move.
       for (const auto& object : LevelObjects(layer->objects)) {
+        if (!object->hasPlace()) {
+          continue;
+        }
         if (auto* v = object->view.get()) {
           v->translate(-mx, -my);
         }

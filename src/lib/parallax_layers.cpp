@@ -63,8 +63,8 @@ void computePages(VX_Helper& helper, Layer& layer) {
 void limitsHelper(VX_Helper& helper, Level&, Layer& layer, const LevelObjectPtr& object, double mx,
                   double my) {
   auto* v = object->view.get();
-  if (!v || !layer.pages) {
-    return;  // nothing drawn, nothing to wrap
+  if (!v || !object->hasPlace() || !layer.pages) {
+    return;  // nothing placed, nothing to wrap
   }
   const auto size = v->contentBounds();
   const double w = v->anchorX() * size.width(), h = v->anchorY() * size.height();

@@ -113,3 +113,15 @@ TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
   for (const auto& o : level->getLayer("move")->objects) EXPECT_TRUE(o->view || !o->canFollow);
   events.remove(id);
 }
+
+TEST_F(ParallaxTest, AJointHasNoPlaceSoTheCameraNeitherMovesNorCullsIt) {
+  auto hinge = level->getLayerObject("move", "hinge");
+  ASSERT_TRUE(hinge && hinge->joint);
+  // Rightward moves that leave the hub and the arm it holds on screen.
+  for (const double dx : {20.0, 100.0, 200.0}) {
+    level->camera()->move(dx, 0);
+    EXPECT_EQ(level->getLayerObject("move", "hinge"), hinge) << dx;
+    EXPECT_EQ(physics.counts().joints, 1u) << dx;
+    EXPECT_EQ(hinge->view->x(), 0) << dx;
+  }
+}
