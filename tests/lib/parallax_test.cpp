@@ -97,7 +97,11 @@ TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
   EXPECT_EQ(game.pages->right, 1);
   std::vector<std::string> wrapped;
   auto id = events.on("VX_ParallaxObjectWrap", [&](const platform::AppEvent& e) {
-    wrapped.push_back(e.data["wrapObject"]);
+    const auto* subject = std::any_cast<lib::ParallaxObjectWrap>(&e.subject);
+    ASSERT_NE(subject, nullptr);  // the layer and the object themselves, not their names
+    EXPECT_EQ(subject->object.get(), &game);
+    EXPECT_EQ(subject->wrapObject, level->getLayerObject("game", subject->wrapObject->name));
+    wrapped.push_back(subject->wrapObject->name);
   });
   auto* label = level->getLayerObject("game", "label")->view.get();
   const double before = label->x();
