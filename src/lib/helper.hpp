@@ -20,12 +20,14 @@ namespace lib {
 
 class Level;
 
-/// Listeners that every object built from now on receives, by event name: "touch" and "tap"
-/// on its view, "collision" on its body.
+/// A handler that every object built from now on receives, for the event it is recorded under:
+/// each event that a view takes ("touch", "tap") or that a body takes ("collision",
+/// "preCollision"). The member of that event is the one attached.
 struct ObjectHandler {
   platform::TouchListener touch;
   platform::TapListener tap;
   std::function<void(const platform::CollisionEvent&)> collision;
+  std::function<void(platform::PreCollisionEvent&)> preCollision;
 };
 
 /// A per-frame listener that the runtime started, kept so that a level's removal ends it.
