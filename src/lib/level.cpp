@@ -168,6 +168,12 @@ void Level::initLevel() {
 }
 
 void Level::removeLevel(bool keepSheets) {
+  // Once only: the shared instance's clean-up would otherwise empty the sheets and end the
+  // listeners of whatever level was loaded since.
+  if (removed_) {
+    return;
+  }
+  removed_ = true;
   for (const auto& layer : layers) {
     while (!layer->objects.empty()) {
       auto object = layer->objects.back();

@@ -80,6 +80,7 @@ class Level {
   Runtime* runtime_;
   std::shared_ptr<ParallaxCamera> camera_;
   std::shared_ptr<platform::Group> ownView_;  ///< holds a group of its own while unplaced
+  bool removed_ = false;
 };
 
 }  // namespace lib

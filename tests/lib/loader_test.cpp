@@ -94,6 +94,21 @@ TEST_F(LoaderTest, RemovingALevelLeavesNoObjectBodyOrListener) {
   level->removeLevel();  // a second removal does nothing
 }
 
+TEST_F(LoaderTest, ASecondRemovalLeavesTheLevelLoadedSinceAlone) {
+  auto first = load();
+  first->removeLevel();
+  settings.viewGroup = display.newGroup(display.stage());
+  auto second = load();
+  const auto sheet = helper().spriteSheets.at("nb1_xml");
+  helper().listeners["@tracking"] = {"enterFrame", frames.add([](const platform::FrameEvent&) {})};
+  first->removeLevel();
+  ASSERT_TRUE(helper().spriteSheets.contains("nb1_xml"));
+  EXPECT_EQ(helper().spriteSheets.at("nb1_xml"), sheet);
+  EXPECT_TRUE(helper().listeners.contains("@tracking"));
+  EXPECT_EQ(frames.active(), 1u);
+  EXPECT_TRUE(second->getLayerObject("move", "img_20")->view);
+}
+
 TEST_F(LoaderTest, KeepsTheSheetsWhenAskedAndLoadsAFreshLevelEachTime) {
   auto first = load();
   const auto sheet = helper().spriteSheets.at("nb1_xml");
