@@ -17,9 +17,7 @@ constexpr double kHeliVolume = 0.1;
 }  // namespace
 
 PlayScene::PlayScene(Game& game)
-    : game_(game),
-      platform_(game.platform),
-      scope_(game.platform.scope()) {
+    : game_(game), platform_(game.platform), scope_(game.platform.scope()) {
   platform_.physics.start();
 }
 
