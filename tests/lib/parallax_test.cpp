@@ -89,6 +89,22 @@ TEST_F(ParallaxTest, ALaterSlideReplacesAnEarlierOne) {
   EXPECT_EQ(frames.active(), 0u);
 }
 
+TEST_F(ParallaxTest, ASlideBegunWhenAnotherEndsSlidesAllTheWay) {
+  auto& camera = finite();
+  std::vector<double> seen;
+  camera.slideCameraToPosition(400, 0, 200, platform::Easing::Linear,
+                               [&](platform::Vec2) { camera.slideCameraToPosition(800, 0, 200); });
+  for (int i = 0; i < 30; ++i) {
+    tick(1);
+    seen.push_back(camera.cameraPos.x);
+  }
+  // The second slide moves the camera on its way, not only at its end.
+  EXPECT_EQ(camera.cameraPos.x, 800);
+  int between = 0;
+  for (const double x : seen) between += x > 400 && x < 800;
+  EXPECT_GE(between, 10);
+}
+
 TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
   auto* camera = level->camera();
   ASSERT_NE(camera, nullptr);
