@@ -36,6 +36,24 @@ void moveAside(const fs::path& file, const std::string& fault) {
   }
 }
 
+/// Parses the text into value; the fault that makes it a damaged box, or empty.
+std::string parse(const std::string& text, nlohmann::json& value) {
+  using Event = nlohmann::json::parse_event_t;
+  bool tooDeep = false;
+  // A container that starts beyond the limit is dropped at once, so it is never built.
+  const auto limit = [&tooDeep](int depth, Event event, nlohmann::json& /*parsed*/) {
+    const bool beyond =
+        (event == Event::object_start || event == Event::array_start) && depth >= kMaxNesting;
+    tooDeep = tooDeep || beyond;
+    return !beyond;
+  };
+  value = nlohmann::json::parse(text, limit, false);
+  if (value.is_discarded()) return "not JSON";
+  if (!value.is_object()) return "not an object";
+  if (tooDeep) return "nested too deeply";
+  return {};
+}
+
 std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 /// Writes all of text to fd, going on after short writes.
@@ -75,16 +93,11 @@ nlohmann::json read(const fs::path& file) {
   std::stringstream text;
   text << in.rdbuf();
   in.close();
-  nlohmann::json value = nlohmann::json::parse(text.str(), nullptr, false);
-  if (value.is_discarded()) {
-    moveAside(file, "not JSON");
-    return nlohmann::json::object();
-  }
-  if (!value.is_object()) {
-    moveAside(file, "not an object");
-    return nlohmann::json::object();
-  }
-  return value;
+  nlohmann::json value;
+  const std::string fault = parse(text.str(), value);
+  if (fault.empty()) return value;
+  moveAside(file, fault);
+  return nlohmann::json::object();
 }
 
 std::string write(const fs::path& file, const std::string& text) {

@@ -8,9 +8,14 @@
 
 namespace platform::boxfile {
 
+/// The most containers, one inside another, that a box may hold, the box itself counted. What
+/// the game writes nests two deep. A deeper file is damaged and never built in memory, since
+/// copying or writing such a value recurses once per level.
+constexpr int kMaxNesting = 16;
+
 /// The object stored in the file; an empty object when the file is absent. A file that is not
-/// a JSON object is moved aside as <file>.damaged-N (never overwriting an earlier one) and
-/// reported in one console line.
+/// a JSON object, or nests deeper than kMaxNesting, is moved aside as <file>.damaged-N (never
+/// overwriting an earlier one) and reported in one console line.
 nlohmann::json read(const std::filesystem::path& file);
 
 /// Writes <file>.tmp, syncs it, renames it over the file and syncs the folder. On failure the

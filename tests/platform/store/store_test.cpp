@@ -8,11 +8,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/store/box_file.hpp"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 using platform::Store;
 
 namespace {
+
+/// A box holding, under "k", arrays nested so that the box counts `containers` in all.
+std::string nestedBox(int containers) {
+  return "{\"k\": " + std::string(containers - 1, '[') + std::string(containers - 1, ']') + "}";
+}
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -95,22 +102,34 @@ TEST_F(StoreTest, OpeningTwiceGivesTheSameBoxAndReloadDropsUnsavedChanges) {
 }
 
 TEST_F(StoreTest, DamagedBoxesAreMovedAsideNeverOverwrittenAndCountAsEmpty) {
-  for (const char* damaged : {"{\"audio\": ", "[1, 2, 3]"}) {
+  const std::string deep = nestedBox(200000);
+  for (const std::string& damaged : {std::string("{\"audio\": "), std::string("[1, 2, 3]"), deep}) {
     writeFile("gameOptions.json", damaged);
     testing::internal::CaptureStderr();
     Store store(dir);
     auto& box = store.open("gameOptions");
     const std::string console = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(box.data().empty()) << damaged;
+    EXPECT_TRUE(box.data().empty()) << damaged.substr(0, 40);
     EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;
     EXPECT_THAT(console, testing::HasSubstr("gameOptions.json"));
     box.set("audio", "on");
     ASSERT_TRUE(box.save());
   }
-  // Two damaged files, each kept under its own name.
+  // The damaged files, each kept whole under its own name.
   EXPECT_EQ(readFile("gameOptions.json.damaged-1"), "{\"audio\": ");
   EXPECT_EQ(readFile("gameOptions.json.damaged-2"), "[1, 2, 3]");
+  EXPECT_EQ(readFile("gameOptions.json.damaged-3"), deep);
   EXPECT_EQ(json::parse(readFile("gameOptions.json")), json::parse(R"({"audio": "on"})"));
+}
+
+TEST_F(StoreTest, ABoxNestedToTheLimitIsKeptAndOneLevelMoreIsDamaged) {
+  writeFile("b.json", nestedBox(platform::boxfile::kMaxNesting));
+  EXPECT_EQ(Store(dir).open("b").data(), json::parse(nestedBox(platform::boxfile::kMaxNesting)));
+  writeFile("b.json", nestedBox(platform::boxfile::kMaxNesting + 1));
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(Store(dir).open("b").data().empty());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("nested too deeply"));
+  EXPECT_TRUE(fs::exists(dir / "b.json.damaged-1"));
 }
 
 TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
