@@ -1,6 +1,6 @@
 #pragma once
-// The file side of a box: reading one that may be damaged, and writing one so that a kill at
-// any moment leaves either the old file or the new one whole.
+// The file side of a box: reading one that may be damaged or hostile, and writing one so that a
+// kill at any moment leaves either the old file or the new one whole.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -13,10 +13,19 @@ namespace platform::boxfile {
 /// copying or writing such a value recurses once per level.
 constexpr int kMaxNesting = 16;
 
+/// What a box file holds.
+struct Contents {
+  nlohmann::json object = nlohmann::json::object();
+  /// The file is there but could not be read: it may hold the player's progress, so it must
+  /// not be written over.
+  bool unreadable = false;
+};
+
 /// The object stored in the file; an empty object when the file is absent. A file that is not
 /// a JSON object, or nests deeper than kMaxNesting, is moved aside as <file>.damaged-N (never
-/// overwriting an earlier one) and reported in one console line.
-nlohmann::json read(const std::filesystem::path& file);
+/// overwriting an earlier one) and reported in one console line. A file that is there but
+/// cannot be read is reported in one console line, left as it is, and counts as empty.
+Contents read(const std::filesystem::path& file);
 
 /// Writes <file>.tmp, syncs it, renames it over the file and syncs the folder. On failure the
 /// old file is untouched and the returned text says what went wrong; empty on success.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/store/box_file.hpp"
@@ -156,6 +157,55 @@ TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
     EXPECT_EQ(box.get("k"), "new") << c.what;
     EXPECT_EQ(json::parse(readFile("b.json")), json::parse(R"({"k": "old"})")) << c.what;
   }
+}
+
+TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {"a link round in a circle", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+       "Too many levels of symbolic links"},
+      {"a folder",
+       [](const fs::path& f) {
+         fs::create_directory(f);
+         std::ofstream(f / "kept") << "progress";
+       },
+       "Is a directory"},
+  };
+  // The box of a game once run by another user; its owner can read it, so only others see this.
+  if (::geteuid() != 0) {
+    cases.push_back({"a file this user may not read",
+                     [](const fs::path& f) {
+                       std::ofstream(f) << R"({"k": "old"})";
+                       fs::permissions(f, fs::perms::none);
+                     },
+                     "Permission denied"});
+  }
+  const fs::path file = dir / "b.json";
+  for (const Case& c : cases) {
+    fs::remove_all(file);
+    c.make(file);
+    const fs::file_type type = fs::symlink_status(file).type();
+    testing::internal::CaptureStderr();
+    Store store(dir);
+    auto& box = store.open("b");
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << c.what << console;
+    EXPECT_THAT(console, testing::HasSubstr(file.string())) << c.what;
+    EXPECT_THAT(console, testing::HasSubstr(c.reason)) << c.what;
+    EXPECT_TRUE(box.data().empty()) << c.what;
+    box.set("k", "new");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(box.save()) << c.what;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved")) << c.what;
+    EXPECT_EQ(box.get("k"), "new") << c.what;
+    EXPECT_EQ(fs::symlink_status(file).type(), type) << c.what;
+    EXPECT_FALSE(fs::exists(dir / "b.json.damaged-1")) << c.what;
+  }
+  EXPECT_TRUE(fs::exists(file / "kept"));
 }
 
 TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefusedAndKeptInMemory) {
