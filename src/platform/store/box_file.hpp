@@ -27,8 +27,9 @@ struct Contents {
 /// cannot be read is reported in one console line, left as it is, and counts as empty.
 Contents read(const std::filesystem::path& file);
 
-/// Writes <file>.tmp, syncs it, renames it over the file and syncs the folder. On failure the
-/// old file is untouched and the returned text says what went wrong; empty on success.
+/// Writes a fresh temporary file of a unique name beside the box (made anew, never through a
+/// link), syncs it, renames it over the file and syncs the folder. On failure the old file is
+/// untouched and the returned text says what went wrong; empty on success.
 std::string write(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace platform::boxfile

@@ -1,7 +1,7 @@
 #pragma once
 // The persistent key-value store: named boxes, each one JSON object in the file
-// DIR/<box name>.json. A save writes a temporary file, syncs it and renames it over the old one,
-// so a kill at any moment leaves the old box or the new one. A box that cannot be parsed, or
+// DIR/<box name>.json. A save writes a fresh temporary file, syncs it and renames it over the old
+// one, so a kill at any moment leaves the old box or the new one. A box that cannot be parsed, or
 // nests deeper than a small limit, is moved aside (DIR/<name>.json.damaged-N), reported in one
 // console line, and counts as empty. A failed save is reported and keeps the value in memory; the
 // old file stays whole. A box whose file is there but cannot be read is reported in one console

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +18,10 @@ using nlohmann::json;
 using platform::Store;
 
 namespace {
+
+constexpr rlim_t kSmallFileLimit = 4096;
+/// The longest name a file may have on the usual file systems.
+constexpr std::size_t kLongestName = 255;
 
 /// A box holding, under "k", arrays nested so that the box counts `containers` in all.
 std::string nestedBox(int containers) {
@@ -69,7 +75,9 @@ TEST_F(StoreTest, SavedFieldsComeBackInANewStore) {
   EXPECT_TRUE(box.entry("starsOnLevel", 7).is_null());
   EXPECT_TRUE(box.entry("userName", 0).is_null());
   EXPECT_TRUE(box.get("missing").is_null());
-  EXPECT_FALSE(fs::exists(dir / "qellm_levels.json.tmp"));
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<fs::path>{"qellm_levels.json"}) << "no temporary file is left";
 }
 
 TEST_F(StoreTest, SetEntryReplacesAValueThatIsNotAList) {
@@ -134,28 +142,71 @@ TEST_F(StoreTest, ABoxNestedToTheLimitIsKeptAndOneLevelMoreIsDamaged) {
 }
 
 TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
-  writeFile("b.json", R"({"k": "old"})");
   struct Case {
     const char* what;
-    std::function<void()> breakIt;
+    std::string name;
+    std::function<void()> breakIt, mendIt;
   };
+  rlimit unlimited{};
+  ::getrlimit(RLIMIT_FSIZE, &unlimited);
+  const auto nothing = [] {};
   const Case cases[] = {
-      // Writes to a full device fail with "no space".
-      {"full disk", [&] { fs::create_symlink("/dev/full", dir / "b.json.tmp"); }},
-      // The temporary file cannot be created (works even for root, unlike a read-only folder).
-      {"cannot create", [&] { fs::create_directory(dir / "b.json.tmp"); }},
+      // Writes stop short, as on a full disk; the limit holds even for root.
+      {"file size limit", "b",
+       [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit small{kSmallFileLimit, RLIM_INFINITY};
+         ::setrlimit(RLIMIT_FSIZE, &small);
+       },
+       [&] {
+         ::setrlimit(RLIMIT_FSIZE, &unlimited);
+         std::signal(SIGXFSZ, SIG_DFL);
+       }},
+      // The box's own name fits, the temporary file's does not.
+      {"cannot create", std::string(kLongestName - 5, 'b'), nothing, nothing},
   };
+  const std::string pad(kSmallFileLimit * 4, 'x');
   for (const Case& c : cases) {
-    fs::remove_all(dir / "b.json.tmp");
-    c.breakIt();
+    const std::string file = c.name + ".json";
+    writeFile(file, R"({"k": "old"})");
     Store store(dir);
-    auto& box = store.open("b");
+    auto& box = store.open(c.name);
     box.set("k", "new");
+    box.set("pad", pad);
+    c.breakIt();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(box.save()) << c.what;
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved")) << c.what;
+    const std::string console = testing::internal::GetCapturedStderr();
+    c.mendIt();
+    EXPECT_THAT(console, testing::HasSubstr("not saved")) << c.what;
     EXPECT_EQ(box.get("k"), "new") << c.what;
-    EXPECT_EQ(json::parse(readFile("b.json")), json::parse(R"({"k": "old"})")) << c.what;
+    EXPECT_EQ(json::parse(readFile(file)), json::parse(R"({"k": "old"})")) << c.what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << c.what;
+    fs::remove(dir / file);
+  }
+}
+
+TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWas) {
+  const fs::path elsewhere = dir / "elsewhere.txt";
+  const fs::path tmp = dir / "data" / "b.json.tmp";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a symbolic link", [&] { fs::create_symlink(elsewhere, tmp); }},
+      {"a hard link", [&] { fs::create_hard_link(elsewhere, tmp); }},
+      {"a file left by a kill", [&] { std::ofstream(tmp) << R"({"k": "half)"; }},
+  };
+  for (const auto& [what, plant] : cases) {
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    writeFile("elsewhere.txt", "not the game's");
+    plant();
+    Store store(dir / "data");
+    auto& box = store.open("b");
+    box.set("k", "new");
+    ASSERT_TRUE(box.save()) << what;
+    EXPECT_EQ(readFile("elsewhere.txt"), "not the game's") << what;
+    EXPECT_EQ(fs::symlink_status(dir / "data" / "b.json").type(), fs::file_type::regular) << what;
+    EXPECT_EQ(json::parse(readFile("data/b.json")), json::parse(R"({"k": "new"})")) << what;
+    EXPECT_EQ(fs::hard_link_count(dir / "data" / "b.json"), 1u) << what;
   }
 }
 
