@@ -1,5 +1,6 @@
-// Reading a box file. The file comes from outside: it may be damaged, nested without end, or
-// one that this process may not read. None of these may crash the game or lose the file.
+// Reading a box file. The file comes from outside: it may be damaged, nested without end, not a
+// file at all, or one that this process may not read. None of these may crash or block the
+// game, and none may lead to the file being lost.
 
 #include "platform/store/box_file.hpp"
 
@@ -17,6 +18,7 @@ using nlohmann::json;
 
 namespace {
 
+constexpr const char* kNotRegular = "not a regular file";
 constexpr std::size_t kChunk = 64 * 1024;
 
 /// Closes a file descriptor when it goes out of scope.
@@ -44,10 +46,16 @@ struct Raw {
 Raw faultOf(const std::string& why) { return {true, {}, why}; }
 
 Raw readRaw(const fs::path& file) {
-  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return errno == ENOENT ? Raw{} : faultOf(std::strerror(errno));
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return faultOf(std::strerror(errno));
+  // Looked at before opening, so that a device or a pipe is never opened.
+  if (::stat(file.c_str(), &info) != 0) {
+    return errno == ENOENT ? Raw{} : faultOf(std::strerror(errno));
+  }
+  if (!S_ISREG(info.st_mode)) return faultOf(kNotRegular);
+  // Not blocking, and looked at again, in case something else has taken the file's place.
+  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) return faultOf(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return faultOf(kNotRegular);
   Raw raw{true, {}, {}};
   raw.text.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[kChunk];

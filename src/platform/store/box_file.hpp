@@ -16,15 +16,16 @@ constexpr int kMaxNesting = 16;
 /// What a box file holds.
 struct Contents {
   nlohmann::json object = nlohmann::json::object();
-  /// The file is there but could not be read: it may hold the player's progress, so it must
-  /// not be written over.
+  /// The file is there but could not be read, or is not a regular file: it may hold the player's
+  /// progress, so it must not be written over.
   bool unreadable = false;
 };
 
 /// The object stored in the file; an empty object when the file is absent. A file that is not
 /// a JSON object, or nests deeper than kMaxNesting, is moved aside as <file>.damaged-N (never
 /// overwriting an earlier one) and reported in one console line. A file that is there but
-/// cannot be read is reported in one console line, left as it is, and counts as empty.
+/// cannot be read, or is not a regular file (a folder, a pipe, a device), is reported in one
+/// console line, left as it is, and counts as empty; it is never opened in a way that blocks.
 Contents read(const std::filesystem::path& file);
 
 /// Writes a fresh temporary file of a unique name beside the box (made anew, never through a

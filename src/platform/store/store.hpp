@@ -4,10 +4,10 @@
 // one, so a kill at any moment leaves the old box or the new one. A box that cannot be parsed, or
 // nests deeper than a small limit, is moved aside (DIR/<name>.json.damaged-N), reported in one
 // console line, and counts as empty. A failed save is reported and keeps the value in memory; the
-// old file stays whole. A box whose file is there but cannot be read is reported in one console
-// line and counts as empty; its file is never written over in that run. Keys the game does not know
-// survive a save. A box name is a plain name: one that could lead out of the folder is refused (the
-// box stays in memory only, with a console line).
+// old file stays whole. A box whose file is there but cannot be read (or is no regular file) is
+// reported in one console line and counts as empty; its file is never written over in that run.
+// Keys the game does not know survive a save. A box name is a plain name: one that could lead out
+// of the folder is refused (the box stays in memory only, with a console line).
 
 #include <filesystem>
 #include <map>

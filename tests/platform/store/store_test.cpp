@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -20,6 +21,7 @@ using platform::Store;
 namespace {
 
 constexpr rlim_t kSmallFileLimit = 4096;
+constexpr unsigned kSecondsToHang = 20;
 /// The longest name a file may have on the usual file systems.
 constexpr std::size_t kLongestName = 255;
 
@@ -224,7 +226,10 @@ TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
          fs::create_directory(f);
          std::ofstream(f / "kept") << "progress";
        },
-       "Is a directory"},
+       "not a regular file"},
+      {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0644); }, "not a regular file"},
+      {"a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); },
+       "not a regular file"},
   };
   // The box of a game once run by another user; its owner can read it, so only others see this.
   if (::geteuid() != 0) {
@@ -236,6 +241,8 @@ TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
                      "Permission denied"});
   }
   const fs::path file = dir / "b.json";
+  // Opening a pipe that nobody writes to waits for ever: the alarm ends such a run as failed.
+  ::alarm(kSecondsToHang);
   for (const Case& c : cases) {
     fs::remove_all(file);
     c.make(file);
@@ -255,8 +262,10 @@ TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
     EXPECT_EQ(box.get("k"), "new") << c.what;
     EXPECT_EQ(fs::symlink_status(file).type(), type) << c.what;
     EXPECT_FALSE(fs::exists(dir / "b.json.damaged-1")) << c.what;
+    std::error_code ec;  // a link loop cannot be looked into
+    EXPECT_EQ(fs::exists(file / "kept", ec), type == fs::file_type::directory) << c.what;
   }
-  EXPECT_TRUE(fs::exists(file / "kept"));
+  ::alarm(0);
 }
 
 TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefusedAndKeptInMemory) {
