@@ -162,11 +162,72 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
       {R"([{"kind": "object", "description": {"physics": {"shapes": [{"radius": "big"}]}}}])",
        R"(levels/t.json: move entry 1 (object): description: physics: shapes[0]: "radius" must be a number)"},
       {R"({"kind": "floor"})", R"(levels/t.json: "move" must be a list of entries)"},
+      // Numbers that size or index something stay within their range.
+      {R"([{"kind": "floor", "id": 1, "x": 0, "y": 0, "width": -600, "height": 48}])",
+       R"(levels/t.json: move entry 1 (floor): "width" must not be negative)"},
+      {R"([{"kind": "pills", "id": 1, "x": 0, "y": 0, "height": -48, "rows": ["o"]}])",
+       R"(levels/t.json: move entry 1 (pills): "height" must not be negative)"},
+      {R"([{"kind": "object", "description": {"textProps": {"text": "A", "size": 1e6}}}])",
+       R"(levels/t.json: move entry 1 (object): description: textProps: "size" must be at most 1024)"},
+      {R"([{"kind": "object", "description": {"fillProps": {"fillType": 1, "fillAssetName": "nurseboy010001.png", "fillFrame": 21}}}])",
+       R"(levels/t.json: move entry 1 (object): description: fillProps: "fillFrame" 21 is not among the 20 frames of its sheet)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.move);
     try {
       readMove(json::parse(c.move));
+      ADD_FAILURE() << "read without fault";
+    } catch (const lib::LevelError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(Reader, AssetNumbersThatIndexOrSizeStayInRange) {
+  const auto sheet = [](const char* grid) {
+    return std::string(R"({"sheets": {"s": {"grid": )") + grid + "}}, \"assets\": {";
+  };
+  const std::string twoFrames = sheet(R"({"frameWidth": 10, "frameHeight": 10, "columns": 2})");
+  const std::string listed =
+      R"({"sheets": {"s": {"sheetContentWidth": 10, "sheetContentHeight": 10, "frames": [)";
+  struct Case {
+    std::string catalog;
+    const char* message;
+  } cases[] = {
+      {twoFrames + R"("a": {"frame": -2, "spriteSheetName": "s"}}})",
+       R"(assets.json: asset "a": "frame" must be from 0 to 4096)"},
+      {twoFrames + R"("a": {"frame": 3, "spriteSheetName": "s"}}})",
+       R"(assets.json: asset "a": "frame": frame 3 not among the 2 frames of sheet "s")"},
+      {twoFrames + R"("a": {"frame": 1, "spriteSheetName": "s",
+                            "sequenceData": [{"name": "w", "start": 2, "count": 2}]}}})",
+       R"(assets.json: asset "a": sequenceData[0]: frames 2 to 3 not among the 2 frames of sheet "s")"},
+      {twoFrames + R"("a": {"frame": 1, "spriteSheetName": "s",
+                            "sequenceData": [{"name": "w", "frames": [1, 0]}]}}})",
+       R"(assets.json: asset "a": sequenceData[0]: frame 0 not among the 2 frames of sheet "s")"},
+      {twoFrames + R"("a": {"frame": 1, "spriteSheetName": "s",
+                            "sequenceData": [{"name": "w", "frames": [1.5]}]}}})",
+       R"(assets.json: asset "a": sequenceData[0]: "frames" must be a list of whole numbers)"},
+      {twoFrames + R"("a": {"file": "a.png", "width": -68, "height": 52}}})",
+       R"(assets.json: asset "a": "width" must not be negative)"},
+      {twoFrames + R"("a": {"physics": {"shapes": [{"categoryBits": 65536}]}}}})",
+       R"(assets.json: asset "a": physics: shapes[0]: "categoryBits" must be from 0 to 65535)"},
+      {sheet(R"({"frameWidth": 10, "frameHeight": 10, "columns": 0})") + "}}",
+       R"(assets.json: sheet "s": grid: "columns" must be from 1 to 4096)"},
+      {sheet(R"({"frameWidth": 10, "frameHeight": 10, "columns": 2, "columnMajor": 3})") + "}}",
+       R"(assets.json: sheet "s": grid: "columnMajor" must be from 0 to 2)"},
+      {sheet(R"({"frameWidth": 1, "frameHeight": 1, "columns": 100, "rows": 100})") + "}}",
+       R"(assets.json: sheet "s": grid: holds more than 4096 frames)"},
+      {sheet(R"({"frameWidth": 9000, "frameHeight": 10, "columns": 2})") + "}}",
+       R"(assets.json: sheet "s": grid: makes a sheet of 18000 x 10, more than 16384 a side)"},
+      {listed + R"({"x": 5, "width": 6, "height": 10}]}}})",
+       R"(assets.json: sheet "s": frames[0]: "width" must be from 1 to 5)"},
+      {listed + R"({"x": -1, "width": 6, "height": 10}]}}})",
+       R"(assets.json: sheet "s": frames[0]: "x" must be from 0 to 9)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catalog);
+    try {
+      lib::readAssetCatalogJson(json::parse(c.catalog), "assets.json");
       ADD_FAILURE() << "read without fault";
     } catch (const lib::LevelError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);

@@ -15,8 +15,8 @@ void expandImage(const Fields& f, EntryContext& ctx, const char* kind) {
               "height", "rotation", "flags"});
   const auto asset = f.requireText("asset");
   const auto native = assetSize(f, ctx, asset);
-  const double w = f.number("width").value_or(native.width);
-  const double h = f.number("height").value_or(native.height);
+  const double w = f.size("width").value_or(native.width);
+  const double h = f.size("height").value_or(native.height);
   auto d =
       imageDescription(entryName(f, "img_"), asset, "", w, h, placeAxis(f, w, "x", "left", "right"),
                        placeAxis(f, h, "y", "top", "bottom"), scaleOf(w, native.width),
@@ -29,8 +29,8 @@ void expandNurse(const Fields& f, EntryContext& ctx) {
               "height", "mirrored", "rotation", "flags"});
   const auto asset = f.requireText("asset");
   const auto native = assetSize(f, ctx, asset);
-  const double w = f.number("width").value_or(native.width);
-  const double h = f.number("height").value_or(native.height);
+  const double w = f.size("width").value_or(native.width);
+  const double h = f.size("height").value_or(native.height);
   const double sign = f.flag("mirrored").value_or(true) ? -1 : 1;
   auto d = imageDescription(entryName(f, "img_"), asset, "ennemy", w, h,
                             placeAxis(f, w, "x", "left", "right"),
@@ -57,7 +57,16 @@ void expandObject(const Fields& f, EntryContext& ctx) {
   if (!description) {
     f.fail("needs \"description\"");
   }
-  ctx.out.push_back({readDescription(*description), readFlags(f, {}), "object", ctx.entry});
+  auto d = readDescription(*description);
+  if (d.fillProps && d.fillProps->fillType == 1) {
+    const int frame = d.fillProps->fillFrame;
+    const auto count = sheetFrameCount(ctx.table, d.fillProps->fillAssetName);
+    if (count && (frame < 1 || frame > *count)) {
+      description->fail("fillProps: \"fillFrame\" " + std::to_string(frame) + " is not among the " +
+                        std::to_string(*count) + " frames of its sheet");
+    }
+  }
+  ctx.out.push_back({std::move(d), readFlags(f, {}), "object", ctx.entry});
 }
 
 using Expander = void (*)(const Fields&, EntryContext&);

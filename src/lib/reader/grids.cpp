@@ -80,8 +80,8 @@ void expandPills(const Fields& f, EntryContext& ctx) {
   const double pitchX = f.number("pitchX").value_or(pitch.value_or(64));
   const double pitchY = f.number("pitchY").value_or(pitch.value_or(48));
   const auto native = assetSize(f, ctx, "antibio_png");
-  const double w = f.number("width").value_or(64);
-  const double h = f.number("height").value_or(48);
+  const double w = f.size("width").value_or(64);
+  const double h = f.size("height").value_or(48);
   const double rotation = f.number("rotation").value_or(0);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {

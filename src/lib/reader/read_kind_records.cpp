@@ -3,6 +3,9 @@
 namespace lib {
 namespace {
 
+/// Well past the screen's height: a larger text is a typo, and its raster would not fit memory.
+constexpr double kLargestTextSize = 1024;
+
 std::optional<platform::Color> colour(const Fields& f, const std::string& prefix) {
   const auto r = f.number((prefix + "R").c_str()), g = f.number((prefix + "G").c_str());
   const auto b = f.number((prefix + "B").c_str()), a = f.number((prefix + "A").c_str());
@@ -30,7 +33,10 @@ TextDescription readText(const Fields& f) {
     t.text = f.text("text").value_or("");
   }
   t.font = f.text("font");
-  t.size = f.number("size");
+  t.size = f.size("size");
+  if (t.size > kLargestTextSize) {
+    f.fail("\"size\" must be at most " + std::to_string(int(kLargestTextSize)));
+  }
   t.embossed = f.flag("embossed").value_or(false);
   t.embossHighlightColor = colour(f, "embossHighlightColor");
   t.embossShadowColor = colour(f, "embossShadowColor");
@@ -41,7 +47,7 @@ ButtonDescription readButton(const Fields& f) {
   ButtonDescription b;
   if (auto s = f.object("styleProps")) {
     b.hasStyle = true;
-    b.strokeWidth = s->number("strokeWidth");
+    b.strokeWidth = s->size("strokeWidth");
     b.strokeColor = colour(*s, "strokeColor");
     b.fillColor = colour(*s, "fillColor");
   }

@@ -25,8 +25,8 @@ struct Box {
 void expandBox(const Fields& f, EntryContext& ctx, const Box& usual, bool sensor, bool visible,
                const char* kind) {
   f.onlyKeys({"kind", "x", "left", "right", "y", "top", "bottom", "width", "height"});
-  const double w = f.number("width").value_or(usual.w);
-  const double h = f.number("height").value_or(usual.h);
+  const double w = f.size("width").value_or(usual.w);
+  const double h = f.size("height").value_or(usual.h);
   auto d = rectangleDescription(
       usual.name, "", w, h, placeAxis(f, w, "x", "left", "right", usual.x),
       placeAxis(f, h, "y", "top", "bottom", usual.y), visible, sensor, visible ? 0 : 1);
@@ -56,8 +56,8 @@ ObjectDescription rectangleDescription(const std::string& name, const std::strin
 void expandFloor(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "id", "name", "x", "left", "right", "y", "top", "bottom", "width", "height",
               "xScale", "yScale"});
-  const double w = f.requireNumber("width");
-  const double h = f.requireNumber("height");
+  const double w = f.requireSize("width");
+  const double h = f.requireSize("height");
   auto d = rectangleDescription(entryName(f, "rect_"), "floor", w, h,
                                 placeAxis(f, w, "x", "left", "right"),
                                 placeAxis(f, h, "y", "top", "bottom"), false, false, 1);
