@@ -123,7 +123,7 @@ TEST_F(LoaderTest, AFaultyLevelFailsNamingFileAndEntryAndLeavesNothing) {
     const char* name;
     const char* message;
   } cases[] = {
-      {"missing", "levels/missing.json: cannot be read"},
+      {"missing", "levels/missing.json: cannot be read (no such file)"},
       {"broken", "levels/broken.json: is not JSON"},
       {"wrongtype", "levels/wrongtype.json: move entry 3 (floor): \"width\" must be a number"},
       {"../levels/tiny", "not a level name"},

@@ -1,5 +1,9 @@
 // Entries expand into full descriptions; every fault names the file and the entry.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "lib/reader/level_file.hpp"
 #include "lib/reader/read_assets.hpp"
@@ -261,6 +265,30 @@ TEST(Reader, SheetGridsNumberTheirFrames) {
   const auto heli = lib::gridFrames({333, 200, 4, 2, 2, 2, 0});
   EXPECT_EQ((std::pair{heli.frames.frames[4].x, heli.frames.frames[4].y}), (std::pair{2, 204}));
   EXPECT_EQ(heli.frames.sheetContentWidth, 1342);
+}
+
+TEST(Reader, AFileThatCannotBeReadIsNamedWithTheReason) {
+  const auto dir = std::filesystem::temp_directory_path() / ("reader_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "folder.json");
+  ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+  struct Case {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"missing.json", "levels/t.json: cannot be read (no such file)"},
+      {"folder.json", "levels/t.json: cannot be read (a folder, not a file)"},
+      {"pipe.json", "levels/t.json: cannot be read (not a regular file)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    try {
+      lib::readLevelFile(dir / c.file, "levels/t.json", catalog());
+      ADD_FAILURE() << "read without fault";
+    } catch (const lib::LevelError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Reader, RefusesNamesThatLeaveTheLevelsFolder) {

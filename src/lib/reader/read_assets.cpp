@@ -1,5 +1,8 @@
 #include "lib/reader/read_assets.hpp"
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "lib/reader/read_description.hpp"
@@ -105,12 +108,39 @@ std::optional<int> sheetFrameCount(const AssetTable& table, const std::string& a
 }
 
 nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& shown) {
-  std::ifstream in(file);
+  const auto fault = [&](const std::string& reason) {
+    return LevelError(shown + ": cannot be read (" + reason + ")");
+  };
+  // A folder or a pipe is refused before it is opened: the one fails on the first read, the
+  // other would wait for a writer for ever.
+  std::error_code error;
+  const auto type = std::filesystem::status(file, error).type();
+  if (type == std::filesystem::file_type::not_found) {
+    throw fault("no such file");
+  }
+  if (error) {
+    throw fault(error.message());
+  }
+  if (type == std::filesystem::file_type::directory) {
+    throw fault("a folder, not a file");
+  }
+  if (type != std::filesystem::file_type::regular) {
+    throw fault("not a regular file");
+  }
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    throw LevelError(shown + ": cannot be read");
+    throw fault(std::strerror(errno));
+  }
+  std::string text;
+  std::array<char, 4096> chunk{};
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) {
+    throw fault(std::strerror(errno));
   }
   try {
-    return nlohmann::json::parse(in);
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     throw LevelError(shown + ": is not JSON (" + e.what() + ")");
   }
