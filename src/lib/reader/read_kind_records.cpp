@@ -15,6 +15,11 @@ std::optional<platform::Color> colour(const Fields& f, const std::string& prefix
   return platform::Color{r.value_or(1), g.value_or(1), b.value_or(1), a.value_or(1)};
 }
 
+ColorComponents components(const Fields& f, const std::string& prefix) {
+  return {f.number((prefix + "R").c_str()), f.number((prefix + "G").c_str()),
+          f.number((prefix + "B").c_str()), f.number((prefix + "A").c_str())};
+}
+
 PointDescription readPoints(const Fields& f) {
   PointDescription p{f.numbers("xPoints").value_or(std::vector<double>{}),
                      f.numbers("yPoints").value_or(std::vector<double>{}), f.text("outputType")};
@@ -38,8 +43,8 @@ TextDescription readText(const Fields& f) {
     f.fail("\"size\" must be at most " + std::to_string(int(kLargestTextSize)));
   }
   t.embossed = f.flag("embossed").value_or(false);
-  t.embossHighlightColor = colour(f, "embossHighlightColor");
-  t.embossShadowColor = colour(f, "embossShadowColor");
+  t.embossHighlightColor = components(f, "embossHighlightColor");
+  t.embossShadowColor = components(f, "embossShadowColor");
   return t;
 }
 
@@ -103,7 +108,7 @@ PathFollowDescription readFollow(const Fields& f) {
 
 void readKindRecords(const Fields& f, ObjectDescription& d) {
   if (auto p = f.object("pointProps")) {
-    d.pointProps = readPoints(*p);
+    d.pointProps = std::make_shared<PointDescription>(readPoints(*p));
   }
   if (auto t = f.object("textProps")) {
     d.textProps = readText(*t);
