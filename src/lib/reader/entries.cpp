@@ -14,7 +14,7 @@ void expandImage(const Fields& f, EntryContext& ctx, const char* kind) {
   f.onlyKeys({"kind", "id", "name", "asset", "x", "left", "right", "y", "top", "bottom", "width",
               "height", "rotation", "flags"});
   const auto asset = f.requireText("asset");
-  const auto native = assetSize(f, ctx, asset);
+  const auto native = assetSize(ctx, asset);
   const double w = f.size("width").value_or(native.width);
   const double h = f.size("height").value_or(native.height);
   auto d =
@@ -28,7 +28,7 @@ void expandNurse(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "id", "name", "asset", "x", "left", "right", "y", "top", "bottom", "width",
               "height", "mirrored", "rotation", "flags"});
   const auto asset = f.requireText("asset");
-  const auto native = assetSize(f, ctx, asset);
+  const auto native = assetSize(ctx, asset);
   const double w = f.size("width").value_or(native.width);
   const double h = f.size("height").value_or(native.height);
   const double sign = f.flag("mirrored").value_or(true) ? -1 : 1;
@@ -43,7 +43,7 @@ void expandNurse(const Fields& f, EntryContext& ctx) {
 void expandHeli(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "x", "left", "right", "y", "top", "bottom", "rotation", "flags"});
   const std::string asset = "helicopter0001.png";
-  const auto native = assetSize(f, ctx, asset);
+  const auto native = assetSize(ctx, asset);
   auto d = imageDescription("heli", asset, "", native.width, native.height,
                             placeAxis(f, native.width, "x", "left", "right", 9339),
                             placeAxis(f, native.height, "y", "top", "bottom", 330), 1, 1,
@@ -147,12 +147,10 @@ double scaleOf(double drawn, double native) {
   return std::strtod(text, nullptr);
 }
 
-NativeSize assetSize(const Fields& f, const EntryContext& ctx, const std::string& asset) {
-  auto size = nativeSize(ctx.table, asset);
-  if (!size) {
-    f.fail("asset \"" + asset + "\" is not in the level's assets");
-  }
-  return *size;
+NativeSize assetSize(const EntryContext& ctx, const std::string& asset) {
+  // An asset that the level's table lacks builds its object without a display object; its
+  // native size is unknown, so the drawn size is what the entry gives and the scales are 1.
+  return nativeSize(ctx.table, asset).value_or(NativeSize{});
 }
 
 ObjectDescription imageDescription(const std::string& name, const std::string& asset,
