@@ -71,6 +71,9 @@ TEST(Reader, ExpandsEachKindIntoItsDescriptions) {
       {R"({"kind": "building", "name": "img_481", "asset": "bottom_building01_png", "right": 9600, "bottom": 640})",
        {{"img_481", "bottom_building01_png", 9283, 522.5, 634, 235}}},
       {R"({"kind": "heli"})", {{"heli", "helicopter0001.png", 9339, 330, 333, 200}}},
+      // An asset that the level's table lacks: the object is still described, at the size given.
+      {R"({"kind": "poster", "id": 3, "asset": "affiche09_png", "x": 10, "bottom": 60, "width": 30, "height": 40})",
+       {{"img_3", "affiche09_png", 10, 40, 30, 40}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -103,7 +106,11 @@ TEST(Reader, FloorsAndBoxesAreStaticBoxesOfTheUsualStyle) {
     {"kind": "floor", "id": 73, "left": 26.5, "top": 433, "width": 597, "height": 40,
      "xScale": 0.941176470588235, "yScale": 0.923076923076923},
     {"kind": "startBox"},
-    {"kind": "finishBox", "x": 9400, "y": 216, "width": 272, "height": 416}])"));
+    {"kind": "finishBox", "x": 9400, "y": 216, "width": 272, "height": 416},
+    {"kind": "floor", "id": 74, "x": 0, "y": 0, "width": 8, "height": 8, "rotation": 12,
+     "flags": {"slope": "1"}},
+    {"kind": "startBox", "rotation": 3, "flags": {"mark": "s"}},
+    {"kind": "finishBox", "rotation": 4, "flags": {"mark": "f"}}])"));
   const auto& floor = level.move[0].description;
   EXPECT_EQ(floor.name, "rect_73");
   EXPECT_EQ(floor.className, "floor");
@@ -132,6 +139,18 @@ TEST(Reader, FloorsAndBoxesAreStaticBoxesOfTheUsualStyle) {
             (std::vector<double>{9400, 216, 272, 416}));
   EXPECT_EQ(finish.isVisible, true);
   EXPECT_EQ(finish.styleProps->fillColorA, 0);
+  EXPECT_EQ(level.move[0].description.rotation, 0);
+
+  // Rotation and flags, as on every single-object kind.
+  struct Turned {
+    double rotation;
+    lib::Flags flags;
+  } turned[] = {{12, {{"slope", "1"}}}, {3, {{"mark", "s"}}}, {4, {{"mark", "f"}}}};
+  for (std::size_t i = 0; i < std::size(turned); ++i) {
+    SCOPED_TRACE(level.move[3 + i].kind);
+    EXPECT_EQ(level.move[3 + i].description.rotation, turned[i].rotation);
+    EXPECT_EQ(level.move[3 + i].flags, turned[i].flags);
+  }
 }
 
 TEST(Reader, TakesAFullDescriptionAsItStands) {
@@ -159,8 +178,6 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
        R"(levels/t.json: move entry 1 (floor): unknown key "widht")"},
       {R"([{"kind": "tiles", "id": 1, "left": 0, "top": 0, "rows": ["[x]"]}])",
        R"(levels/t.json: move entry 1 (tiles): rows[0]: no tile piece is written 'x')"},
-      {R"([{"kind": "poster", "id": 1, "asset": "affiche09_png", "x": 0, "y": 0}])",
-       R"(levels/t.json: move entry 1 (poster): asset "affiche09_png" is not in the level's assets)"},
       {R"([{"kind": "ramp"}])", R"(levels/t.json: move entry 1 (ramp): unknown kind "ramp")"},
       {R"([7])", R"(levels/t.json: move entry 1: must be an object)"},
       {R"([{"kind": "object", "description": {"physics": {"shapes": [{"radius": "big"}]}}}])",
