@@ -215,6 +215,17 @@ TEST_F(KindsTest, AButtonActsOnAReleaseInsideItsBounds) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(KindsTest, AButtonsLabelTakesThePressedStylesStrokeWidth) {
+  // Without btnProps the pressed style is the button's own.
+  auto button = build(R"({"name": "b2", "objType": "VXObjectButton", "x": 0, "y": 0,
+    "width": 80, "height": 40, "textProps": {"text": "OK"},
+    "styleProps": {"strokeWidth": 3, "strokeColorR": 1, "strokeColorG": 1, "strokeColorB": 1,
+                   "strokeColorA": 1}})");
+  auto* state = lib::buttonOf(*button);
+  ASSERT_TRUE(state && state->text);
+  EXPECT_EQ(state->text->strokeWidth(), 3);
+}
+
 TEST_F(KindsTest, APivotWithMotorAndLimitsHoldsItsArmWithinThem) {
   tick(180);
   auto* arm = object("arm")->view.get();
