@@ -2,6 +2,7 @@
 // and keeps the choice in the options store for the next launch, and an OK button.
 
 #include "screens/scenes.hpp"
+#include "screens/startup.hpp"
 #include "screens/ui.hpp"
 
 namespace screens {
@@ -10,7 +11,7 @@ namespace {
 class OptionScene : public MenuScene {
  public:
   explicit OptionScene(Game& game)
-      : MenuScene(game), box_(&game.platform.store.open("gameOptions")) {}
+      : MenuScene(game), box_(&game.platform.store.open(kOptionsBox)) {}
 
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
@@ -18,7 +19,8 @@ class OptionScene : public MenuScene {
     picture(game_, view(), "images/bgMenu.png", 628, 428, m.centerX, panelY);
     label(game_, view(), "OPTIONS", 40, m.centerX, panelY - 176);
     label(game_, view(), "AUDIO", 54, m.centerX - 120, panelY - 20);
-    readSetting();
+    // A missing key is written as "on" without changing the setting in force.
+    readSoundSetting(*box_, game_.audioOn);
     toggle_ = game_.platform.display.newRect(view(), m.centerX + 124, panelY - 16, 236, 62);
     if (auto* rect = toggle_.get()) {
       rect->setAnchor(0.5, 0.5);
@@ -32,17 +34,6 @@ class OptionScene : public MenuScene {
   }
 
  private:
-  /// A missing key is written as "on" without changing the setting in force.
-  void readSetting() {
-    const nlohmann::json stored = box_->get("audio");
-    if (stored.is_string()) {
-      game_.audioOn = stored.get<std::string>();
-      return;
-    }
-    box_->set("audio", "on");
-    box_->save();
-  }
-
   void showSetting() {
     const bool on = game_.audioOn == "on";
     if (auto* rect = toggle_.get()) {

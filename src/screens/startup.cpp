@@ -5,19 +5,7 @@
 namespace screens {
 namespace {
 
-constexpr const char* kOptionsBox = "gameOptions";
-
-/// The stored sound setting; a key that is missing, or holds no text, is written as "on".
-void readSoundSetting(Game& game) {
-  platform::Box& box = game.platform.store.open(kOptionsBox);
-  const nlohmann::json stored = box.get("audio");
-  if (stored.is_string()) {
-    game.audioOn = stored.get<std::string>();
-    return;
-  }
-  box.set("audio", "on");
-  box.save();
-}
+constexpr const char* kAudioKey = "audio";
 
 void startMusicAndSounds(Game& game) {
   platform::Audio& audio = game.platform.audio;
@@ -70,11 +58,21 @@ void startAds(Game& game) {
 
 }  // namespace
 
+void readSoundSetting(platform::Box& box, std::string& audioOn) {
+  if (!box.data().contains(kAudioKey)) {
+    box.set(kAudioKey, "on");
+    box.save();
+    return;
+  }
+  const nlohmann::json stored = box.get(kAudioKey);
+  audioOn = stored.is_string() ? stored.get<std::string>() : stored.dump();
+}
+
 void startUp(Game& game) {
   platform::Context& p = game.platform;
   game.audioOn = "on";
   p.system.setMultitouch(true);
-  readSoundSetting(game);
+  readSoundSetting(p.store.open(kOptionsBox), game.audioOn);
   startMusicAndSounds(game);
   game.fontGame = "Bebas";
   game.lm = std::make_unique<levelselect::LevelManager>(
