@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "lib/reader/level_file.hpp"
 #include "lib/reader/read_assets.hpp"
@@ -306,6 +308,19 @@ TEST(Reader, AFileThatCannotBeReadIsNamedWithTheReason) {
     }
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(Reader, TheFormatDocumentsExamplesRead) {
+  std::ifstream in("docs/level-format.md");
+  ASSERT_TRUE(in);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const std::regex example(R"(```json\n(\{"kind"[^`]*)```)");
+  int read = 0;
+  for (std::sregex_iterator it(text.begin(), text.end(), example), end; it != end; ++it, ++read) {
+    SCOPED_TRACE((*it)[1].str());
+    EXPECT_NO_THROW(readMove(json::parse("[" + (*it)[1].str() + "]")));
+  }
+  EXPECT_GT(read, 0);
 }
 
 TEST(Reader, RefusesNamesThatLeaveTheLevelsFolder) {
