@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "report.hpp"
+#include "words.hpp"
 
 namespace playtest {
 namespace {
@@ -14,15 +15,14 @@ using json = Report;
 
 Outcome failed(std::string found) { return {false, std::move(found)}; }
 
-/// The rest of the line as JSON; a bare word is taken as a text.
-json expected(std::istream& args) {
+/// The rest of the line, without the blanks around it.
+std::string restOf(std::istream& args) {
   std::string rest;
   std::getline(args >> std::ws, rest);
   while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) {
     rest.pop_back();
   }
-  const json parsed = json::parse(rest, nullptr, false);
-  return parsed.is_discarded() ? json(rest) : parsed;
+  return rest;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ std::string withoutComment(const std::string& line) {
 int runScript(Script& script, std::istream& in, std::ostream& err) {
   std::string line;
   int number = 0;
-  while (!script.exited() && std::getline(in, line)) {
+  while (std::getline(in, line)) {
     ++number;
     const Outcome outcome = script.run(line);
     script.flush();
@@ -65,6 +65,9 @@ Outcome Script::run(const std::string& line) {
   if (!(args >> name)) {
     return {};
   }
+  if (exited()) {
+    return failed("the game has exited");
+  }
   return command(name, args);
 }
 
@@ -72,8 +75,11 @@ Outcome Script::command(const std::string& name, std::istream& args) {
   platform::Context& p = app_->game().platform;
   if (name == "tick") {
     int count = 0;
-    if (!(args >> count) || count < 0) {
-      return failed("no number of ticks");
+    if (const auto fault = readNumber(args, count, "number of ticks")) {
+      return failed(*fault);
+    }
+    if (count < 0) {
+      return failed("a negative number of ticks");
     }
     ticks(count);
     return {};
@@ -96,11 +102,17 @@ Outcome Script::command(const std::string& name, std::istream& args) {
   }
   if (name == "alert") {
     int button = 0;
-    if (!(args >> button)) {
-      return failed("no button number");
+    if (const auto fault = readNumber(args, button, "button number")) {
+      return failed(*fault);
     }
-    if (p.system.alert() == nullptr) {
+    const platform::OpenAlert* alert = p.system.alert();
+    if (alert == nullptr) {
       return failed("no alert open");
+    }
+    const auto buttons = static_cast<int>(alert->buttons.size());
+    if (button < 1 || button > buttons) {
+      return failed("no button " + std::to_string(button) + " (the alert has " +
+                    std::to_string(buttons) + ")");
     }
     p.system.pressAlertButton(button);
     return {};
@@ -139,9 +151,13 @@ Outcome Script::finger(const std::string& name, std::istream& args) {
   platform::Input& input = app_->game().platform.input;
   long long id = 0;
   double x = 0, y = 0;
+  const auto position = [&] {
+    auto fault = readNumber(args, x, "position X Y");
+    return fault ? fault : readNumber(args, y, "position X Y");
+  };
   if (name == "tap") {
-    if (!(args >> x >> y)) {
-      return failed("no position X Y");
+    if (const auto fault = position()) {
+      return failed(*fault);
     }
     input.fingerDown(id, x, y);
     ticks(1);
@@ -149,8 +165,8 @@ Outcome Script::finger(const std::string& name, std::istream& args) {
     ticks(1);
     return {};
   }
-  if (!(args >> id)) {
-    return failed("no finger number");
+  if (const auto fault = readNumber(args, id, "finger number")) {
+    return failed(*fault);
   }
   if (name == "up") {
     const auto held = fingers_.find(id);
@@ -161,8 +177,8 @@ Outcome Script::finger(const std::string& name, std::istream& args) {
     fingers_.erase(held);
     return {};
   }
-  if (!(args >> x >> y)) {
-    return failed("no position X Y");
+  if (const auto fault = position()) {
+    return failed(*fault);
   }
   if (name == "down") {
     input.fingerDown(id, x, y);
@@ -181,7 +197,12 @@ Outcome Script::check(const std::string& name, std::istream& args) {
   if (!(args >> path)) {
     return failed("no state path");
   }
-  const json want = expected(args);
+  const std::string rest = restOf(args);
+  const std::optional<json> wanted = valueOf(rest);
+  if (!wanted) {
+    return failed("JSON that does not parse: " + rest);
+  }
+  const json& want = *wanted;
   const auto found = [&]() -> std::string {
     const json state = stateOf(*app_);
     const json* value = lookUp(state, path);
