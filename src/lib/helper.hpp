@@ -21,11 +21,12 @@ namespace lib {
 class Level;
 
 /// A handler that every object built from now on receives, for the event it is recorded under:
-/// each event that a view takes ("touch", "tap") or that a body takes ("collision",
-/// "preCollision"). The member of that event is the one attached.
+/// each event that a view takes ("touch", "tap", and "sprite" for a sprite's animation) or that a
+/// body takes ("collision", "preCollision"). The member of that event is the one attached.
 struct ObjectHandler {
   platform::TouchListener touch;
   platform::TapListener tap;
+  platform::SpriteListener sprite;
   std::function<void(const platform::CollisionEvent&)> collision;
   std::function<void(platform::PreCollisionEvent&)> preCollision;
 };

@@ -74,6 +74,7 @@ TEST_F(KindsTest, HandlersForAllObjectsReachTheViewOrTheBodyThatTakesTheirEvent)
   handler.tap = [&](const platform::TapEvent&) { return ++heard["tap"] > 0; };
   handler.collision = [&](const platform::CollisionEvent&) { ++heard["collision"]; };
   handler.preCollision = [&](platform::PreCollisionEvent&) { ++heard["preCollision"]; };
+  handler.sprite = [&](const platform::SpriteEvent& e) { ++heard["sprite " + e.sequence]; };
   for (const char* event : {"collision", "preCollision", "sprite"}) {
     level->addEventListenerToAllObjects(event, handler);
   }
@@ -83,9 +84,13 @@ TEST_F(KindsTest, HandlersForAllObjectsReachTheViewOrTheBodyThatTakesTheirEvent)
   ASSERT_TRUE(box && box->view && box->view->body());
   EXPECT_FALSE(box->view->hasTouchListeners());  // only the events it was recorded under
   EXPECT_FALSE(box->view->hasTapListeners());
+  const auto heli =
+      build(R"({"name": "heli", "assetName": "helicopter0001.png", "x": 100, "y": 50})");
+  ASSERT_TRUE(heli && dynamic_cast<platform::Sprite*>(heli->view.get()));
   tick(120);  // it falls onto the path
   EXPECT_GT(heard["collision"], 0);
   EXPECT_GT(heard["preCollision"], 0);
+  EXPECT_GT(heard["sprite idle"], 0);  // the helicopter plays its default sequence
   EXPECT_FALSE(heard.contains("touch") || heard.contains("tap"));
 }
 

@@ -133,8 +133,14 @@ void Display::tick(double dtMs) {
 }
 
 void Display::advanceSprites(double dtMs) {
-  for (Sprite* s : sprites_)
+  // A snapshot: a sprite's listeners may make sprites (they advance from the next tick) or
+  // remove any, which stay allocated until the end of the tick.
+  auto snapshot = std::move(spareSprites_);
+  snapshot.assign(sprites_.begin(), sprites_.end());
+  for (Sprite* s : snapshot)
     if (!s->isRemoved()) s->advance(dtMs);
+  snapshot.clear();
+  spareSprites_ = std::move(snapshot);
 }
 
 void Display::freeRetired() {

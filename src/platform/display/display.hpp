@@ -139,6 +139,7 @@ class Display {
   std::vector<std::shared_ptr<DisplayObject>> retired_;
   std::vector<DisplayObject*> tracked_;
   std::vector<Sprite*> sprites_;
+  std::vector<Sprite*> spareSprites_;  // the storage of advanceSprites' snapshot
   std::unique_ptr<Renderer> renderer_;
 };
 

@@ -101,16 +101,24 @@ void DisplayObject::toBack() {
   g->insert(0, ref());
 }
 
-int DisplayObject::addTouchListener(TouchListener listener) {
+int DisplayObject::addListener(Listener listener) {
   if (removed_) return 0;
-  listeners_.push_back({nextListenerId_, std::move(listener), nullptr});
-  return nextListenerId_++;
+  const int id = nextListenerId_++;
+  listener.id = id;
+  listeners_.push_back(std::move(listener));
+  return id;
+}
+
+int DisplayObject::addTouchListener(TouchListener listener) {
+  Listener l;
+  l.touch = std::move(listener);
+  return addListener(std::move(l));
 }
 
 int DisplayObject::addTapListener(TapListener listener) {
-  if (removed_) return 0;
-  listeners_.push_back({nextListenerId_, nullptr, std::move(listener)});
-  return nextListenerId_++;
+  Listener l;
+  l.tap = std::move(listener);
+  return addListener(std::move(l));
 }
 
 void DisplayObject::removeListener(int id) {

@@ -25,6 +25,7 @@ class Display;
 class Body;
 struct TouchEvent;
 struct TapEvent;
+struct SpriteEvent;
 
 /// A weak, typed reference to a display object. get() is null once the object was removed, so a
 /// stale reference is always detected and never dangles.
@@ -66,6 +67,7 @@ enum class BlendMode { Normal, Add, Multiply, Screen };
 /// The listener of a touch; a result of true marks the touch as handled, so it goes no further.
 using TouchListener = std::function<bool(const TouchEvent&)>;
 using TapListener = std::function<bool(const TapEvent&)>;
+using SpriteListener = std::function<void(const SpriteEvent&)>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
@@ -152,6 +154,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     int id = 0;
     TouchListener touch;
     TapListener tap;
+    SpriteListener sprite;  ///< only a sprite's
   };
   [[nodiscard]] const std::vector<Listener>& listeners() const { return listeners_; }
   /// The local box before the anchor offset: x from 0 to width(), y from 0 to height().
@@ -171,6 +174,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   [[nodiscard]] Affine contentTransform() const;
   /// The bounds of the object in the frame that `toFrame` maps its own coordinates to.
   [[nodiscard]] virtual Bounds boundsThrough(const Affine& toFrame) const;
+
+ protected:
+  /// Adds a listener under the next id and returns it; 0 once the object is removed.
+  int addListener(Listener listener);
 
  private:
   Display* display_;

@@ -80,7 +80,19 @@ class Image : public DisplayObject {
   ImageEntry* entry_ = nullptr;
 };
 
-/// An animated image of a sheet, playing named sequences. It advances with the game's ticks.
+class Sprite;
+
+/// What a sprite's animation did in a tick: began playing, showed its next frame, turned back
+/// (a bouncing sequence), started over, or showed its last frame and stopped.
+struct SpriteEvent {
+  enum class Phase { Began, Next, Bounce, Loop, Ended };
+  Phase phase = Phase::Began;
+  Ref<Sprite> target{};
+  std::string sequence{};  ///< the name of the sequence playing
+};
+
+/// An animated image of a sheet, playing named sequences. It advances with the game's ticks and
+/// tells its sprite listeners, in the tick, what its animation does.
 class Sprite : public DisplayObject {
  public:
   Sprite(Display& display, std::shared_ptr<ImageSheet> sheet, std::vector<SpriteSequence> seqs);
@@ -100,11 +112,17 @@ class Sprite : public DisplayObject {
   void setTint(Color c) { tint_ = c; }
   [[nodiscard]] Color tint() const { return tint_; }
   [[nodiscard]] const std::shared_ptr<ImageSheet>& sheet() const { return sheet_; }
-  /// Advances the animation by dt milliseconds; called once a tick by the display.
+  /// Removed with removeListener(id), as the object's other listeners.
+  int addSpriteListener(SpriteListener listener);
+  /// Advances the animation by dt milliseconds; called once a tick by the display. A play()
+  /// that started a stopped sequence is told here first, so a listener added after it hears it.
   void advance(double dtMs);
 
  private:
   [[nodiscard]] const SpriteSequence* current() const;
+  /// What the frames from step `from` (exclusive) to `to` (inclusive) amount to.
+  [[nodiscard]] SpriteEvent::Phase phaseOf(long long from, long long to, bool ended) const;
+  void send(SpriteEvent::Phase phase);
   std::shared_ptr<ImageSheet> sheet_;
   std::vector<SpriteSequence> sequences_;
   std::size_t currentIndex_ = 0;
@@ -113,6 +131,7 @@ class Sprite : public DisplayObject {
   int loopsDone_ = 0;
   int framesBefore_ = 0;  // frames shown before elapsedMs_ started counting
   bool playing_ = false;
+  bool beganUntold_ = false;  // play() started a stopped sequence; told in the next tick
   Color tint_{};
 };
 

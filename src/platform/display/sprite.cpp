@@ -1,4 +1,5 @@
-// Sprites: named frame sequences of a sheet, advanced by game time.
+// Sprites: named frame sequences of a sheet, advanced by game time, and the events of their
+// animation.
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,19 @@ int cycleLength(const SpriteSequence& s) {
 int frameAtStep(const SpriteSequence& s, int step) {
   const int n = sequenceLength(s);
   return step < n ? step + 1 : 2 * n - 1 - step;
+}
+
+/// How many times the far end (the step of frame n, where a bouncing sequence turns back) was
+/// reached from step 0 to `step`.
+long long turnsUpTo(const SpriteSequence& s, long long step) {
+  const long long turn = sequenceLength(s) - 1;
+  const long long cycle = cycleLength(s);
+  return (step - turn + cycle) / cycle;
+}
+
+bool stillListening(const DisplayObject& object, int id) {
+  const auto& all = object.listeners();
+  return std::any_of(all.begin(), all.end(), [id](const auto& l) { return l.id == id; });
 }
 
 }  // namespace
@@ -69,6 +83,7 @@ void Sprite::play() {
   const SpriteSequence* s = current();
   if (!s) return;
   if (s->loopCount > 0 && loopsDone_ >= s->loopCount) setFrame(1);
+  if (!playing_) beganUntold_ = true;
   playing_ = true;
 }
 
@@ -83,22 +98,62 @@ void Sprite::setFrame(int n) {
   framesBefore_ = frameInSequence_ - 1;
 }
 
+int Sprite::addSpriteListener(SpriteListener listener) {
+  Listener l;
+  l.sprite = std::move(listener);
+  return addListener(std::move(l));
+}
+
 void Sprite::advance(double dtMs) {
+  if (!playing_ || !current()) return;
+  if (beganUntold_) {
+    beganUntold_ = false;
+    send(SpriteEvent::Phase::Began);
+    if (isRemoved() || !playing_ || !current()) return;  // a listener stopped it
+  }
   const SpriteSequence* s = current();
-  if (!playing_ || !s) return;
   const int n = sequenceLength(*s);
   const double frameMs = s->time > 0 ? s->time / n : 1000.0 / std::max(display().metrics().fps, 1);
+  const auto stepAt = [&](double ms) {
+    return framesBefore_ + static_cast<long long>(std::floor(ms / frameMs + 1e-9));
+  };
+  const long long before = stepAt(elapsedMs_);
   elapsedMs_ += dtMs;
-  const auto steps =
-      framesBefore_ + static_cast<long long>(std::floor(elapsedMs_ / frameMs + 1e-9));
+  const long long steps = stepAt(elapsedMs_);
   const int cycle = cycleLength(*s);
   loopsDone_ = static_cast<int>(steps / cycle);
-  if (s->loopCount > 0 && loopsDone_ >= s->loopCount) {
+  const bool ended = s->loopCount > 0 && loopsDone_ >= s->loopCount;
+  if (ended) {
     frameInSequence_ = frameAtStep(*s, cycle - 1);
     playing_ = false;
-    return;
+  } else {
+    frameInSequence_ = frameAtStep(*s, static_cast<int>(steps % cycle));
   }
-  frameInSequence_ = frameAtStep(*s, static_cast<int>(steps % cycle));
+  if (ended || steps != before) send(phaseOf(before, steps, ended));
+}
+
+SpriteEvent::Phase Sprite::phaseOf(long long from, long long to, bool ended) const {
+  using Phase = SpriteEvent::Phase;
+  const SpriteSequence& s = *current();
+  const int cycle = cycleLength(s);
+  if (ended) return Phase::Ended;
+  if (to / cycle > from / cycle) return Phase::Loop;
+  if (s.bounce && sequenceLength(s) > 1 && turnsUpTo(s, to) > turnsUpTo(s, from)) {
+    return Phase::Bounce;
+  }
+  return Phase::Next;
+}
+
+void Sprite::send(SpriteEvent::Phase phase) {
+  const auto& all = listeners();
+  if (std::none_of(all.begin(), all.end(), [](const auto& l) { return bool(l.sprite); })) return;
+  const SpriteEvent event{phase, ref<Sprite>(), sequence()};
+  // A copy: a listener may add or remove listeners, or remove the sprite.
+  const auto snapshot = all;
+  for (const auto& listener : snapshot) {
+    if (isRemoved()) break;
+    if (listener.sprite && stillListening(*this, listener.id)) listener.sprite(event);
+  }
 }
 
 }  // namespace platform

@@ -102,3 +102,86 @@ TEST_F(SpriteTest, FramesAreSizedInTheSheetsContentUnits) {
   EXPECT_FALSE(display.newImageFromSheet(display.stage(), half, 9));
   EXPECT_EQ(display.newImageSheet("missing.png", frames), nullptr);
 }
+
+namespace {
+
+const char* phaseName(platform::SpriteEvent::Phase p) {
+  using Phase = platform::SpriteEvent::Phase;
+  switch (p) {
+    case Phase::Began:
+      return "began";
+    case Phase::Next:
+      return "next";
+    case Phase::Bounce:
+      return "bounce";
+    case Phase::Loop:
+      return "loop";
+    case Phase::Ended:
+      return "ended";
+  }
+  return "?";
+}
+
+struct Told {
+  const char* sequence;
+  double tickMs;
+  int ticks;
+  const char* heard;  // the phases of each tick, ticks apart by "|"
+};
+
+}  // namespace
+
+TEST_F(SpriteTest, ListenersHearWhatTheAnimationDoesInEachTick) {
+  const Told cases[] = {
+      {"run", 100, 6, "began next|next|next|loop|next|next"},  // 4 frames of 100 ms, for ever
+      {"run", 50, 4, "began|next||next"},                      // no frame shown anew, no event
+      {"run", 250, 2, "began next|loop"},                      // frames skipped: the loop counts
+      {"once", 100, 5, "began next|next|ended||"},             // 3 frames once, kept on the last
+      {"swing", 100, 7, "began next|bounce|next|loop|next|bounce|next"},  // 1 2 3 2 1 2 3 2
+  };
+  for (const Told& c : cases) {
+    SCOPED_TRACE(std::string(c.sequence) + " in ticks of " + std::to_string(c.tickMs));
+    auto sprite = make();
+    sprite->setSequence(c.sequence);
+    std::string heard;
+    sprite->addSpriteListener([&](const platform::SpriteEvent& e) {
+      EXPECT_TRUE(e.target.sameAs(sprite));
+      EXPECT_EQ(e.sequence, c.sequence);
+      if (!heard.empty() && heard.back() != '|') heard += ' ';
+      heard += phaseName(e.phase);
+    });
+    sprite->play();
+    EXPECT_EQ(heard, "");  // told in the tick, not in the call
+    for (int i = 0; i < c.ticks; ++i) {
+      if (i > 0) heard += '|';
+      display.tick(c.tickMs);
+    }
+    EXPECT_EQ(heard, c.heard);
+    sprite->removeSelf();
+  }
+}
+
+TEST_F(SpriteTest, AListenerMayRemoveItsSpriteAndMakeOthers) {
+  auto first = make();
+  std::vector<platform::Ref<platform::Sprite>> made;
+  int heardAfterRemoval = 0;
+  first->addSpriteListener([&](const platform::SpriteEvent& e) {
+    if (e.phase != platform::SpriteEvent::Phase::Next) return;
+    first->removeSelf();
+    for (int i = 0; i < 16; ++i) {  // enough to move the display's list of sprites
+      made.push_back(make());
+      made.back()->play();
+    }
+  });
+  first->addSpriteListener([&](const platform::SpriteEvent& e) {
+    if (e.phase == platform::SpriteEvent::Phase::Next) ++heardAfterRemoval;
+  });
+  first->play();
+  display.tick(100);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(heardAfterRemoval, 0);
+  ASSERT_EQ(made.size(), 16u);
+  EXPECT_EQ(made.back()->frame(), 1);  // made in the tick: it advances from the next one
+  display.tick(100);
+  EXPECT_EQ(made.back()->frame(), 2);
+}
