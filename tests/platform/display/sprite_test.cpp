@@ -164,6 +164,8 @@ TEST_F(SpriteTest, ListenersHearWhatTheAnimationDoesInEachTick) {
 TEST_F(SpriteTest, AListenerMayRemoveItsSpriteAndMakeOthers) {
   auto first = make();
   std::vector<platform::Ref<platform::Sprite>> made;
+  auto later = make();  // advanced after the first in the same tick
+  later->play();
   int heardAfterRemoval = 0;
   first->addSpriteListener([&](const platform::SpriteEvent& e) {
     if (e.phase != platform::SpriteEvent::Phase::Next) return;
@@ -181,6 +183,7 @@ TEST_F(SpriteTest, AListenerMayRemoveItsSpriteAndMakeOthers) {
   EXPECT_FALSE(first);
   EXPECT_EQ(heardAfterRemoval, 0);
   ASSERT_EQ(made.size(), 16u);
+  EXPECT_EQ(later->frame(), 2);
   EXPECT_EQ(made.back()->frame(), 1);  // made in the tick: it advances from the next one
   display.tick(100);
   EXPECT_EQ(made.back()->frame(), 2);
