@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <istream>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -23,6 +25,33 @@ std::string restOf(std::istream& args) {
     rest.pop_back();
   }
   return rest;
+}
+
+/// How many words a command takes after its name; none for one that takes the rest of the line
+/// (a file name, a path and a value) or that is unknown.
+std::optional<std::size_t> wordsTaken(const std::string& name) {
+  static const std::map<std::string, std::size_t> taken = {
+      {"tick", 1},  {"down", 3},    {"move", 3},   {"up", 1},    {"tap", 2},    {"key", 1},
+      {"alert", 1}, {"suspend", 0}, {"resume", 0}, {"state", 0}, {"objects", 0}};
+  const auto it = taken.find(name);
+  return it == taken.end() ? std::nullopt : std::optional<std::size_t>(it->second);
+}
+
+/// The first word past those the command takes ("tick 1 000" is not a thousand ticks), or
+/// nothing when there is none.
+std::optional<std::string> wordTooMany(const std::string& name, const std::string& line) {
+  const auto taken = wordsTaken(name);
+  if (!taken) {
+    return std::nullopt;
+  }
+  std::istringstream words(line);
+  std::string word;
+  for (std::size_t i = 0; i <= *taken + 1; ++i) {
+    if (!(words >> word)) {
+      return std::nullopt;
+    }
+  }
+  return word;
 }
 
 }  // namespace
@@ -60,13 +89,17 @@ void Script::ticks(int count) {
 }
 
 Outcome Script::run(const std::string& line) {
-  std::istringstream args(withoutComment(line));
+  const std::string text = withoutComment(line);
+  std::istringstream args(text);
   std::string name;
   if (!(args >> name)) {
     return {};
   }
   if (exited()) {
     return failed("the game has exited");
+  }
+  if (const auto extra = wordTooMany(name, text)) {
+    return failed("a word too many \"" + *extra + "\"");
   }
   return command(name, args);
 }
