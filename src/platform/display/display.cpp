@@ -173,7 +173,11 @@ void Display::track(DisplayObject& object) { tracked_.push_back(&object); }
 
 void Display::untrack(DisplayObject& object) { std::erase(tracked_, &object); }
 
-void Display::trackSprite(Sprite& sprite) { sprites_.push_back(&sprite); }
+void Display::trackSprite(Sprite& sprite) {
+  sprites_.push_back(&sprite);
+  // Room for advanceSprites' snapshot now, so that a steady tick allocates nothing.
+  spareSprites_.reserve(sprites_.capacity());
+}
 
 void Display::untrackSprite(Sprite& sprite) { std::erase(sprites_, &sprite); }
 
