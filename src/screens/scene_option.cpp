@@ -2,6 +2,7 @@
 // and keeps the choice in the options store for the next launch, and an OK button.
 
 #include "screens/scenes.hpp"
+#include "screens/sound_setting.hpp"
 #include "screens/ui.hpp"
 
 namespace screens {
@@ -10,7 +11,7 @@ namespace {
 class OptionScene : public MenuScene {
  public:
   explicit OptionScene(Game& game)
-      : MenuScene(game), box_(&game.platform.store.open("gameOptions")) {}
+      : MenuScene(game), box_(&game.platform.store.open(kOptionsBox)) {}
 
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
@@ -34,13 +35,9 @@ class OptionScene : public MenuScene {
  private:
   /// A missing key is written as "on" without changing the setting in force.
   void readSetting() {
-    const nlohmann::json stored = box_->get("audio");
-    if (stored.is_string()) {
-      game_.audioOn = stored.get<std::string>();
-      return;
+    if (auto stored = readSoundSetting(*box_)) {
+      game_.audioOn = *stored;
     }
-    box_->set("audio", "on");
-    box_->save();
   }
 
   void showSetting() {
@@ -53,8 +50,7 @@ class OptionScene : public MenuScene {
   bool flip() {
     game_.audioOn = game_.audioOn == "on" ? "off" : "on";
     showSetting();
-    box_->set("audio", game_.audioOn);
-    box_->save();
+    writeSoundSetting(*box_, game_.audioOn);
     game_.platform.audio.setMasterVolume(game_.audioOn == "on" ? 1 : 0);
     return true;
   }

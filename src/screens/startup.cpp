@@ -2,21 +2,16 @@
 
 #include <memory>
 
+#include "screens/sound_setting.hpp"
+
 namespace screens {
 namespace {
 
-constexpr const char* kOptionsBox = "gameOptions";
-
 /// The stored sound setting; a key that is missing, or holds no text, is written as "on".
-void readSoundSetting(Game& game) {
-  platform::Box& box = game.platform.store.open(kOptionsBox);
-  const nlohmann::json stored = box.get("audio");
-  if (stored.is_string()) {
-    game.audioOn = stored.get<std::string>();
-    return;
+void applySoundSetting(Game& game) {
+  if (auto stored = readSoundSetting(game.platform.store.open(kOptionsBox))) {
+    game.audioOn = *stored;
   }
-  box.set("audio", "on");
-  box.save();
 }
 
 void startMusicAndSounds(Game& game) {
@@ -74,7 +69,7 @@ void startUp(Game& game) {
   platform::Context& p = game.platform;
   game.audioOn = "on";
   p.system.setMultitouch(true);
-  readSoundSetting(game);
+  applySoundSetting(game);
   startMusicAndSounds(game);
   game.fontGame = "Bebas";
   game.lm = std::make_unique<levelselect::LevelManager>(

@@ -268,7 +268,9 @@ BoneTimeline Reader::boneTimeline(int bone, const json& value, const std::string
   object(value, where);
   BoneTimeline timeline;
   timeline.bone = bone;
-  for (const auto& [kind, keys] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& kind = item.key();
+    const json& keys = item.value();
     const std::string listWhere = where + "." + kind;
     if (kind != "rotate" && kind != "translate" && kind != "scale") {
       fail(listWhere, "unknown timeline");
@@ -293,7 +295,9 @@ SlotTimeline Reader::slotTimeline(int slot, const SlotData& slotData, const json
   object(value, where);
   SlotTimeline timeline;
   timeline.slot = slot;
-  for (const auto& [kind, keys] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& kind = item.key();
+    const json& keys = item.value();
     const std::string listWhere = where + "." + kind;
     if (kind != "attachment") {
       fail(listWhere, "unknown timeline");
