@@ -21,7 +21,7 @@ Settings Settings::parse(const std::string& text, const std::string& file) {
       throw std::runtime_error("settings file " + file + " does not hold a JSON object");
     }
     return Settings(std::move(values));
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error("settings file " + file + " is not valid JSON: " + e.what());
   }
 }

@@ -405,7 +405,7 @@ SkeletonData parseSkeletonData(std::string_view text, float scale, std::string_v
   json root;
   try {
     root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
     reader.fail("", std::string("not valid JSON (") + error.what() + ")");
   }
   reader.object(root, "");
