@@ -1,5 +1,6 @@
 #include "lines.hpp"
 
+#include <charconv>
 #include <sstream>
 
 namespace playtest {
@@ -98,10 +99,12 @@ const Report* lookUp(const Report& state, const std::string& path) {
         return nullptr;
       }
       node = &*it;
-    } else if (node->is_array() && !part.empty() &&
-               part.find_first_not_of("0123456789") == std::string::npos) {
-      const std::size_t index = std::stoul(part);
-      if (index >= node->size()) {
+    } else if (node->is_array()) {
+      // Digits alone; a number too large for an index is past the end of any list.
+      std::size_t index = 0;
+      const char* end = part.data() + part.size();
+      const auto [stop, fault] = std::from_chars(part.data(), end, index);
+      if (part.empty() || stop != end || fault != std::errc() || index >= node->size()) {
         return nullptr;
       }
       node = &(*node)[index];
