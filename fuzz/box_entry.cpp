@@ -43,8 +43,10 @@ void decodeProgress(platform::Box& box) {
 
 /// What start-up and the options overlay do: read the setting, then flip it.
 void decodeOptions(platform::Box& box) {
-  const auto setting = screens::readSoundSetting(box);
-  screens::writeSoundSetting(box, setting == "on" ? "off" : "on");
+  std::string setting = "on";
+  screens::readSoundSetting(box, setting);
+  box.set("audio", setting == "on" ? "off" : "on");
+  box.save();
 }
 
 void expectReadBack(const fs::path& folder, const std::string& name, const json& saved) {

@@ -99,17 +99,18 @@ platform::Ref<platform::Group> LevelManager::makeGrid(std::optional<int> /*page*
   return pages_;
 }
 
-bool LevelManager::onTileRelease(int levelNum) {
+bool LevelManager::onTileRelease(const platform::ButtonEvent& event) {
+  const platform::DisplayObject* view = event.target.get();
+  const std::optional<LevelTile> tile = view ? LevelTile::readFrom(*view) : std::nullopt;
+  if (!tile) return true;
   if (rememberPage) {
     platform::Box& box = context_->store.open(dataFile);
     box.set("currentPage", currentPage);
     box.save();
   }
   playSound(selectSound_);
-  currentLevel = levelNum;
-  for (const LevelTile& tile : tiles_) {
-    if (tile.levelNum == levelNum) displayText = tile.displayText;
-  }
+  currentLevel = tile->levelNum;
+  displayText = tile->displayText;
   const std::string scene = sceneFor(currentLevel);
   if (swipe) {
     if (auto* area = swipeArea_.get()) area->removeListener(swipeListener_);

@@ -3,11 +3,11 @@
 // keeps the player's progress in the store box named by `dataFile`, builds the paged grid of
 // level tiles into a group, and moves to the play scene with the chosen or the next level.
 //
-// Stored progress is outside input: a field or entry of the wrong type counts as missing, a
-// stored page is brought into 1 to numPages, and the single-entry operations work on a box that
-// has no list yet, or a short one: they read and complete the list as init does, so an entry
-// written before the next init neither leaves a gap nor opens a level. The rest of the box is
-// kept.
+// Stored progress is outside input: a field or entry of the wrong type counts as missing, and
+// so does a lock list that holds no lock value at all (it would lock every level). A stored page
+// is brought into 1 to numPages. The single-entry operations work on a box that has no list yet,
+// or a short one: they read and complete the list as init does, so an entry written before the
+// next init neither leaves a gap nor opens a level. The rest of the box is kept.
 //
 // Without rememberPage, init opens on the page it is given, or on the first, and currentPage
 // follows the page on screen.
@@ -18,16 +18,23 @@
 
 #include "levelselect/settings.hpp"
 #include "platform/host/context.hpp"
+#include "platform/widgets/button.hpp"
 
 namespace levelselect {
 
-/// One tile of the grid, as built by makeGrid.
+/// What a tile of the grid carries as fields of its own display object, standard or custom:
+/// "levelNum", "gridPos.x" (its column on its page, from 1), "gridPos.y" (its row, from 1) and
+/// "displayText" (the text written on it, or its number when none is). A release reads them
+/// from the released tile.
 struct LevelTile {
-  platform::Ref<platform::DisplayObject> view;
   int levelNum = 0;
-  int column = 0;  ///< gridPos, from 1
+  int column = 0;
   int row = 0;
   std::string displayText;
+
+  void writeTo(platform::DisplayObject& view) const;
+  /// The tile's fields, or nothing when the object carries no whole level number.
+  [[nodiscard]] static std::optional<LevelTile> readFrom(const platform::DisplayObject& view);
 };
 
 class LevelManager : public LevelSelectSettings {
@@ -38,9 +45,12 @@ class LevelManager : public LevelSelectSettings {
   void init(platform::Group& group, std::optional<int> page = std::nullopt);
   platform::Ref<platform::Group> makeGrid(std::optional<int> page = std::nullopt);
   platform::Vec2 imageSize(const std::string& imagePath);
-  bool onTileRelease(int levelNum);
+  bool onTileRelease(const platform::ButtonEvent& event);
   void playSound(platform::SoundId sound);
-  [[nodiscard]] const std::vector<LevelTile>& tiles() const { return tiles_; }
+  /// The tiles of the last makeGrid, in level order.
+  [[nodiscard]] const std::vector<platform::Ref<platform::DisplayObject>>& tiles() const {
+    return tiles_;
+  }
 
   // Paging.
   void hideArrows();
@@ -85,7 +95,8 @@ class LevelManager : public LevelSelectSettings {
   };
   void goToLevel(int level);
   void makeTile(platform::Group& pages, int level, int page, int row, int column);
-  void makeTileExtras(platform::Group& pages, LevelTile& tile, bool open);
+  void makeTileExtras(platform::Group& pages, platform::DisplayObject& view, LevelTile& tile,
+                      bool open);
   void makeArrows(platform::Group& group);
   void makeSwipeArea(platform::Group& group);
   void slideBy(double dx);
@@ -94,7 +105,7 @@ class LevelManager : public LevelSelectSettings {
 
   platform::Context* context_;
   LoadTime load_;
-  std::vector<LevelTile> tiles_;
+  std::vector<platform::Ref<platform::DisplayObject>> tiles_;
   platform::Ref<platform::Group> pages_;
   platform::Ref<platform::Image> prevArrow_;
   platform::Ref<platform::Image> nextArrow_;

@@ -37,6 +37,8 @@ std::vector<LockValue> readLocks(const json& stored, int totalLevels, int numUnl
   for (std::size_t i = 0; i < stored.size(); ++i) {
     if (stored[i].is_boolean() || stored[i].is_number()) length = i + 1;
   }
+  // A list without a single lock value says no more than no list: it would lock every level.
+  if (length == 0) return freshLocks(totalLevels, numUnlocked);
   std::vector<LockValue> locks;
   for (std::size_t i = 0; i < length; ++i) locks.push_back(readLock(stored[i]));
   while (static_cast<int>(locks.size()) < totalLevels)

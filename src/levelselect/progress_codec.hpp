@@ -15,9 +15,10 @@ std::optional<int> readPage(const nlohmann::json& stored, int numPages);
 
 /// Level n is locked when n > numUnlocked.
 std::vector<LockValue> freshLocks(int totalLevels, int numUnlocked);
-/// The stored locks, completed: without a list, those of freshLocks. A list ends at its last lock
-/// value; a missing (or mistyped) entry before it is open, and the entries after it, up to
-/// totalLevels, are the number 0 (locked). A longer list is taken whole.
+/// The stored locks, completed: without a list, or with one that holds no lock value at all
+/// (empty, or every entry mistyped), those of freshLocks. A list ends at its last lock value; a
+/// missing (or mistyped) entry before it is open, and the entries after it, up to totalLevels,
+/// are the number 0 (locked). A longer list is taken whole.
 std::vector<LockValue> readLocks(const nlohmann::json& stored, int totalLevels, int numUnlocked);
 LockValue readLock(const nlohmann::json& stored);
 nlohmann::json writeLock(const LockValue& lock);

@@ -2,6 +2,7 @@
 // score text, in that order.
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -20,16 +21,39 @@ std::string decimal(double value) {
 
 }  // namespace
 
+void LevelTile::writeTo(platform::DisplayObject& view) const {
+  view.setField("levelNum", std::to_string(levelNum));
+  view.setField("gridPos.x", std::to_string(column));
+  view.setField("gridPos.y", std::to_string(row));
+  view.setField("displayText", displayText);
+}
+
+std::optional<LevelTile> LevelTile::readFrom(const platform::DisplayObject& view) {
+  const auto whole = [&view](const char* key) -> std::optional<int> {
+    const std::optional<std::string> text = view.field(key);
+    int value = 0;
+    if (!text) return std::nullopt;
+    const char* end = text->data() + text->size();
+    const auto [at, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return value;
+  };
+  const std::optional<int> level = whole("levelNum");
+  if (!level) return std::nullopt;
+  return LevelTile{*level, whole("gridPos.x").value_or(0), whole("gridPos.y").value_or(0),
+                   view.field("displayText").value_or(std::to_string(*level))};
+}
+
 void LevelManager::makeTile(platform::Group& pages, int level, int page, int row, int column) {
   const auto index = static_cast<std::size_t>(level - 1);
   const bool open = index >= levelLocked.size() || levelLocked[index].isOpen();
   const double left = load_.centerX + (page - 1) * load_.pageWidth + gridOffsetX -
                       (numCols * tileWidth + numCols * colSpace) / 2;
   const double top = load_.centerY + gridOffsetY - (numRows * tileHeight + numRows * rowSpace) / 2;
-  LevelTile tile{{}, level, column, row, std::to_string(level)};
+  platform::Ref<platform::DisplayObject> view;
   if (customLevel) {
-    tile.view = customLevel(level);
-    if (tile.view) pages.insert(tile.view);
+    view = customLevel(level);
+    if (view) pages.insert(view);
   } else {
     platform::ButtonOptions button{"level" + std::to_string(level),
                                    load_.imagePrefix + levelSquareImage.value_or(""),
@@ -40,25 +64,26 @@ void LevelManager::makeTile(platform::Group& pages, int level, int page, int row
                                    {}};
     if (open) {
       button.overFile = load_.imagePrefix + levelSquareImagePush;
-      button.onRelease = [this, level](const platform::ButtonEvent&) {
-        return onTileRelease(level);
+      button.onRelease = [this](const platform::ButtonEvent& event) {
+        return onTileRelease(event);
       };
     }
-    tile.view = platform::newButton(context_->display, context_->input, pages, std::move(button));
+    view = platform::newButton(context_->display, context_->input, pages, std::move(button));
   }
-  if (auto* view = tile.view.get()) {
-    view->setPosition(left + column * (tileWidth + colSpace) - tileWidth / 2 - colSpace / 2,
+  tiles_.push_back(view);
+  auto* object = view.get();
+  if (object == nullptr) return;
+  object->setPosition(left + column * (tileWidth + colSpace) - tileWidth / 2 - colSpace / 2,
                       top + row * (tileHeight + rowSpace) - tileHeight / 2 - rowSpace / 2);
-  }
-  makeTileExtras(pages, tile, open);
-  tiles_.push_back(std::move(tile));
+  LevelTile tile{level, column, row, std::to_string(level)};
+  makeTileExtras(pages, *object, tile, open);
+  tile.writeTo(*object);
 }
 
-void LevelManager::makeTileExtras(platform::Group& pages, LevelTile& tile, bool open) {
-  auto* view = tile.view.get();
-  if (view == nullptr) return;
+void LevelManager::makeTileExtras(platform::Group& pages, platform::DisplayObject& view,
+                                  LevelTile& tile, bool open) {
   platform::Display& display = context_->display;
-  const double x = view->x(), y = view->y();
+  const double x = view.x(), y = view.y();
   const auto index = static_cast<std::size_t>(tile.levelNum - 1);
   if (showLevelNum && (open || showLevelNumTextWhenLocked)) {
     if (const auto entry = tileNums.find(tile.levelNum); entry != tileNums.end()) {
@@ -81,7 +106,7 @@ void LevelManager::makeTileExtras(platform::Group& pages, LevelTile& tile, bool 
     }
   }
   if (starImage && open) {
-    const double w = view->width(), h = view->height();
+    const double w = view.width(), h = view.height();
     const double stars = index < starsOnLevel.size() ? starsOnLevel[index] : 0;
     for (int s = 1; s <= maxStars; ++s) {
       const auto at = [s](const std::vector<double>& list) {
@@ -104,7 +129,7 @@ void LevelManager::makeTileExtras(platform::Group& pages, LevelTile& tile, bool 
     if (score) {
       score->setFill(scoreFontColor);
       score->setPosition(x + scoreTextXOffset,
-                         y + view->height() / 2 + score->height() / 2 + scoreTextYOffset);
+                         y + view.height() / 2 + score->height() / 2 + scoreTextYOffset);
     }
   }
 }

@@ -2,7 +2,7 @@
 // and keeps the choice in the options store for the next launch, and an OK button.
 
 #include "screens/scenes.hpp"
-#include "screens/sound_setting.hpp"
+#include "screens/startup.hpp"
 #include "screens/ui.hpp"
 
 namespace screens {
@@ -19,7 +19,8 @@ class OptionScene : public MenuScene {
     picture(game_, view(), "images/bgMenu.png", 628, 428, m.centerX, panelY);
     label(game_, view(), "OPTIONS", 40, m.centerX, panelY - 176);
     label(game_, view(), "AUDIO", 54, m.centerX - 120, panelY - 20);
-    readSetting();
+    // A missing key is written as "on" without changing the setting in force.
+    readSoundSetting(*box_, game_.audioOn);
     toggle_ = game_.platform.display.newRect(view(), m.centerX + 124, panelY - 16, 236, 62);
     if (auto* rect = toggle_.get()) {
       rect->setAnchor(0.5, 0.5);
@@ -33,13 +34,6 @@ class OptionScene : public MenuScene {
   }
 
  private:
-  /// A missing key is written as "on" without changing the setting in force.
-  void readSetting() {
-    if (auto stored = readSoundSetting(*box_)) {
-      game_.audioOn = *stored;
-    }
-  }
-
   void showSetting() {
     const bool on = game_.audioOn == "on";
     if (auto* rect = toggle_.get()) {
@@ -50,7 +44,8 @@ class OptionScene : public MenuScene {
   bool flip() {
     game_.audioOn = game_.audioOn == "on" ? "off" : "on";
     showSetting();
-    writeSoundSetting(*box_, game_.audioOn);
+    box_->set("audio", game_.audioOn);
+    box_->save();
     game_.platform.audio.setMasterVolume(game_.audioOn == "on" ? 1 : 0);
     return true;
   }

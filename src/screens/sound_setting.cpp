@@ -6,18 +6,14 @@ namespace {
 constexpr const char* kAudioKey = "audio";
 }  // namespace
 
-std::optional<std::string> readSoundSetting(platform::Box& box) {
-  const nlohmann::json stored = box.get(kAudioKey);
-  if (stored.is_string()) {
-    return stored.get<std::string>();
+void readSoundSetting(platform::Box& box, std::string& audioOn) {
+  if (!box.data().contains(kAudioKey)) {
+    box.set(kAudioKey, "on");
+    box.save();
+    return;
   }
-  writeSoundSetting(box, "on");
-  return std::nullopt;
-}
-
-void writeSoundSetting(platform::Box& box, const std::string& setting) {
-  box.set(kAudioKey, setting);
-  box.save();
+  const nlohmann::json stored = box.get(kAudioKey);
+  audioOn = stored.is_string() ? stored.get<std::string>() : stored.dump();
 }
 
 }  // namespace screens

@@ -2,17 +2,8 @@
 
 #include <memory>
 
-#include "screens/sound_setting.hpp"
-
 namespace screens {
 namespace {
-
-/// The stored sound setting; a key that is missing, or holds no text, is written as "on".
-void applySoundSetting(Game& game) {
-  if (auto stored = readSoundSetting(game.platform.store.open(kOptionsBox))) {
-    game.audioOn = *stored;
-  }
-}
 
 void startMusicAndSounds(Game& game) {
   platform::Audio& audio = game.platform.audio;
@@ -69,7 +60,7 @@ void startUp(Game& game) {
   platform::Context& p = game.platform;
   game.audioOn = "on";
   p.system.setMultitouch(true);
-  applySoundSetting(game);
+  readSoundSetting(p.store.open(kOptionsBox), game.audioOn);
   startMusicAndSounds(game);
   game.fontGame = "Bebas";
   game.lm = std::make_unique<levelselect::LevelManager>(

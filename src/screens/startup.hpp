@@ -6,6 +6,7 @@
 
 #include "platform/input/input.hpp"
 #include "screens/game.hpp"
+#include "screens/sound_setting.hpp"
 
 namespace screens {
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "lib/level_kinds.hpp"
 #include "lib/runtime_fixture.hpp"
@@ -207,6 +209,31 @@ TEST_F(LevelsTable, NursesSettleOnTheirFloors) {
       EXPECT_TRUE(h && std::abs(*h - 3) < 3) << nurse->name << " fell to " << b.yMax;
       EXPECT_EQ(nurse->view->rotation(), 0) << nurse->name;
     }
+    level->removeLevel();
+  }
+}
+
+/// Levels 5 to 7 are built from one asset table: the 19 assets that their objects use between
+/// them, whichever of those a single level leaves unused.
+TEST_F(LevelsTable, LevelsFiveToSevenShareOneAssetTable) {
+  const std::set<std::string> shared{
+      "top_left_png",          "top_center_png",      "top_right_png",      "bottom_left_png",
+      "center_center_png",     "bottom_center_png",   "bottom_right_png",   "bottom_building01_png",
+      "bottom_building02_png", "affiche01_png",       "affiche02_png",      "affiche03_png",
+      "affiche04_png",         "helicopter0001.png",  "antibio_png",        "nurseboy010001.png",
+      "nurseboy020001.png",    "nursegirl010001.png", "nursegirl020001.png"};
+  std::optional<std::set<std::string>> firstSheets;
+  for (int n : {5, 6, 7}) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    auto level = load(n);
+    ASSERT_TRUE(level->assets);
+    std::set<std::string> names, sheets;
+    for (const auto& [name, entry] : level->assets->entries) names.insert(name);
+    for (const auto& [name, sheet] : level->assets->spriteSheetData) sheets.insert(name);
+    EXPECT_EQ(names, shared);
+    EXPECT_TRUE(sheets.contains("nb1_xml") && sheets.contains("nb2_xml"));
+    if (!firstSheets) firstSheets = sheets;
+    EXPECT_EQ(sheets, *firstSheets);
     level->removeLevel();
   }
 }

@@ -57,13 +57,12 @@ class LevelManagerTest : public ::testing::Test {
   }
   /// What the grid drew over a tile, in drawing order: its number, lock, stars and score text.
   std::vector<platform::DisplayObject*> extrasOf(int level) {
-    const platform::DisplayObject* tile =
-        lm->tiles().at(static_cast<std::size_t>(level - 1)).view.get();
+    const platform::DisplayObject* tile = lm->tiles().at(static_cast<std::size_t>(level - 1)).get();
     std::vector<platform::DisplayObject*> extras;
     bool inside = false;
     for (const auto& child : lm->pagesGroup()->children()) {
       bool isTile = false;
-      for (const auto& t : lm->tiles()) isTile = isTile || t.view.get() == child.get();
+      for (const auto& t : lm->tiles()) isTile = isTile || t.get() == child.get();
       if (isTile) {
         inside = child.get() == tile;
       } else if (inside) {
@@ -103,7 +102,7 @@ class LevelManagerTest : public ::testing::Test {
   }
   platform::Vec2 centreOf(int level) {
     const auto& tile = lm->tiles().at(static_cast<std::size_t>(level - 1));
-    const auto b = tile.view->contentBounds();
+    const auto b = tile->contentBounds();
     return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
   }
 
@@ -158,6 +157,19 @@ TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
   EXPECT_EQ(lm->starsOnLevel[1], 0);
   EXPECT_EQ(lm->starsOnLevel[2], 2);
   EXPECT_EQ(stored()["somethingElse"], (json{{"kept", true}}));
+}
+
+TEST_F(LevelManagerTest, ALockListWithoutALockValueIsCompletedAsAFirstLaunch) {
+  json firstLaunch = json::array({false});
+  for (int n = 2; n <= 18; ++n) firstLaunch.push_back(true);
+  for (const json& locked : {json::array(), json{"open", nullptr, json::object()}}) {
+    store({{"locked", locked}});
+    start();
+    EXPECT_TRUE(lm->levelLocked.at(0).isOpen()) << locked;
+    EXPECT_FALSE(lm->levelLocked.at(1).isOpen()) << locked;
+    EXPECT_EQ(stored()["locked"], firstLaunch) << locked;
+    EXPECT_TRUE(lm->getLockStatus(1).isOpen()) << locked;
+  }
 }
 
 TEST_F(LevelManagerTest, TheSingleEntryOperationsWorkOnABoxWithoutItsLists) {
@@ -224,6 +236,29 @@ TEST_F(LevelManagerTest, EveryOpenTileLeadsToItsLevelAndLockedOnesDoNothing) {
   }
 }
 
+TEST_F(LevelManagerTest, EachTileCarriesItsFieldsAndAReleaseReadsThemFromTheTile) {
+  start();
+  for (int level = 1; level <= 18; ++level) {
+    const auto& tile = *lm->tiles()[static_cast<std::size_t>(level - 1)];
+    const int onPage = (level - 1) % 6;
+    EXPECT_EQ(tile.fields(),
+              (std::map<std::string, std::string>{{"levelNum", std::to_string(level)},
+                                                  {"gridPos.x", std::to_string(onPage % 3 + 1)},
+                                                  {"gridPos.y", std::to_string(onPage / 3 + 1)},
+                                                  {"displayText", std::to_string(level)}}))
+        << "level " << level;
+  }
+  // The released tile is asked, not the grid's memory of it.
+  lm->tiles()[0]->setField("levelNum", "7");
+  lm->tiles()[0]->setField("displayText", "seven");
+  const platform::Vec2 at = centreOf(1);
+  tap(at.x, at.y);
+  ticks(40);
+  EXPECT_EQ(lm->currentLevel, 7);
+  EXPECT_EQ(lm->displayText, "seven");
+  EXPECT_EQ(entered, std::vector<int>{7});
+}
+
 TEST_F(LevelManagerTest, ArrowsAndSwipesTurnThePagesWithinBounds) {
   start();
   ASSERT_TRUE(lm->prevArrow() && lm->nextArrow());
@@ -267,7 +302,7 @@ TEST_F(LevelManagerTest, OpenTilesShowTheirNumberAndStarsAndLockedOnesALock) {
   store({{"starsOnLevel", {2}}});
   for (const bool showMissing : {true, false}) {
     start([&](auto& s) { s.showMissingStar = showMissing; });
-    const auto& tile = *lm->tiles()[0].view;
+    const auto& tile = *lm->tiles()[0];
     const auto numbers = extrasOf<platform::Text>(1);
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0]->text(), "1");
@@ -286,7 +321,7 @@ TEST_F(LevelManagerTest, OpenTilesShowTheirNumberAndStarsAndLockedOnesALock) {
     const auto* lock = dynamic_cast<platform::Image*>(locked[0]);
     ASSERT_TRUE(lock);
     EXPECT_EQ(lock->file(), "images/lvlLock.png");
-    EXPECT_EQ(lock->y(), lm->tiles()[1].view->y() - 14);
+    EXPECT_EQ(lock->y(), lm->tiles()[1]->y() - 14);
   }
 }
 
@@ -300,7 +335,7 @@ TEST_F(LevelManagerTest, TileNumbersScoresAndEmbossedTexts) {
     s.scoreEmbossedFont = true;
     s.scorePrefix = "S:";
   });
-  const auto& tile = *lm->tiles()[0].view;
+  const auto& tile = *lm->tiles()[0];
   const auto texts = extrasOf<platform::Text>(1);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0]->text(), "A");
@@ -309,8 +344,9 @@ TEST_F(LevelManagerTest, TileNumbersScoresAndEmbossedTexts) {
   EXPECT_TRUE(texts[1]->embossed());
   EXPECT_EQ(texts[1]->y() - texts[1]->height() / 2, tile.y() + tile.height() / 2)
       << "the score's upper edge on the tile's lower edge";
-  EXPECT_EQ(lm->tiles()[0].displayText, "A");
-  EXPECT_EQ(lm->tiles()[2].displayText, "3") << "a locked tile without a text keeps its number";
+  EXPECT_EQ(lm->tiles()[0]->field("displayText"), "A");
+  EXPECT_EQ(lm->tiles()[2]->field("displayText"), "3")
+      << "a locked tile without a text keeps its number";
   EXPECT_TRUE(extrasOf<platform::Text>(3).empty());
   const platform::Vec2 at = centreOf(1);
   tap(at.x, at.y);
@@ -328,7 +364,7 @@ TEST_F(LevelManagerTest, TileNumbersScoresAndEmbossedTexts) {
   EXPECT_EQ(locked[0]->text(), "C");
   EXPECT_FALSE(locked[0]->embossed());
   EXPECT_EQ(locked[1]->text(), "0");
-  EXPECT_EQ(lm->tiles()[2].displayText, "C");
+  EXPECT_EQ(lm->tiles()[2]->field("displayText"), "C");
 }
 
 TEST_F(LevelManagerTest, CustomTilesArePlacedLikeStandardOnesAndLeadNowhere) {
@@ -345,13 +381,17 @@ TEST_F(LevelManagerTest, CustomTilesArePlacedLikeStandardOnesAndLeadNowhere) {
   EXPECT_EQ(lm->tileHeight, 70);
   const std::array<double, 3> xs{360, 480, 600};
   const std::array<double, 2> ys{308, 388};
-  for (const auto& tile : lm->tiles()) {
-    const int onPage = (tile.levelNum - 1) % 6, page = (tile.levelNum - 1) / 6;
-    EXPECT_EQ(tile.view->x(), xs[onPage % 3] + 960 * page) << "level " << tile.levelNum;
-    EXPECT_EQ(tile.view->y(), ys[onPage / 3]) << "level " << tile.levelNum;
-    EXPECT_EQ(tile.column, onPage % 3 + 1);
-    EXPECT_EQ(tile.row, onPage / 3 + 1);
-    EXPECT_EQ(tile.view->parent(), lm->pagesGroup().get());
+  for (int level = 1; level <= 16; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const auto& tile = lm->tiles()[static_cast<std::size_t>(level - 1)];
+    const int onPage = (level - 1) % 6, page = (level - 1) / 6;
+    EXPECT_EQ(tile->x(), xs[onPage % 3] + 960 * page);
+    EXPECT_EQ(tile->y(), ys[onPage / 3]);
+    EXPECT_EQ(tile->field("levelNum"), std::to_string(level)) << "a custom tile carries its fields";
+    EXPECT_EQ(tile->field("gridPos.x"), std::to_string(onPage % 3 + 1));
+    EXPECT_EQ(tile->field("gridPos.y"), std::to_string(onPage / 3 + 1));
+    EXPECT_EQ(tile->field("displayText"), std::to_string(level));
+    EXPECT_EQ(tile->parent(), lm->pagesGroup().get());
   }
   EXPECT_EQ(extrasOf<platform::Text>(1).size(), 1u);
   EXPECT_EQ(extrasOf<platform::Image>(1).size(), 3u);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "level_kinds.hpp"
 #include "lib/reader/read_assets.hpp"
@@ -170,6 +172,52 @@ TEST_F(LevelsTest, NursesSettleOnTheirFloorsAndPassThroughOneAnother) {
     EXPECT_TRUE(standing) << "feet at " << bounds.yMax;
     EXPECT_NEAR(nurse->view->x(), nurse->markX, 1);
     EXPECT_EQ(nurse->view->rotation(), 0);
+  }
+  level->removeLevel();
+}
+
+/// Level 1 alone keeps every edge but those of its three named objects on the 8-unit grid, and
+/// its four nurses stand 9.2, 3.5 and 5.2 s of running apart (at 240 units a second), each near
+/// the far end of its roof.
+TEST_F(LevelsTest, LevelOneKeepsItsGridAndItsNursesStandTheirDistancesApart) {
+  auto level = lib::VX_Loader::loadLevel(runtime, "level1");
+  const auto onGrid = [](double edge) { return std::abs(std::remainder(edge, 8.0)) < 1e-6; };
+  for (const auto& o : level->getAllObjects()) {
+    if (o->name == "heli" || o->name == "shake_box" || o->name == "boxFin") continue;
+    const auto b = o->view->contentBounds();
+    EXPECT_TRUE(onGrid(b.xMin) && onGrid(b.xMax) && onGrid(b.yMin) && onGrid(b.yMax))
+        << o->name << " (" << o->assetName << ") at " << b.xMin << ", " << b.yMin << " to "
+        << b.xMax << ", " << b.yMax;
+  }
+  auto nurses = level->layerObjectsWithClass("move", "ennemy");
+  std::sort(nurses.begin(), nurses.end(),
+            [](const auto& a, const auto& b) { return a->view->x() < b->view->x(); });
+  ASSERT_EQ(nurses.size(), 4u);
+  const std::string order[] = {"nursegirl010001.png", "nurseboy010001.png", "nurseboy020001.png",
+                               "nursegirl020001.png"};
+  const double tenthsApart[] = {92, 35, 52};
+  const double above[] = {16, 16, 8, 8};
+  std::vector<platform::Bounds> floors;
+  for (const auto& f : level->layerObjectsWithClass("move", "floor")) {
+    floors.push_back(f->view->contentBounds());
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(nurses[i]->name);
+    EXPECT_EQ(nurses[i]->assetName, order[i]);
+    if (i > 0) {
+      const double run = nurses[i]->view->x() - nurses[i - 1]->view->x();
+      EXPECT_EQ(std::round(run / 24), tenthsApart[i - 1]) << run << " units from the one before";
+    }
+    const auto b = nurses[i]->view->contentBounds();
+    const platform::Bounds* roof = nullptr;  // the highest floor beneath the whole image
+    for (const auto& f : floors) {
+      const bool beneath = b.xMin >= f.xMin && b.xMax <= f.xMax && f.yMin >= b.yMax;
+      if (beneath && (roof == nullptr || f.yMin < roof->yMin)) roof = &f;
+    }
+    ASSERT_NE(roof, nullptr);
+    EXPECT_EQ(roof->yMin - b.yMax, above[i]);
+    EXPECT_GE(roof->xMax - b.xMax, 56);
+    EXPECT_LE(roof->xMax - b.xMax, 104);
   }
   level->removeLevel();
 }

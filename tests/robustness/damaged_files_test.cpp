@@ -112,7 +112,7 @@ std::vector<Case> cases() {
       {"optionsNotAnObject", Where::Box, "gameOptions", text("[\"on\"]"), false, "", kToLevelSelect,
        0, "gameOptions.json is damaged (not an object)", true},
       {"optionsWronglyTyped", Where::Box, "gameOptions", text(R"({"audio": 7})"), false, "",
-       std::string(kToLevelSelect) + "expect masterVolume 1\n", 0},
+       std::string(kToLevelSelect) + "expect masterVolume 0\n", 0},
       {"optionsNested", Where::Box, "gameOptions", nested(), false, "", kToLevelSelect, 0,
        "gameOptions.json is damaged (not an object)", true},
       {"optionsHuge", Where::Box, "gameOptions", hugeOf(options), false, "",

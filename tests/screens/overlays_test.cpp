@@ -129,18 +129,20 @@ TEST(Finish, ReplacesAnOpenPauseWithoutResumingTheRun) {
   g.run("expect overlay sceneFinish\nexpect run.paused true");
 }
 
+/// The image that fills the options overlay's sound toggle.
+std::string toggleImageOf(GameFixture& g) {
+  for (const auto& child : g.platform().composer.find("sceneOption")->view().children()) {
+    if (const auto* rect = dynamic_cast<const platform::Rect*>(child.get())) {
+      if (const auto* paint = std::get_if<platform::ImagePaint>(&rect->fill())) return paint->file;
+    }
+  }
+  return std::string();
+}
+
 TEST(Options, ToggleSwitchesAllSoundAndKeepsTheChoice) {
   GameFixture g;
   g.toQuietTitle();
-  const auto toggleImage = [&] {
-    for (const auto& child : g.platform().composer.find("sceneOption")->view().children()) {
-      if (const auto* rect = dynamic_cast<const platform::Rect*>(child.get())) {
-        if (const auto* paint = std::get_if<platform::ImagePaint>(&rect->fill()))
-          return paint->file;
-      }
-    }
-    return std::string();
-  };
+  const auto toggleImage = [&] { return toggleImageOf(g); };
   g.run("tap 280 560\nuntil overlay sceneOption\nuntil changing false");
   EXPECT_EQ(toggleImage(), "images/btn_on.png");
   g.run("tap 604 304\nexpect masterVolume 0");
@@ -171,6 +173,19 @@ TEST(Options, TheChoiceHoldsAcrossARestart) {
   GameFixture g(GameSetup().withBox("gameOptions", stored));
   g.run("expect masterVolume 0\nexpect channels.1 \"audio/music.wav\"");
   EXPECT_EQ(g.game().audioOn, "off");
+}
+
+TEST(Options, AnyStoredValueButOnIsShownOffAndKeptUntilTheFirstTap) {
+  for (const json& value : {json(false), json(nullptr), json("yes")}) {
+    SCOPED_TRACE(value.dump());
+    GameFixture g(GameSetup().withBox("gameOptions", {{"audio", value}}));
+    g.toQuietTitle();
+    g.run("tap 280 560\nuntil overlay sceneOption\nuntil changing false\nexpect masterVolume 0");
+    EXPECT_EQ(toggleImageOf(g), "images/btn_off.png");
+    EXPECT_EQ(g.stored("gameOptions"), json({{"audio", value}}));
+    g.run("tap 604 304\nexpect masterVolume 1");
+    EXPECT_EQ(g.stored("gameOptions")["audio"], "on");
+  }
 }
 
 TEST(Options, AMissingKeyIsWrittenWithoutChangingTheSetting) {

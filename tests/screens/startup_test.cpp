@@ -53,7 +53,8 @@ TEST(StartUp, StoredSettingIsKeptAsItStands) {
     double volume;
     std::string audioOn;
   };
-  for (const Case& c : {Case{"off", 0, "off"}, Case{"yes", 0, "yes"}, Case{"on", 1, "on"}}) {
+  for (const Case& c : {Case{"off", 0, "off"}, Case{"yes", 0, "yes"}, Case{"on", 1, "on"},
+                        Case{false, 0, "false"}, Case{nullptr, 0, "null"}, Case{1, 0, "1"}}) {
     GameFixture g(GameSetup().withBox("gameOptions", {{"audio", c.stored}, {"other", 7}}));
     EXPECT_EQ(g.state()["masterVolume"], c.volume) << c.stored;
     EXPECT_EQ(g.game().audioOn, c.audioOn);
