@@ -29,7 +29,8 @@ void feedScript(std::string_view bytes) {
   std::string line;
   while (std::getline(in, line)) {
     const playtest::ParsedLine parsed = playtest::parseLine(line);
-    if (parsed.fault.empty() && !parsed.command.value.is_null()) {
+    const std::string& name = parsed.command.name;
+    if (parsed.fault.empty() && (name == "until" || name == "expect")) {
       const playtest::Report* found = playtest::lookUp(sampleState(), parsed.command.text);
       (void)(found != nullptr && *found == parsed.command.value);
     }

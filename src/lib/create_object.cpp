@@ -58,6 +58,21 @@ void place(platform::DisplayObject& view, ObjectDescription& d, const LevelObjec
   }
 }
 
+/// Adds the handler to the view or to its body, whichever takes the event.
+void attachHandler(platform::DisplayObject& view, const std::string& event,
+                   const ObjectHandler& handler) {
+  auto* body = view.body();
+  if (event == "touch" && handler.touch) {
+    view.addTouchListener(handler.touch);
+  } else if (event == "tap" && handler.tap) {
+    view.addTapListener(handler.tap);
+  } else if (event == "collision" && handler.collision && body) {
+    body->addCollisionListener(handler.collision);
+  } else if (event == "preCollision" && handler.preCollision && body) {
+    body->addPreCollisionListener(handler.preCollision);
+  }
+}
+
 }  // namespace
 
 LevelObjectPtr VX_Helper::createObject(Layer& layer, ObjectDescription& d, AssetTable& assets) {
@@ -108,15 +123,7 @@ void VX_Helper::attachHandlers(platform::DisplayObject& view) {
     if (debug) {
       std::printf("%s\n", event.c_str());
     }
-    if (event == "touch" && handler.touch) {
-      view.addTouchListener(handler.touch);
-    }
-    if (event == "tap" && handler.tap) {
-      view.addTapListener(handler.tap);
-    }
-    if (event == "collision" && handler.collision && view.body()) {
-      view.body()->addCollisionListener(handler.collision);
-    }
+    attachHandler(view, event, handler);
   }
 }
 

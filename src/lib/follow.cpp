@@ -70,11 +70,12 @@ void endMet(LevelObject& follower, FollowerState& s, const PathPoints& p, bool a
   }
 }
 
-void announceEnd(const LevelObject& follower, const FollowerState& s) {
+void announceEnd(LevelObject& follower, const FollowerState& s) {
   if (!s.events) {
     return;
   }
-  s.events->dispatch({s.endedEvent, {{"name", s.endedEvent}, {"object", follower.name}}});
+  s.events->dispatch(
+      {s.endedEvent, {{"name", s.endedEvent}}, PathEnded{follower.weak_from_this().lock()}});
 }
 
 }  // namespace

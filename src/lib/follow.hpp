@@ -13,6 +13,11 @@ namespace lib {
 
 class VX_Helper;
 
+/// The subject of "VX_PathEnded": the follower that met an end of its path.
+struct PathEnded {
+  LevelObjectPtr object;
+};
+
 struct PathParams {
   double delay = 1;
   int repeats = 0;

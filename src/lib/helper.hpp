@@ -1,8 +1,10 @@
 #pragma once
-// The builder. Its one shared instance (reached through Runtime::instance()) builds the objects
-// and layers of every level, and keeps for the program's whole run what outlives a level: the
-// image folder, the image sheets by sheet name, the handlers given to every new object, and the
-// per-frame listeners it started, which a level's removal cancels.
+// The builder. Its one shared instance (reached through Runtime::instance(), of the one runtime
+// that the application holds) builds the objects and layers of every level, and keeps from the
+// first level load to the end of the program what outlives a level: the image folder, the image
+// sheets by sheet name (emptied after each level unless kept), the handlers given to every new
+// object, the debug switch, and the per-frame listeners it started, which a level's removal
+// cancels.
 
 #include <map>
 #include <memory>
@@ -18,12 +20,14 @@ namespace lib {
 
 class Level;
 
-/// Listeners that every object built from now on receives, by event name: "touch" and "tap"
-/// on its view, "collision" on its body.
+/// A handler that every object built from now on receives, for the event it is recorded under:
+/// each event that a view takes ("touch", "tap") or that a body takes ("collision",
+/// "preCollision"). The member of that event is the one attached.
 struct ObjectHandler {
   platform::TouchListener touch;
   platform::TapListener tap;
   std::function<void(const platform::CollisionEvent&)> collision;
+  std::function<void(platform::PreCollisionEvent&)> preCollision;
 };
 
 /// A per-frame listener that the runtime started, kept so that a level's removal ends it.

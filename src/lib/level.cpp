@@ -5,6 +5,20 @@
 
 namespace lib {
 
+Level::~Level() {
+  if (ownView_ && ownView_->parent() == nullptr) {
+    ownView_->removeSelf();  // ends the bodies and listeners of what it still holds
+  }
+}
+
+void Level::makeOwnView(platform::Display& display) {
+  auto made = display.newGroup(display.stage());
+  if (auto* group = made.get()) {
+    ownView_ = std::static_pointer_cast<platform::Group>(display.stage().detach(*group));
+  }
+  view = made;
+}
+
 Layer* Level::getLayer(const std::string& layerName) const {
   auto it = layersByName.find(layerName);
   return it == layersByName.end() ? nullptr : it->second.get();
@@ -154,6 +168,12 @@ void Level::initLevel() {
 }
 
 void Level::removeLevel(bool keepSheets) {
+  // Once only: the shared instance's clean-up would otherwise empty the sheets and end the
+  // listeners of whatever level was loaded since.
+  if (removed_) {
+    return;
+  }
+  removed_ = true;
   for (const auto& layer : layers) {
     while (!layer->objects.empty()) {
       auto object = layer->objects.back();
@@ -167,8 +187,14 @@ void Level::removeLevel(bool keepSheets) {
   layers.clear();
   layersByName.clear();
   if (auto* group = view.get()) {
+    const bool placed = group->parent() != nullptr;
     group->removeSelf();
+    // Removal keeps a placed group until the end of the tick; one never placed is kept here.
+    if (ownView_ && !placed) {
+      runtime_->services().display.retire(std::move(ownView_));
+    }
   }
+  ownView_.reset();
   assets.reset();
   if (camera_) {
     camera_->endSlide();  // a slide ends with its level

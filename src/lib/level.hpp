@@ -20,7 +20,13 @@ class Runtime;
 class Level {
  public:
   explicit Level(Runtime& runtime) : runtime_(&runtime) {}
+  /// A level dropped unremoved takes its own group with it, unless the caller placed it.
+  ~Level();
+  Level(const Level&) = delete;
+  Level& operator=(const Level&) = delete;
 
+  /// The configured view group, or a group of the level's own that is not shown until the
+  /// caller places it (makeOwnView).
   platform::Ref<platform::Group> view;
   std::string name;
   std::optional<AssetTable> assets;  ///< dropped by removeLevel
@@ -30,6 +36,9 @@ class Level {
   double canvasWidth = 0, canvasHeight = 0;
   std::optional<bool> parallaxInfinite;   ///< parallax only
   std::optional<double> parallaxDamping;  ///< parallax only: factor on every camera movement
+
+  /// Makes `view` a new group that belongs to the level and lies in no group yet.
+  void makeOwnView(platform::Display& display);
 
   /// The camera, made by createParallax on a parallax level; null otherwise.
   [[nodiscard]] ParallaxCamera* camera() const { return camera_.get(); }
@@ -70,6 +79,8 @@ class Level {
                           bool firstOnly);
   Runtime* runtime_;
   std::shared_ptr<ParallaxCamera> camera_;
+  std::shared_ptr<platform::Group> ownView_;  ///< holds a group of its own while unplaced
+  bool removed_ = false;
 };
 
 }  // namespace lib

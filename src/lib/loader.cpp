@@ -47,7 +47,11 @@ std::unique_ptr<Level> createLevel(Runtime& runtime, LevelData data) {
   auto& display = runtime.services().display;
   auto level = std::make_unique<Level>(runtime);
   const auto& viewGroup = runtime.settings().viewGroup;
-  level->view = viewGroup && *viewGroup ? *viewGroup : display.newGroup(display.stage());
+  if (viewGroup && *viewGroup) {
+    level->view = *viewGroup;
+  } else {
+    level->makeOwnView(display);
+  }
   if (auto* view = level->view.get()) {
     view->setAnchorChildren(false);
   }

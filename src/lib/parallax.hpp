@@ -17,6 +17,12 @@ namespace lib {
 class Level;
 class VX_Helper;
 
+/// The subject of "VX_ParallaxObjectWrap": the layer and the object that wrapped around it.
+struct ParallaxObjectWrap {
+  LayerPtr object;
+  LevelObjectPtr wrapObject;
+};
+
 struct CameraBounds {
   double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };

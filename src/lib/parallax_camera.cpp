@@ -83,6 +83,9 @@ void ParallaxCamera::move(double dx, double dy) {
     if (infinite) {
       // A copy, so that culling one object does not make the next one miss the move.
       for (const auto& object : LevelObjects(layer->objects)) {
+        if (!object->hasPlace()) {
+          continue;
+        }
         if (auto* v = object->view.get()) {
           v->translate(-mx, -my);
         }
@@ -197,7 +200,7 @@ void ParallaxCamera::slideCameraToPosition(double x, double y, std::optional<dou
   platform::TweenOptions options;
   options.timeMs = timeMs.value_or(1000);
   options.easing = easing;
-  options.onComplete = [weak, s, onComplete] {
+  options.onComplete = [weak, s, onComplete, updater = slideUpdater_] {
     // The updater would next run after the tween's end, so the last step is taken here: the
     // slide ends where it was sent, and onComplete finds the camera there.
     if (auto camera = weak.lock()) {
@@ -206,10 +209,12 @@ void ParallaxCamera::slideCameraToPosition(double x, double y, std::optional<dou
     if (onComplete) {
       onComplete(*s);
     }
-    // Every completion ends the level's current updater, also one that onComplete began.
+    // A completion ends its own slide's updater, not that of a slide onComplete began.
     if (auto camera = weak.lock()) {
-      camera->helper_->services().frames.remove(camera->slideUpdater_);
-      camera->slideUpdater_ = {};
+      camera->helper_->services().frames.remove(updater);
+      if (camera->slideUpdater_ == updater) {
+        camera->slideUpdater_ = {};
+      }
     }
   };
   slideTween_ = services.tweens.value(

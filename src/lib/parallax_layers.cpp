@@ -27,6 +27,16 @@ Wrap tests(const platform::DisplayObject& v, double w, double h, const Layer& la
   return t;
 }
 
+/// The level's own shared hold of one of its layers.
+LayerPtr shared(const Level& level, const Layer& layer) {
+  for (const auto& held : level.layers) {
+    if (held.get() == &layer) {
+      return held;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void computePages(VX_Helper& helper, Layer& layer) {
@@ -60,11 +70,11 @@ void computePages(VX_Helper& helper, Layer& layer) {
   }
 }
 
-void limitsHelper(VX_Helper& helper, Level&, Layer& layer, const LevelObjectPtr& object, double mx,
-                  double my) {
+void limitsHelper(VX_Helper& helper, Level& level, Layer& layer, const LevelObjectPtr& object,
+                  double mx, double my) {
   auto* v = object->view.get();
-  if (!v || !layer.pages) {
-    return;  // nothing drawn, nothing to wrap
+  if (!v || !object->hasPlace() || !layer.pages) {
+    return;  // nothing placed, nothing to wrap
   }
   const auto size = v->contentBounds();
   const double w = v->anchorX() * size.width(), h = v->anchorY() * size.height();
@@ -87,7 +97,7 @@ void limitsHelper(VX_Helper& helper, Level&, Layer& layer, const LevelObjectPtr&
     if (t.any()) {
       const auto& name = helper.nParallaxObjectWrap;
       helper.services().events.dispatch(
-          {name, {{"name", name}, {"object", layer.name}, {"wrapObject", object->name}}});
+          {name, {{"name", name}}, ParallaxObjectWrap{shared(level, layer), object}});
     }
   } else if (layer.cullingMethod == 2 && t.any()) {
     auto& list = layer.objects;

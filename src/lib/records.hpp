@@ -56,6 +56,8 @@ class LevelObject : public std::enable_shared_from_this<LevelObject> {
   platform::Joint* joint = nullptr;              ///< a joint's, kept by the physics world
   /// Placed display objects (images, rectangles, texts...) can follow a path.
   bool canFollow = false;
+  /// A joint's view only holds its joint: it has no place, so no camera moves or culls it.
+  [[nodiscard]] bool hasPlace() const { return vxType != "VXObjectJoint"; }
   std::shared_ptr<FollowerState> follower;
 
   /// `delete`: stops the object's per-frame calls, ends what its kind holds (a joint), then

@@ -1,7 +1,8 @@
 #pragma once
-// The level runtime as the application holds it: the platform services it builds with, the
-// level settings of the configuration, and the builder's one shared instance, made on first use
-// and kept for the program's run. There is no global: two games hold two runtimes.
+// The level runtime as the application holds it, one for the program's run and handed to every
+// play scene: the platform services it builds with, the level settings of the configuration,
+// and the builder's one shared instance, made at the first level load and kept to the end.
+// There is no global: two games hold two runtimes.
 
 #include <memory>
 

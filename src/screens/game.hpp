@@ -1,13 +1,15 @@
 #pragma once
 // The game's shared values, set once at start-up and handed to every scene: the sound setting,
-// the loaded sounds, the font, the level manager, the screen metrics and the outside
-// identifiers. Only `audioOn` and the level manager's fields change after start-up.
+// the loaded sounds, the font, the level manager, the screen metrics, the outside identifiers
+// and the level runtime. Only `audioOn`, the level manager's fields and the runtime's state
+// change after start-up.
 
 #include <map>
 #include <memory>
 #include <string>
 
 #include "levelselect/level_manager.hpp"
+#include "lib/runtime.hpp"
 #include "lib/settings.hpp"
 #include "platform/host/context.hpp"
 
@@ -41,7 +43,8 @@ struct CachingAdIds {
 };
 
 struct Game {
-  explicit Game(platform::Context& context) : platform(context) {}
+  explicit Game(platform::Context& context)
+      : platform(context), runtime(lib::Services::of(context), vexmapSettings) {}
 
   platform::Context& platform;
   std::string audioOn = "on";
@@ -55,6 +58,10 @@ struct Game {
   CachingAdIds cachingAd;
   /// The level runtime's part of the configuration; the play scene adds its view before a load.
   lib::VexmapSettings vexmapSettings;
+  /// The level runtime, one for the game's whole run: every play scene loads its level through
+  /// it, so what it keeps (the handlers for all objects, the debug switch, kept sheets, the end
+  /// set by cleanUp) reaches every later level.
+  lib::Runtime runtime;
 
   /// Plays one of the table's sounds on a free channel.
   void play(const std::string& sound) const { platform.audio.play(soundTable[sound]); }

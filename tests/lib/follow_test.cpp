@@ -17,7 +17,12 @@ class FollowTest : public lib_test::RuntimeTest {
  protected:
   FollowTest() {
     level = lib::VX_Loader::loadLevel(runtime, "tiny");
-    ended = events.on("VX_PathEnded", [this](const platform::AppEvent&) { ++ends; });
+    ended = events.on("VX_PathEnded", [this](const platform::AppEvent& e) {
+      ++ends;
+      if (const auto* subject = std::any_cast<lib::PathEnded>(&e.subject)) {
+        endedBy.push_back(subject->object);
+      }
+    });
   }
   ~FollowTest() override { events.remove(ended); }
 
@@ -48,6 +53,7 @@ class FollowTest : public lib_test::RuntimeTest {
   std::unique_ptr<lib::Level> level;
   std::list<lib::ObjectDescription> descriptions;
   int ends = 0;
+  lib::LevelObjects endedBy;  ///< the followers that the events carried
   platform::ListenerId ended;
 };
 
@@ -65,6 +71,7 @@ TEST_F(FollowTest, WalksAPathStepByStepAndStopsAtItsEnd) {
   tick(40);
   EXPECT_EQ(at(f), (platform::Vec2{100, 100}));
   EXPECT_EQ(ends, 1);
+  EXPECT_EQ(endedBy, (lib::LevelObjects{f}));  // the follower itself, not its name
   EXPECT_EQ(f->follower->currentPath, 0);
   EXPECT_TRUE(f->listensFrames());
   EXPECT_TRUE(helper().listeners.contains("runner"));

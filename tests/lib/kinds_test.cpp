@@ -1,6 +1,8 @@
 // The object kinds beyond images and rectangles, built from a fixture level and one by one.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "lib/kinds/button.hpp"
 #include "lib/reader/read_description.hpp"
 #include "runtime_fixture.hpp"
@@ -63,6 +65,28 @@ TEST_F(KindsTest, WhatIsDroppedOnACurveOrAPathComesToRestOnIt) {
   tick(240);
   EXPECT_NEAR(object("ball")->view->y(), 450 - 20, 2);  // the curve's lowest point is 450
   EXPECT_NEAR(object("crate")->view->y(), 300 - 15, 2);
+}
+
+TEST_F(KindsTest, HandlersForAllObjectsReachTheViewOrTheBodyThatTakesTheirEvent) {
+  std::map<std::string, int> heard;
+  lib::ObjectHandler handler;
+  handler.touch = [&](const platform::TouchEvent&) { return ++heard["touch"] > 0; };
+  handler.tap = [&](const platform::TapEvent&) { return ++heard["tap"] > 0; };
+  handler.collision = [&](const platform::CollisionEvent&) { ++heard["collision"]; };
+  handler.preCollision = [&](platform::PreCollisionEvent&) { ++heard["preCollision"]; };
+  for (const char* event : {"collision", "preCollision", "sprite"}) {
+    level->addEventListenerToAllObjects(event, handler);
+  }
+  const auto box = build(R"({"name": "box", "objType": "VXObjectRectangle", "x": 560, "y": 200,
+    "width": 30, "height": 30, "physics": {"isEnabled": true, "bodyType": "dynamic",
+    "shapes": [{"bodyShape": "Rectangle", "density": 1}]}})");
+  ASSERT_TRUE(box && box->view && box->view->body());
+  EXPECT_FALSE(box->view->hasTouchListeners());  // only the events it was recorded under
+  EXPECT_FALSE(box->view->hasTapListeners());
+  tick(120);  // it falls onto the path
+  EXPECT_GT(heard["collision"], 0);
+  EXPECT_GT(heard["preCollision"], 0);
+  EXPECT_FALSE(heard.contains("touch") || heard.contains("tap"));
 }
 
 TEST_F(KindsTest, CurvesDrawNinetyNineSegmentsEachWithAnElement) {

@@ -94,6 +94,21 @@ TEST_F(LoaderTest, RemovingALevelLeavesNoObjectBodyOrListener) {
   level->removeLevel();  // a second removal does nothing
 }
 
+TEST_F(LoaderTest, ASecondRemovalLeavesTheLevelLoadedSinceAlone) {
+  auto first = load();
+  first->removeLevel();
+  settings.viewGroup = display.newGroup(display.stage());
+  auto second = load();
+  const auto sheet = helper().spriteSheets.at("nb1_xml");
+  helper().listeners["@tracking"] = {"enterFrame", frames.add([](const platform::FrameEvent&) {})};
+  first->removeLevel();
+  ASSERT_TRUE(helper().spriteSheets.contains("nb1_xml"));
+  EXPECT_EQ(helper().spriteSheets.at("nb1_xml"), sheet);
+  EXPECT_TRUE(helper().listeners.contains("@tracking"));
+  EXPECT_EQ(frames.active(), 1u);
+  EXPECT_TRUE(second->getLayerObject("move", "img_20")->view);
+}
+
 TEST_F(LoaderTest, KeepsTheSheetsWhenAskedAndLoadsAFreshLevelEachTime) {
   auto first = load();
   const auto sheet = helper().spriteSheets.at("nb1_xml");
@@ -107,14 +122,34 @@ TEST_F(LoaderTest, KeepsTheSheetsWhenAskedAndLoadsAFreshLevelEachTime) {
   EXPECT_EQ(sheet, helper().spriteSheets.at("nb1_xml"));
 }
 
-TEST_F(LoaderTest, WithoutAViewGroupALevelMakesItsOwn) {
+TEST_F(LoaderTest, WithoutAViewGroupALevelMakesItsOwnAndShowsItOnlyWhenPlaced) {
+  const auto empty = leftovers();
+  for (const bool removedGroup : {false, true}) {
+    SCOPED_TRACE(removedGroup ? "a removed view group" : "no view group");
+    if (removedGroup) {
+      settings.viewGroup = display.newGroup(display.stage());
+      (*settings.viewGroup)->removeSelf();
+    } else {
+      settings.viewGroup.reset();
+    }
+    const std::size_t shown = display.stage().numChildren();
+    auto level = load();
+    ASSERT_TRUE(level->view);
+    EXPECT_EQ(level->view->parent(), nullptr);  // not on the stage, so not drawn
+    EXPECT_EQ(display.stage().numChildren(), shown);
+    EXPECT_EQ(level->view->child(1).get(), level->getLayer("move")->view.get());
+    EXPECT_TRUE(level->getLayerObject("move", "rect_10")->view->position());
+    display.stage().insert(level->view);  // the caller places it
+    EXPECT_EQ(display.stage().numChildren(), shown + 1);
+    level->removeLevel();
+    EXPECT_EQ(display.stage().numChildren(), shown);
+    EXPECT_EQ(leftovers(), empty);
+  }
   settings.viewGroup.reset();
-  auto level = load();
-  ASSERT_TRUE(level->view);
-  EXPECT_NE(level->view.get(), view.get());
-  EXPECT_EQ(level->view->child(1).get(), level->getLayer("move")->view.get());
-  level->removeLevel();
-  EXPECT_TRUE(view);
+  load()->removeLevel();  // never placed, and removed
+  EXPECT_EQ(leftovers(), empty);
+  load();  // never placed, and dropped unremoved
+  EXPECT_EQ(leftovers(), empty);
 }
 
 TEST_F(LoaderTest, AFaultyLevelFailsNamingFileAndEntryAndLeavesNothing) {

@@ -89,6 +89,22 @@ TEST_F(ParallaxTest, ALaterSlideReplacesAnEarlierOne) {
   EXPECT_EQ(frames.active(), 0u);
 }
 
+TEST_F(ParallaxTest, ASlideBegunWhenAnotherEndsSlidesAllTheWay) {
+  auto& camera = finite();
+  std::vector<double> seen;
+  camera.slideCameraToPosition(400, 0, 200, platform::Easing::Linear,
+                               [&](platform::Vec2) { camera.slideCameraToPosition(800, 0, 200); });
+  for (int i = 0; i < 30; ++i) {
+    tick(1);
+    seen.push_back(camera.cameraPos.x);
+  }
+  // The second slide moves the camera on its way, not only at its end.
+  EXPECT_EQ(camera.cameraPos.x, 800);
+  int between = 0;
+  for (const double x : seen) between += x > 400 && x < 800;
+  EXPECT_GE(between, 10);
+}
+
 TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
   auto* camera = level->camera();
   ASSERT_NE(camera, nullptr);
@@ -97,7 +113,11 @@ TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
   EXPECT_EQ(game.pages->right, 1);
   std::vector<std::string> wrapped;
   auto id = events.on("VX_ParallaxObjectWrap", [&](const platform::AppEvent& e) {
-    wrapped.push_back(e.data["wrapObject"]);
+    const auto* subject = std::any_cast<lib::ParallaxObjectWrap>(&e.subject);
+    ASSERT_NE(subject, nullptr);  // the layer and the object themselves, not their names
+    EXPECT_EQ(subject->object.get(), &game);
+    EXPECT_EQ(subject->wrapObject, level->getLayerObject("game", subject->wrapObject->name));
+    wrapped.push_back(subject->wrapObject->name);
   });
   auto* label = level->getLayerObject("game", "label")->view.get();
   const double before = label->x();
@@ -112,4 +132,16 @@ TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
   EXPECT_LT(level->getLayer("move")->objects.size(), moveCount);
   for (const auto& o : level->getLayer("move")->objects) EXPECT_TRUE(o->view || !o->canFollow);
   events.remove(id);
+}
+
+TEST_F(ParallaxTest, AJointHasNoPlaceSoTheCameraNeitherMovesNorCullsIt) {
+  auto hinge = level->getLayerObject("move", "hinge");
+  ASSERT_TRUE(hinge && hinge->joint);
+  // Rightward moves that leave the hub and the arm it holds on screen.
+  for (const double dx : {20.0, 100.0, 200.0}) {
+    level->camera()->move(dx, 0);
+    EXPECT_EQ(level->getLayerObject("move", "hinge"), hinge) << dx;
+    EXPECT_EQ(physics.counts().joints, 1u) << dx;
+    EXPECT_EQ(hinge->view->x(), 0) << dx;
+  }
 }

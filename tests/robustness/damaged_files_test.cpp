@@ -39,6 +39,15 @@ std::string firstHalf(const char* file) {
   return whole.substr(0, whole.size() / 2);
 }
 std::string deeplyNested() { return std::string(100000, '[') + std::string(100000, ']'); }
+/// A box whose value under key is arrays nested depth deep, beside the given keys.
+std::string nestedUnder(json box, const char* key, int depth) {
+  box[key] = 0;
+  std::string text = box.dump();
+  const std::string zero = "\"" + std::string(key) + "\":0";
+  return text.replace(
+      text.find(zero), zero.size(),
+      "\"" + std::string(key) + "\":" + std::string(depth, '[') + std::string(depth, ']'));
+}
 /// A valid box of the right shape with one value some 20 MB long.
 std::string hugeBox(json box) {
   box["notes"] = std::string(20 * 1024 * 1024, 'x');
@@ -78,6 +87,9 @@ Make half(const char* file) {
   return [file] { return firstHalf(file); };
 }
 Make nested() { return deeplyNested; }
+Make nestedIn(json box, const char* key, int depth) {
+  return [box, key, depth] { return nestedUnder(box, key, depth); };
+}
 Make hugeOf(json box) {
   return [box] { return hugeBox(box); };
 }
@@ -98,6 +110,11 @@ constexpr const char* kLinks =
     "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\n"
     "tap 480 450\ntap 830 70\nuntil overlay null\nuntil changing false\ntap 860 440\ntick 30\n"
     "state\n";
+// From launch to the options overlay, and the sound switched, which saves the options.
+constexpr const char* kToggleSound =
+    "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\ntap 830 70\n"
+    "until overlay null\nuntil changing false\ntap 280 560\nuntil overlay sceneOption\n"
+    "until changing false\ntap 604 304\ntick 10\nstate\n";
 constexpr const char* kPlay = "tick 120\nexpect run.started true\nstate\n";
 
 std::vector<Case> cases() {
@@ -115,6 +132,14 @@ std::vector<Case> cases() {
        std::string(kToLevelSelect) + "expect masterVolume 0\n", 0},
       {"optionsNested", Where::Box, "gameOptions", nested(), false, "", kToLevelSelect, 0,
        "gameOptions.json is damaged (not an object)", true},
+      // Nested deep enough to overflow the stack when copied or written: at launch, when the sound
+      // is switched, when PLAY reads the progress.
+      {"optionsNestedValue", Where::Box, "gameOptions", nestedIn(json::object(), "audio", 200000),
+       false, "", kToLevelSelect, 0, "gameOptions.json is damaged (nested too deeply)", true},
+      {"optionsNestedBesideAudio", Where::Box, "gameOptions", nestedIn(options, "old", 200000),
+       false, "", kToggleSound, 0, "gameOptions.json is damaged (nested too deeply)", true},
+      {"progressNestedKey", Where::Box, "qellm_levels", nestedIn(progress, "old", 50000), false, "",
+       kToLevelSelect, 0, "qellm_levels.json is damaged (nested too deeply)", true},
       {"optionsHuge", Where::Box, "gameOptions", hugeOf(options), false, "",
        "until scene sceneSplash\nexpect masterVolume 0\n", 0},
       {"progressTruncated", Where::Box, "qellm_levels", text(R"({"starsOnLevel": [3, 2)"), false,

@@ -1,6 +1,8 @@
 #include "game_fixture.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "screens/command_line.hpp"
 
@@ -9,18 +11,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// An assets folder that shares the real assets and has its own settings file.
-fs::path assetsWith(const fs::path& folder, const nlohmann::json& settings) {
-  const fs::path real = fs::absolute("assets");
-  if (settings.is_null()) return real;
-  const fs::path assets = folder / "assets";
-  fs::create_directories(assets);
-  for (const auto& entry : fs::directory_iterator(real)) {
-    if (entry.path().filename() != "settings.json") {
-      fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+/// Links every entry of `from` into `to`, but those that `skip` picks.
+void linkEntries(const fs::path& from, const fs::path& to,
+                 const std::function<bool(const fs::path&)>& skip) {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(from)) {
+    if (!skip(entry.path().filename())) {
+      fs::create_symlink(entry.path(), to / entry.path().filename());
     }
   }
-  std::ofstream(assets / "settings.json") << settings.dump();
+}
+
+/// An assets folder that shares the real assets, with its own settings file when settings are
+/// given, and a folder in place of each unreadable level's file.
+fs::path assetsWith(const fs::path& folder, const GameSetup& setup) {
+  const fs::path real = fs::absolute("assets");
+  if (setup.settings.is_null() && setup.unreadableLevels.empty()) return real;
+  const fs::path assets = folder / "assets";
+  const bool ownLevels = !setup.unreadableLevels.empty();
+  linkEntries(real, assets, [&](const fs::path& name) {
+    return (name == "settings.json" && !setup.settings.is_null()) ||
+           (name == "levels" && ownLevels);
+  });
+  if (!setup.settings.is_null()) std::ofstream(assets / "settings.json") << setup.settings.dump();
+  if (ownLevels) {
+    std::vector<std::string> unreadable;
+    for (int level : setup.unreadableLevels) {
+      unreadable.push_back("level" + std::to_string(level) + ".json");
+    }
+    linkEntries(real / "levels", assets / "levels", [&](const fs::path& name) {
+      return std::find(unreadable.begin(), unreadable.end(), name) != unreadable.end();
+    });
+    for (const auto& name : unreadable) fs::create_directory(assets / "levels" / name);
+  }
   return assets;
 }
 
@@ -30,7 +53,7 @@ GameFixture::GameFixture(const GameSetup& setup) : folder(freshTemporaryFolder()
   platform::HostOptions options;
   options.headless = true;
   options.platformName = setup.platformName;
-  options.assets = assetsWith(folder, setup.settings);
+  options.assets = assetsWith(folder, setup);
   options.data = folder / "data";
   fs::create_directories(options.data);
   for (const auto& [name, box] : setup.boxes) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "report.hpp"
 #include "screens/app.hpp"
@@ -21,6 +22,7 @@ struct GameSetup {
   std::string platformName = "Linux";
   nlohmann::json settings;                      ///< null: the shipped settings
   std::map<std::string, nlohmann::json> boxes;  ///< stored before launch, by box name
+  std::vector<int> unreadableLevels;            ///< a folder stands in place of their files
   bool loadingCard = true;
 
   GameSetup on(std::string name) const {
@@ -31,6 +33,9 @@ struct GameSetup {
   }
   GameSetup withBox(const std::string& name, nlohmann::json box) const {
     return with([&](GameSetup& s) { s.boxes[name] = std::move(box); });
+  }
+  GameSetup withUnreadableLevel(int level) const {
+    return with([&](GameSetup& s) { s.unreadableLevels.push_back(level); });
   }
   GameSetup withoutCard() const {
     return with([](GameSetup& s) { s.loadingCard = false; });

@@ -45,6 +45,17 @@ TEST(Pause, ResumeGoesOnWithTheSameRun) {
   g.run("tap 640 352\nuntil scene sceneLevelSelect\nexpect overlay null\nexpect run null");
 }
 
+TEST(Pause, ALevelThatDoesNotLoadStillLeadsBackThroughTheMenu) {
+  GameFixture g(GameSetup().withoutCard().withUnreadableLevel(4));
+  ::testing::internal::CaptureStderr();
+  g.app->enterLevel(4);  // a folder stands where its file should be
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(console.find("levels/level4.json: cannot be read"), std::string::npos) << console;
+  g.run("tick 120\nexpect scene sceneGame\nexpect run.started false\nexpect run.y 0");
+  g.run("tap 905 57\nuntil overlay scenePause\nuntil changing false\nexpect run.paused true");
+  g.run("tap 640 352\nuntil scene sceneLevelSelect\nexpect overlay null\nexpect run null");
+}
+
 TEST(Pause, ReloadStartsTheSameLevelInAFreshScene) {
   InLevel g(2);
   g.run("tick 120\nexpect run.started true");

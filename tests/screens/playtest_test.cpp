@@ -49,6 +49,21 @@ TEST(Playtest, AFailingLineIsReportedAndEndsTheScript) {
            Case{"until run.level 2\ntick 1",
                 "playtest: line 1: until run.level 2\n  found: 7 after 6000 ticks\n", 6000},
            Case{"up 3", "playtest: line 1: up 3\n  found: finger 3 is not down\n", 0},
+           // A line almost right fails at once rather than checking nothing.
+           Case{"tick 2x", "playtest: line 1: tick 2x\n  found: a malformed number \"2x\"\n", 0},
+           Case{"tick 1e3", "playtest: line 1: tick 1e3\n  found: a malformed number \"1e3\"\n", 0},
+           Case{"tap 480 5OO",
+                "playtest: line 1: tap 480 5OO\n  found: a malformed number \"5OO\"\n", 0},
+           Case{"tick 1\nuntil run.started tru",
+                "playtest: line 2: until run.started tru\n  found: JSON that does not parse: tru\n",
+                1},
+           Case{"expect run.lives [3",
+                "playtest: line 1: expect run.lives [3\n  found: JSON that does not parse: [3\n",
+                0},
+           Case{"key back\nalert 3",
+                "playtest: line 2: alert 3\n  found: no button 3 (the alert has 2)\n", 0},
+           Case{"key back\nalert 2\n# gone\n\nexpect tick 99999",
+                "playtest: line 5: expect tick 99999\n  found: the game has exited\n", 0},
        }) {
     StraightToLevel g(7);
     EXPECT_EQ(g.runScript(c.script), 1) << c.script;

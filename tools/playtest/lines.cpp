@@ -3,69 +3,86 @@
 #include <charconv>
 #include <sstream>
 
+#include "words.hpp"
+
 namespace playtest {
 namespace {
 
-ParsedLine fault(std::string found) { return {{}, std::move(found)}; }
+ParsedLine fault(Command command, std::string found) {
+  return {std::move(command), std::move(found)};
+}
 
-/// The rest of the line as JSON; a bare word is taken as a text.
-Report restAsJson(std::istream& args) {
+/// The rest of the line, without the blanks around it.
+std::string restOf(std::istream& args) {
   std::string rest;
   std::getline(args >> std::ws, rest);
   while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) {
     rest.pop_back();
   }
-  const Report parsed = Report::parse(rest, nullptr, false);
-  return parsed.is_discarded() ? Report(rest) : parsed;
+  return rest;
 }
 
 ParsedLine fingerArguments(Command command, std::istream& args) {
-  if (command.name == "tap") {
-    if (!(args >> command.x >> command.y)) {
-      return fault("no position X Y");
+  auto problem =
+      command.name == "tap" ? std::nullopt : readNumber(args, command.finger, "finger number");
+  if (!problem && command.name != "up") {
+    problem = readNumber(args, command.x, "position X Y");
+    if (!problem) {
+      problem = readNumber(args, command.y, "position X Y");
     }
-    return {command, {}};
   }
-  if (!(args >> command.finger)) {
-    return fault("no finger number");
+  if (problem) {
+    return fault(std::move(command), *problem);
   }
-  if (command.name != "up" && !(args >> command.x >> command.y)) {
-    return fault("no position X Y");
+  return {std::move(command), {}};
+}
+
+ParsedLine checkArguments(Command command, std::istream& args) {
+  if (!(args >> command.text)) {
+    return fault(std::move(command), "no state path");
   }
-  return {command, {}};
+  const std::string rest = restOf(args);
+  auto value = valueOf(rest);
+  if (!value) {
+    return fault(std::move(command), "JSON that does not parse: " + rest);
+  }
+  command.value = std::move(*value);
+  return {std::move(command), {}};
 }
 
 ParsedLine arguments(Command command, std::istream& args) {
   const std::string& name = command.name;
+  if (name == "down" || name == "move" || name == "up" || name == "tap") {
+    return fingerArguments(std::move(command), args);
+  }
+  if (name == "until" || name == "expect") {
+    return checkArguments(std::move(command), args);
+  }
+  std::optional<std::string> problem;
   if (name == "tick") {
-    if (!(args >> command.count) || command.count < 0) {
-      return fault("no number of ticks");
+    problem = readNumber(args, command.count, "number of ticks");
+    if (!problem && command.count < 0) {
+      problem = "a negative number of ticks";
     }
-  } else if (name == "down" || name == "move" || name == "up" || name == "tap") {
-    return fingerArguments(command, args);
-  } else if (name == "until" || name == "expect") {
-    if (!(args >> command.text)) {
-      return fault("no state path");
-    }
-    command.value = restAsJson(args);
+  } else if (name == "alert") {
+    problem = readNumber(args, command.count, "button number");
   } else if (name == "key") {
     args >> command.text;
     if (command.text != "back") {
-      return fault("no key \"" + command.text + "\" (only back)");
-    }
-  } else if (name == "alert") {
-    if (!(args >> command.count)) {
-      return fault("no button number");
+      problem = "no key \"" + command.text + "\" (only back)";
     }
   } else if (name == "shot") {
     std::getline(args >> std::ws, command.text);
     if (command.text.empty()) {
-      return fault("no file name");
+      problem = "no file name";
     }
   } else if (name != "suspend" && name != "resume" && name != "state" && name != "objects") {
-    return fault("an unknown command \"" + name + "\"");
+    problem = "an unknown command \"" + name + "\"";
   }
-  return {command, {}};
+  if (problem) {
+    return fault(std::move(command), *problem);
+  }
+  return {std::move(command), {}};
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ struct Command {
   Report value;          ///< until, expect: the value; a bare word is taken as a text
 };
 
-/// The command of a line, or what is wrong with it.
+/// The command of a line, or what is wrong with it. A number must be wholly one and a value
+/// JSON or a bare text (see words.hpp); a line that does not read still names its command.
 struct ParsedLine {
   Command command;
   std::string fault;  ///< empty when the line reads

@@ -22,7 +22,10 @@ int main(int argc, char** argv) {
       "  until PATH JSON             tick until the state holds the value (6000 at most)\n"
       "  expect PATH JSON            fail unless the state holds the value\n"
       "  state, objects              print the state or the level's objects as JSON\n"
-      "  shot FILE                   write the screen as a PNG"};
+      "  shot FILE                   write the screen as a PNG\n"
+      "A value is JSON or a bare text (until scene sceneGame). A failing check, a malformed\n"
+      "number or value, a button the alert lacks and any command after the game has exited\n"
+      "print the line and end the script with 1."};
   screens::CommandLine options;
   screens::addHostOptions(cli, options);
   std::uint64_t seed = 1;

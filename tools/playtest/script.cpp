@@ -16,7 +16,7 @@ Outcome failed(std::string found) { return {false, std::move(found)}; }
 int runScript(Script& script, std::istream& in, std::ostream& err) {
   std::string line;
   int number = 0;
-  while (!script.exited() && std::getline(in, line)) {
+  while (std::getline(in, line)) {
     ++number;
     const Outcome outcome = script.run(line);
     script.flush();
@@ -38,10 +38,16 @@ void Script::ticks(int count) {
 
 Outcome Script::run(const std::string& line) {
   const ParsedLine parsed = parseLine(line);
+  if (parsed.command.name.empty()) {
+    return {};
+  }
+  if (exited()) {
+    return failed("the game has exited");
+  }
   if (!parsed.fault.empty()) {
     return failed(parsed.fault);
   }
-  return parsed.command.name.empty() ? Outcome{} : command(parsed.command);
+  return command(parsed.command);
 }
 
 Outcome Script::command(const Command& command) {
@@ -63,8 +69,14 @@ Outcome Script::command(const Command& command) {
     return {};
   }
   if (name == "alert") {
-    if (p.system.alert() == nullptr) {
+    const platform::OpenAlert* alert = p.system.alert();
+    if (alert == nullptr) {
       return failed("no alert open");
+    }
+    const auto buttons = static_cast<int>(alert->buttons.size());
+    if (command.count < 1 || command.count > buttons) {
+      return failed("no button " + std::to_string(command.count) + " (the alert has " +
+                    std::to_string(buttons) + ")");
     }
     p.system.pressAlertButton(command.count);
     return {};

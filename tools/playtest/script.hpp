@@ -24,7 +24,9 @@ struct Outcome {
 class Script {
  public:
   Script(screens::App& app, std::ostream& out) : app_(&app), out_(&out) {}
-  /// Runs one line of a script; blank lines and comments do nothing.
+  /// Runs one line of a script; blank lines and comments do nothing. A number must be wholly
+  /// one, an alert's button must exist, a value must be JSON or a bare text, and no command is
+  /// taken once the game has exited.
   Outcome run(const std::string& line);
   /// The game asked to exit (the exit alert's "Yes").
   [[nodiscard]] bool exited() const;
@@ -41,9 +43,9 @@ class Script {
   std::map<long long, platform::Vec2> fingers_;
 };
 
-/// Runs a script to its end or to the game's exit, flushing `out` after each line. At the first
-/// line that fails it writes that line, with its number, and what was found to `err`, and
-/// returns 1; otherwise 0.
+/// Runs a script to its end, flushing `out` after each line. At the first line that fails
+/// (also any command after the game has exited) it writes that line, with its number, and what
+/// was found to `err`, and returns 1; otherwise 0.
 int runScript(Script& script, std::istream& in, std::ostream& err);
 
 }  // namespace playtest

@@ -1,5 +1,6 @@
 #include "lib/reader/read_assets.hpp"
 
+#include <filesystem>
 #include <fstream>
 
 #include "lib/reader/read_description.hpp"
@@ -113,6 +114,11 @@ std::optional<NativeSize> nativeSize(const AssetTable& table, const std::string&
 }
 
 nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& shown) {
+  // A folder or a pipe opens like a file and fails only on reading, or never ends.
+  std::error_code error;
+  if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+    throw LevelError(shown + ": cannot be read (not a regular file)");
+  }
   std::ifstream in(file);
   if (!in) {
     throw LevelError(shown + ": cannot be read");
@@ -121,6 +127,8 @@ nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string
     return nlohmann::json::parse(in);
   } catch (const nlohmann::json::exception& e) {
     throw LevelError(shown + ": is not JSON (" + e.what() + ")");
+  } catch (const std::ios_base::failure& e) {
+    throw LevelError(shown + ": cannot be read (" + e.what() + ")");
   }
 }
 

@@ -1,18 +1,90 @@
+// Reading a box file. The file comes from outside: it may be damaged, nested without end, not a
+// file at all, or one that this process may not read. None of these may crash or block the
+// game, and none may lead to the file being lost.
+
 #include "platform/store/box_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace platform::boxfile {
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 namespace {
+
+constexpr const char* kNotRegular = "not a regular file";
+constexpr std::size_t kChunk = 64 * 1024;
+
+/// Closes a file descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  [[nodiscard]] int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+/// The whole text of a file, or why it could not be had. An absent file is no fault.
+struct Raw {
+  bool present = false;
+  std::string text;
+  std::string fault;
+};
+
+Raw faultOf(const std::string& why) { return {true, {}, why}; }
+
+Raw readRaw(const fs::path& file) {
+  struct stat info {};
+  // Looked at before opening, so that a device or a pipe is never opened.
+  if (::stat(file.c_str(), &info) != 0) {
+    return errno == ENOENT ? Raw{} : faultOf(std::strerror(errno));
+  }
+  if (!S_ISREG(info.st_mode)) return faultOf(kNotRegular);
+  // Not blocking, and looked at again, in case something else has taken the file's place.
+  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) return faultOf(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return faultOf(kNotRegular);
+  Raw raw{true, {}, {}};
+  raw.text.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[kChunk];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return faultOf(std::strerror(errno));
+    if (n == 0) return raw;
+    raw.text.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+/// Parses the text into value; the fault that makes it a damaged box, or empty.
+std::string parse(const std::string& text, json& value) {
+  using Event = json::parse_event_t;
+  bool tooDeep = false;
+  // A container that starts beyond the limit is dropped at once, so it is never built.
+  const auto limit = [&tooDeep](int depth, Event event, json& /*parsed*/) {
+    const bool beyond =
+        (event == Event::object_start || event == Event::array_start) && depth >= kMaxNesting;
+    tooDeep = tooDeep || beyond;
+    return !beyond;
+  };
+  value = json::parse(text, limit, false);
+  if (value.is_discarded()) return "not JSON";
+  if (!value.is_object()) return "not an object";
+  if (tooDeep) return "nested too deeply";
+  return {};
+}
 
 fs::path damagedName(const fs::path& file) {
   for (int n = 1;; ++n) {
@@ -36,71 +108,20 @@ void moveAside(const fs::path& file, const std::string& fault) {
   }
 }
 
-std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-/// Writes all of text to fd, going on after short writes.
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-std::string writeSynced(const fs::path& tmp, const std::string& text) {
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errnoText("cannot create the temporary file");
-  std::string fault;
-  if (!writeAll(fd, text)) fault = errnoText("cannot write");
-  if (fault.empty() && ::fsync(fd) != 0) fault = errnoText("cannot sync");
-  if (::close(fd) != 0 && fault.empty()) fault = errnoText("cannot close");
-  return fault;
-}
-
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
-nlohmann::json read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nlohmann::json::object();
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  nlohmann::json value = nlohmann::json::parse(text.str(), nullptr, false);
-  if (value.is_discarded()) {
-    moveAside(file, "not JSON");
-    return nlohmann::json::object();
+Contents read(const fs::path& file) {
+  const Raw raw = readRaw(file);
+  if (!raw.fault.empty()) {
+    std::fprintf(stderr, "store: %s cannot be read (%s); starting empty and leaving it as it is\n",
+                 file.c_str(), raw.fault.c_str());
+    return {json::object(), true};
   }
-  if (!value.is_object()) {
-    moveAside(file, "not an object");
-    return nlohmann::json::object();
-  }
-  return value;
-}
-
-std::string write(const fs::path& file, const std::string& text) {
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  fs::path tmp = file;
-  tmp += ".tmp";
-  std::string fault = writeSynced(tmp, text);
-  if (fault.empty() && ::rename(tmp.c_str(), file.c_str()) != 0) {
-    fault = errnoText("cannot rename");
-  }
-  if (!fault.empty()) {
-    ::unlink(tmp.c_str());
-    return fault;
-  }
-  syncFolder(file.parent_path());
+  if (!raw.present) return {};
+  Contents contents;
+  const std::string fault = parse(raw.text, contents.object);
+  if (fault.empty()) return contents;
+  moveAside(file, fault);
   return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The file side of a box: reading one that may be damaged, and writing one so that a kill at
-// any moment leaves either the old file or the new one whole.
+// The file side of a box: reading one that may be damaged or hostile, and writing one so that a
+// kill at any moment leaves either the old file or the new one whole.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -8,13 +8,29 @@
 
 namespace platform::boxfile {
 
-/// The object stored in the file; an empty object when the file is absent. A file that is not
-/// a JSON object is moved aside as <file>.damaged-N (never overwriting an earlier one) and
-/// reported in one console line.
-nlohmann::json read(const std::filesystem::path& file);
+/// The most containers, one inside another, that a box may hold, the box itself counted. What
+/// the game writes nests two deep. A deeper file is damaged and never built in memory, since
+/// copying or writing such a value recurses once per level.
+constexpr int kMaxNesting = 16;
 
-/// Writes <file>.tmp, syncs it, renames it over the file and syncs the folder. On failure the
-/// old file is untouched and the returned text says what went wrong; empty on success.
+/// What a box file holds.
+struct Contents {
+  nlohmann::json object = nlohmann::json::object();
+  /// The file is there but could not be read, or is not a regular file: it may hold the player's
+  /// progress, so it must not be written over.
+  bool unreadable = false;
+};
+
+/// The object stored in the file; an empty object when the file is absent. A file that is not
+/// a JSON object, or nests deeper than kMaxNesting, is moved aside as <file>.damaged-N (never
+/// overwriting an earlier one) and reported in one console line. A file that is there but
+/// cannot be read, or is not a regular file (a folder, a pipe, a device), is reported in one
+/// console line, left as it is, and counts as empty; it is never opened in a way that blocks.
+Contents read(const std::filesystem::path& file);
+
+/// Writes a fresh temporary file of a unique name beside the box (made anew, never through a
+/// link), syncs it, renames it over the file and syncs the folder. On failure the old file is
+/// untouched and the returned text says what went wrong; empty on success.
 std::string write(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace platform::boxfile

@@ -48,14 +48,23 @@ void Box::setEntry(const std::string& key, std::size_t index, nlohmann::json val
 
 bool Box::save() {
   if (!persistent_) return false;
-  const std::string fault = boxfile::write(file_, data_.dump(2) + "\n");
+  const std::string fault = keepOff_ ? "its file could not be read, so it is left as it is"
+                                     : boxfile::write(file_, data_.dump(2) + "\n");
   if (fault.empty()) return true;
   std::fprintf(stderr, "store: box '%s' was not saved to %s (%s); keeping it in memory\n",
                name_.c_str(), file_.c_str(), fault.c_str());
   return false;
 }
 
-void Box::reload() { data_ = persistent_ ? boxfile::read(file_) : nlohmann::json::object(); }
+void Box::reload() {
+  if (!persistent_) {
+    data_ = nlohmann::json::object();
+    return;
+  }
+  boxfile::Contents contents = boxfile::read(file_);
+  data_ = std::move(contents.object);
+  keepOff_ = contents.unreadable;
+}
 
 Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
 

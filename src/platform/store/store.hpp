@@ -1,11 +1,13 @@
 #pragma once
 // The persistent key-value store: named boxes, each one JSON object in the file
-// DIR/<box name>.json. A save writes a temporary file, syncs it and renames it over the old one,
-// so a kill at any moment leaves the old box or the new one. A box that cannot be parsed is moved
-// aside (DIR/<name>.json.damaged-N), reported in one console line, and counts as empty. A failed
-// save is reported and keeps the value in memory; the old file stays whole. Keys the game does
-// not know survive a save. A box name is a plain name: one that could lead out of the folder is
-// refused (the box stays in memory only, with a console line).
+// DIR/<box name>.json. A save writes a fresh temporary file, syncs it and renames it over the old
+// one, so a kill at any moment leaves the old box or the new one. A box that cannot be parsed, or
+// nests deeper than a small limit, is moved aside (DIR/<name>.json.damaged-N), reported in one
+// console line, and counts as empty. A failed save is reported and keeps the value in memory; the
+// old file stays whole. A box whose file is there but cannot be read (or is no regular file) is
+// reported in one console line and counts as empty; its file is never written over in that run.
+// Keys the game does not know survive a save. A box name is a plain name: one that could lead out
+// of the folder is refused (the box stays in memory only, with a console line).
 
 #include <filesystem>
 #include <map>
@@ -29,7 +31,8 @@ class Box {
   /// Sets one entry, making the list (filled with null) when it is absent or not a list.
   void setEntry(const std::string& key, std::size_t index, nlohmann::json value);
   [[nodiscard]] const nlohmann::json& data() const { return data_; }
-  /// Writes the box; false (with a console line) when it could not be written.
+  /// Writes the box; false (with a console line) when it could not be written, or when its file
+  /// could not be read and so is left as it is.
   bool save();
   /// Reads the file again, dropping what was not saved.
   void reload();
@@ -38,6 +41,8 @@ class Box {
   std::filesystem::path file_;
   std::string name_;
   bool persistent_;
+  /// The file was there but could not be read when last read, so it is never written over.
+  bool keepOff_ = false;
   nlohmann::json data_ = nlohmann::json::object();
 };
 

@@ -3,6 +3,7 @@
 // the game dispatches itself. Adding or removing a listener during a dispatch is safe: a listener
 // added during a dispatch is first called on the next one, a removed one is not called again.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +44,8 @@ class FrameEvents {
 struct AppEvent {
   std::string name{};
   nlohmann::json data{};
+  /// The objects the event is about, as the dispatcher's own type (for std::any_cast).
+  std::any subject{};
 };
 
 class AppEvents {

@@ -22,7 +22,7 @@ void PlayScene::buildLevel(platform::Group& view) {
   game_.vexmapSettings.viewGroup = view.ref<platform::Group>();
   const std::string name = "level" + std::to_string(levelNumber_);
   try {
-    level_ = lib::VX_Loader::loadLevel(runtime_, name);
+    level_ = lib::VX_Loader::loadLevel(game_.runtime, name);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return;
@@ -81,11 +81,16 @@ void PlayScene::startRules() {
   rules_->attach();
 }
 
+/// The head-up display and its pause button, also over a level that did not load.
 void PlayScene::buildHud(platform::Group& view) {
   hud_ = std::make_unique<Hud>(game_, view, levelNumber_);
   if (auto* pause = hud_->pauseButton().get()) {
     pause->addTapListener([this](const platform::TapEvent&) { return onPauseTap(); });
   }
+}
+
+/// The touch zones, and the bullets they fire, act on the hero and the level.
+void PlayScene::attachControls(platform::Group& view) {
   if (auto* zone = hud_->shootZone().get()) {
     zone->addTouchListener([this](const platform::TouchEvent& e) { return onShootTouch(e); });
   }

@@ -17,10 +17,7 @@ constexpr double kHeliVolume = 0.1;
 }  // namespace
 
 PlayScene::PlayScene(Game& game)
-    : game_(game),
-      platform_(game.platform),
-      scope_(game.platform.scope()),
-      runtime_(lib::Services::of(game.platform), game.vexmapSettings) {
+    : game_(game), platform_(game.platform), scope_(game.platform.scope()) {
   platform_.physics.start();
 }
 
@@ -33,14 +30,17 @@ void PlayScene::create(const platform::SceneEvent&) {
   platform::Group& scene = view();
   backdrop_ = std::make_unique<Backdrop>(platform_.display, scene, levelNumber_);
   buildLevel(scene);
-  if (!level_) {
-    return;
+  if (level_) {
+    buildHero(scene);
+    takeMoveObjects();
+    buildCeiling(scene);
+    startRules();
   }
-  buildHero(scene);
-  takeMoveObjects();
-  buildCeiling(scene);
-  startRules();
   buildHud(scene);
+  if (!level_) {
+    return;  // no run starts, but the pause button and its overlay's menu lead out
+  }
+  attachControls(scene);
   bindKeys();
   built_ = true;
 }
@@ -101,11 +101,7 @@ void PlayScene::teardown() {
   }
 }
 
-void PlayScene::pauseGame() {
-  if (rules_) {
-    rules_->pauseGame();
-  }
-}
+void PlayScene::pauseGame() { play::pauseGame(game_, run_); }
 
 nlohmann::json PlayScene::runState() const {
   return {{"level", levelNumber_},          {"started", run_.runStarted},

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "lib/level.hpp"
-#include "lib/runtime.hpp"
 #include "platform/scenes/composer.hpp"
 #include "screens/game.hpp"
 #include "screens/play/backdrop.hpp"
@@ -54,6 +53,7 @@ class PlayScene : public platform::Scene, public PlayApi {
   void buildCeiling(platform::Group& view);
   void startRules();
   void buildHud(platform::Group& view);
+  void attachControls(platform::Group& view);
   void makeBullets(platform::Group& view);
   void bindKeys();
   void unbindKeys();
@@ -71,7 +71,6 @@ class PlayScene : public platform::Scene, public PlayApi {
   Game& game_;
   platform::Context& platform_;
   platform::Scope scope_;
-  lib::Runtime runtime_;
   RunState run_;
   int levelNumber_ = 1;
   std::unique_ptr<lib::Level> level_;

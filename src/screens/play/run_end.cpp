@@ -118,22 +118,23 @@ void RunRules::endRun(const std::string& reason, int stars) {
                       .params = FinishOverlayParams{reason, run_.pillsCollected, stars}});
 }
 
-void RunRules::pauseGame() {
-  auto& audio = platform_.audio;
-  if (run_.gamePaused) {
+void pauseGame(Game& game, RunState& run) {
+  auto& platform = game.platform;
+  auto& audio = platform.audio;
+  if (run.gamePaused) {
     audio.resume(2);
     audio.resume(3);
-    run_.lastFrameTime = platform_.clock.ms() / 1000;
-    platform_.physics.start();
-    run_.gamePaused = false;
+    run.lastFrameTime = platform.clock.ms() / 1000;
+    platform.physics.start();
+    run.gamePaused = false;
     return;
   }
   audio.pause(2);
   audio.pause(3);
-  platform_.physics.pause();
-  run_.gamePaused = true;
-  platform_.composer.showOverlay("scenePause",
-                                 {.effect = platform::Effect::SlideDown, .timeMs = 400});
+  platform.physics.pause();
+  run.gamePaused = true;
+  platform.composer.showOverlay("scenePause",
+                                {.effect = platform::Effect::SlideDown, .timeMs = 400});
 }
 
 }  // namespace screens::play

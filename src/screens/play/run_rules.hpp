@@ -18,6 +18,10 @@ namespace screens::play {
 /// 3 stars from 0.8 of the level's pills up, 2 above 0.4, 1 otherwise (also with no pills).
 int starsFor(int pillsCollected, int pillsTotal);
 
+/// Pauses the run and opens the pause overlay, or resumes a paused run. It needs no level, so
+/// a scene whose level did not load still pauses and leads out through the overlay.
+void pauseGame(Game& game, RunState& run);
+
 class RunRules {
  public:
   RunRules(Game& game, platform::Scope& scope, RunState& run, Hero& hero, lib::Level& level,
@@ -29,8 +33,6 @@ class RunRules {
   void onHeroCollision(const platform::CollisionEvent& event);
   /// A fall more than 100 units below the screen ends the run at once.
   void checkFall();
-  /// Pauses a run and opens the pause overlay, or resumes a paused one.
-  void pauseGame();
   [[nodiscard]] bool ended() const { return ended_; }
 
  private:

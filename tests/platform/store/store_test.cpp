@@ -2,17 +2,33 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include "platform/store/box_file.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using platform::Store;
 
 namespace {
+
+constexpr rlim_t kSmallFileLimit = 4096;
+constexpr unsigned kSecondsToHang = 20;
+/// The longest name a file may have on the usual file systems.
+constexpr std::size_t kLongestName = 255;
+
+/// A box holding, under "k", arrays nested so that the box counts `containers` in all.
+std::string nestedBox(int containers) {
+  return "{\"k\": " + std::string(containers - 1, '[') + std::string(containers - 1, ']') + "}";
+}
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -61,7 +77,9 @@ TEST_F(StoreTest, SavedFieldsComeBackInANewStore) {
   EXPECT_TRUE(box.entry("starsOnLevel", 7).is_null());
   EXPECT_TRUE(box.entry("userName", 0).is_null());
   EXPECT_TRUE(box.get("missing").is_null());
-  EXPECT_FALSE(fs::exists(dir / "qellm_levels.json.tmp"));
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<fs::path>{"qellm_levels.json"}) << "no temporary file is left";
 }
 
 TEST_F(StoreTest, SetEntryReplacesAValueThatIsNotAList) {
@@ -95,48 +113,159 @@ TEST_F(StoreTest, OpeningTwiceGivesTheSameBoxAndReloadDropsUnsavedChanges) {
 }
 
 TEST_F(StoreTest, DamagedBoxesAreMovedAsideNeverOverwrittenAndCountAsEmpty) {
-  for (const char* damaged : {"{\"audio\": ", "[1, 2, 3]"}) {
+  const std::string deep = nestedBox(200000);
+  for (const std::string& damaged : {std::string("{\"audio\": "), std::string("[1, 2, 3]"), deep}) {
     writeFile("gameOptions.json", damaged);
     testing::internal::CaptureStderr();
     Store store(dir);
     auto& box = store.open("gameOptions");
     const std::string console = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(box.data().empty()) << damaged;
+    EXPECT_TRUE(box.data().empty()) << damaged.substr(0, 40);
     EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;
     EXPECT_THAT(console, testing::HasSubstr("gameOptions.json"));
     box.set("audio", "on");
     ASSERT_TRUE(box.save());
   }
-  // Two damaged files, each kept under its own name.
+  // The damaged files, each kept whole under its own name.
   EXPECT_EQ(readFile("gameOptions.json.damaged-1"), "{\"audio\": ");
   EXPECT_EQ(readFile("gameOptions.json.damaged-2"), "[1, 2, 3]");
+  EXPECT_EQ(readFile("gameOptions.json.damaged-3"), deep);
   EXPECT_EQ(json::parse(readFile("gameOptions.json")), json::parse(R"({"audio": "on"})"));
 }
 
+TEST_F(StoreTest, ABoxNestedToTheLimitIsKeptAndOneLevelMoreIsDamaged) {
+  writeFile("b.json", nestedBox(platform::boxfile::kMaxNesting));
+  EXPECT_EQ(Store(dir).open("b").data(), json::parse(nestedBox(platform::boxfile::kMaxNesting)));
+  writeFile("b.json", nestedBox(platform::boxfile::kMaxNesting + 1));
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(Store(dir).open("b").data().empty());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("nested too deeply"));
+  EXPECT_TRUE(fs::exists(dir / "b.json.damaged-1"));
+}
+
 TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
-  writeFile("b.json", R"({"k": "old"})");
   struct Case {
     const char* what;
-    std::function<void()> breakIt;
+    std::string name;
+    std::function<void()> breakIt, mendIt;
   };
+  rlimit unlimited{};
+  ::getrlimit(RLIMIT_FSIZE, &unlimited);
+  const auto nothing = [] {};
   const Case cases[] = {
-      // Writes to a full device fail with "no space".
-      {"full disk", [&] { fs::create_symlink("/dev/full", dir / "b.json.tmp"); }},
-      // The temporary file cannot be created (works even for root, unlike a read-only folder).
-      {"cannot create", [&] { fs::create_directory(dir / "b.json.tmp"); }},
+      // Writes stop short, as on a full disk; the limit holds even for root.
+      {"file size limit", "b",
+       [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit small{kSmallFileLimit, RLIM_INFINITY};
+         ::setrlimit(RLIMIT_FSIZE, &small);
+       },
+       [&] {
+         ::setrlimit(RLIMIT_FSIZE, &unlimited);
+         std::signal(SIGXFSZ, SIG_DFL);
+       }},
+      // The box's own name fits, the temporary file's does not.
+      {"cannot create", std::string(kLongestName - 5, 'b'), nothing, nothing},
   };
+  const std::string pad(kSmallFileLimit * 4, 'x');
   for (const Case& c : cases) {
-    fs::remove_all(dir / "b.json.tmp");
+    const std::string file = c.name + ".json";
+    writeFile(file, R"({"k": "old"})");
+    Store store(dir);
+    auto& box = store.open(c.name);
+    box.set("k", "new");
+    box.set("pad", pad);
     c.breakIt();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(box.save()) << c.what;
+    const std::string console = testing::internal::GetCapturedStderr();
+    c.mendIt();
+    EXPECT_THAT(console, testing::HasSubstr("not saved")) << c.what;
+    EXPECT_EQ(box.get("k"), "new") << c.what;
+    EXPECT_EQ(json::parse(readFile(file)), json::parse(R"({"k": "old"})")) << c.what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << c.what;
+    fs::remove(dir / file);
+  }
+}
+
+TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWas) {
+  const fs::path elsewhere = dir / "elsewhere.txt";
+  const fs::path tmp = dir / "data" / "b.json.tmp";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a symbolic link", [&] { fs::create_symlink(elsewhere, tmp); }},
+      {"a hard link", [&] { fs::create_hard_link(elsewhere, tmp); }},
+      {"a file left by a kill", [&] { std::ofstream(tmp) << R"({"k": "half)"; }},
+  };
+  for (const auto& [what, plant] : cases) {
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    writeFile("elsewhere.txt", "not the game's");
+    plant();
+    Store store(dir / "data");
+    auto& box = store.open("b");
+    box.set("k", "new");
+    ASSERT_TRUE(box.save()) << what;
+    EXPECT_EQ(readFile("elsewhere.txt"), "not the game's") << what;
+    EXPECT_EQ(fs::symlink_status(dir / "data" / "b.json").type(), fs::file_type::regular) << what;
+    EXPECT_EQ(json::parse(readFile("data/b.json")), json::parse(R"({"k": "new"})")) << what;
+    EXPECT_EQ(fs::hard_link_count(dir / "data" / "b.json"), 1u) << what;
+  }
+}
+
+TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {"a link round in a circle", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+       "Too many levels of symbolic links"},
+      {"a folder",
+       [](const fs::path& f) {
+         fs::create_directory(f);
+         std::ofstream(f / "kept") << "progress";
+       },
+       "not a regular file"},
+      {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0644); }, "not a regular file"},
+      {"a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); },
+       "not a regular file"},
+  };
+  // The box of a game once run by another user; its owner can read it, so only others see this.
+  if (::geteuid() != 0) {
+    cases.push_back({"a file this user may not read",
+                     [](const fs::path& f) {
+                       std::ofstream(f) << R"({"k": "old"})";
+                       fs::permissions(f, fs::perms::none);
+                     },
+                     "Permission denied"});
+  }
+  const fs::path file = dir / "b.json";
+  // Opening a pipe that nobody writes to waits for ever: the alarm ends such a run as failed.
+  ::alarm(kSecondsToHang);
+  for (const Case& c : cases) {
+    fs::remove_all(file);
+    c.make(file);
+    const fs::file_type type = fs::symlink_status(file).type();
+    testing::internal::CaptureStderr();
     Store store(dir);
     auto& box = store.open("b");
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << c.what << console;
+    EXPECT_THAT(console, testing::HasSubstr(file.string())) << c.what;
+    EXPECT_THAT(console, testing::HasSubstr(c.reason)) << c.what;
+    EXPECT_TRUE(box.data().empty()) << c.what;
     box.set("k", "new");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(box.save()) << c.what;
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved")) << c.what;
     EXPECT_EQ(box.get("k"), "new") << c.what;
-    EXPECT_EQ(json::parse(readFile("b.json")), json::parse(R"({"k": "old"})")) << c.what;
+    EXPECT_EQ(fs::symlink_status(file).type(), type) << c.what;
+    EXPECT_FALSE(fs::exists(dir / "b.json.damaged-1")) << c.what;
+    std::error_code ec;  // a link loop cannot be looked into
+    EXPECT_EQ(fs::exists(file / "kept", ec), type == fs::file_type::directory) << c.what;
   }
+  ::alarm(0);
 }
 
 TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefusedAndKeptInMemory) {

@@ -85,7 +85,11 @@ class PlayGame {
     context.composer.gotoScene("sceneGame");
     tick();
   }
-  ~PlayGame() { std::filesystem::remove_all(data_); }
+  /// The play scene goes while the game it plays is whole, as the application's order has it.
+  ~PlayGame() {
+    context().composer.removeScene("sceneGame");
+    std::filesystem::remove_all(data_);
+  }
 
   platform::Context& context() { return host_.context(); }
   Game& game() { return game_; }
