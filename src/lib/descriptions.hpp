@@ -72,7 +72,8 @@ struct ObjectDescription {
   std::optional<PhysicsDescription> physics;
   std::optional<std::string> file;
   // Records of the kinds beyond images and rectangles.
-  std::optional<PointDescription> pointProps;
+  /// Shared with the built curve, path or polygon, which holds these very lists.
+  std::shared_ptr<PointDescription> pointProps;
   std::optional<TextDescription> textProps;
   std::optional<ButtonDescription> btnProps;
   std::optional<JointDescription> jointProps;

@@ -13,7 +13,9 @@ namespace {
 constexpr double kCurveStep = 0.01;
 constexpr double kCurveEnd = 1.001;
 
-std::size_t pointCount(const PathPoints& p) { return std::min(p.xPoints.size(), p.yPoints.size()); }
+std::size_t pointCount(const PathPoints& p) {
+  return std::min(p.xPoints().size(), p.yPoints().size());
+}
 
 /// The point of a position, in the follower's layer: the followed object's view position plus
 /// the curve at t, or plus point p (1-based, kept within the list).
@@ -31,7 +33,7 @@ std::optional<platform::Vec2> pointAt(const LevelObject& path, double position) 
     return std::nullopt;
   }
   const auto index = static_cast<std::size_t>(std::clamp(std::lround(position), 1L, long(n))) - 1;
-  return platform::Vec2{view->x() + p.xPoints[index], view->y() + p.yPoints[index]};
+  return platform::Vec2{view->x() + p.xPoints()[index], view->y() + p.yPoints()[index]};
 }
 
 void flip(LevelObject& follower, const PathParams& params) {

@@ -76,8 +76,9 @@ void limitsHelper(VX_Helper& helper, Level& level, Layer& layer, const LevelObje
   if (!v || !object->hasPlace() || !layer.pages) {
     return;  // nothing placed, nothing to wrap
   }
-  const auto size = v->contentBounds();
-  const double w = v->anchorX() * size.width(), h = v->anchorY() * size.height();
+  // The content size, as a curve, path or polygon sets it, not the box of what it draws.
+  const auto size = object->contentSize.value_or(platform::Vec2{v->width(), v->height()});
+  const double w = v->anchorX() * size.x, h = v->anchorY() * size.y;
   const double W = helper.contentWidth, H = helper.contentHeight;
   const double R = layer.pages->right, P = layer.pages->top;
   const Wrap t = tests(*v, w, h, layer, W, H, mx, my);

@@ -25,7 +25,10 @@ struct KindState {
 /// The points of a curve, path or polygon, relative to its view, which a follower walks; and
 /// what the followers of this object write on it.
 struct PathPoints {
-  std::vector<double> xPoints, yPoints;
+  /// The description's own point record, made relative to the view: the same lists, not copies.
+  std::shared_ptr<PointDescription> pointProps;
+  [[nodiscard]] std::vector<double>& xPoints() const { return pointProps->xPoints; }
+  [[nodiscard]] std::vector<double>& yPoints() const { return pointProps->yPoints; }
   bool isBezier = false;
   std::function<platform::Vec2(double)> curve;
   double x = 0, y = 0, width = 0, height = 0;
@@ -51,7 +54,10 @@ class LevelObject : public std::enable_shared_from_this<LevelObject> {
   std::optional<double> originalRotation;
   std::shared_ptr<PathFollowDescription> followPathProps;
   std::shared_ptr<KindState> kindState;
-  std::shared_ptr<PathPoints> points;            ///< curves, paths and polygons
+  std::shared_ptr<PathPoints> points;  ///< curves, paths and polygons
+  /// The content size a polygon sets, which its shape cannot hold without being redrawn; the
+  /// parallax wrap reads it in place of the view's own.
+  std::optional<platform::Vec2> contentSize;
   std::optional<platform::Vec2> cameraPosition;  ///< a camera's `x`, `y`
   platform::Joint* joint = nullptr;              ///< a joint's, kept by the physics world
   /// Placed display objects (images, rectangles, texts...) can follow a path.

@@ -32,7 +32,8 @@ class FollowTest : public lib_test::RuntimeTest {
       "styleProps": {"strokeWidth": 1}})"),
                                          "test"));
     d.objType = curve ? "VXObjectBezier" : "VXObjectPath";
-    d.pointProps = lib::PointDescription{std::move(xs), std::move(ys), "Display"};
+    d.pointProps = std::make_shared<lib::PointDescription>(
+        lib::PointDescription{std::move(xs), std::move(ys), "Display"});
     descriptions.push_back(d);
     return level->createObject("move", descriptions.back());
   }

@@ -100,7 +100,7 @@ TEST_F(KindsTest, CurvesDrawNinetyNineSegmentsEachWithAnElement) {
   const auto start = curve->points->curve(0.01);
   EXPECT_NEAR(first->x(), start.x, 1e-9);
   EXPECT_NEAR(first->strokeColor().a, 1, 1e-9);  // drawn at full opacity whatever the style
-  EXPECT_EQ(curve->points->xPoints, (std::vector<double>{0, 150, 300}));
+  EXPECT_EQ(curve->points->xPoints(), (std::vector<double>{0, 150, 300}));
   const auto end = curve->points->curve(1.0000000000000007);
   const auto& last = dynamic_cast<platform::Line&>(*group->child(98).get());
   EXPECT_NEAR(last.x() + last.points().back().x, end.x, 1e-6);
@@ -129,12 +129,14 @@ TEST_F(KindsTest, PathsDrawASegmentBetweenEachPairOfPoints) {
     description = describe(
         (R"({"name": "q", "objType": "VXObjectPath", "x": 0, "y": 0, )" + std::string(kLine) + "}")
             .c_str());
-    description.pointProps = lib::PointDescription{c.xs, c.ys, "Hidden"};
+    description.pointProps =
+        std::make_shared<lib::PointDescription>(lib::PointDescription{c.xs, c.ys, "Hidden"});
     auto hidden = level->createObject("move", description);
     EXPECT_EQ((std::pair{hidden->view->width(), hidden->view->height()}), (std::pair{c.w, c.h}));
   }
   // Lists of unequal length are walked as far as both go.
-  description.pointProps = lib::PointDescription{{0, 10, 20}, {0, 5}, "Display"};
+  description.pointProps = std::make_shared<lib::PointDescription>(
+      lib::PointDescription{{0, 10, 20}, {0, 5}, "Display"});
   auto uneven = level->createObject("move", description);
   EXPECT_EQ(dynamic_cast<platform::Group*>(uneven->view.get())->numChildren(), 1u);
   auto bare = build(R"({"name": "b", "objType": "VXObjectBezier", "x": 0, "y": 0,
@@ -157,6 +159,33 @@ TEST_F(KindsTest, TextsTakeTheStrokeColourAndEllipsesTheirFirstRadius) {
   auto* poly = dynamic_cast<platform::Polygon*>(object("poly")->view.get());
   ASSERT_NE(poly, nullptr);
   EXPECT_FALSE(poly->triangles().empty());
+}
+
+TEST_F(KindsTest, ShapesHoldTheDescriptionsOwnPointLists) {
+  for (const char* kind : {"VXObjectBezier", "VXObjectPath", "VXObjectPolygon"}) {
+    SCOPED_TRACE(kind);
+    auto shape = build(std::string(R"({"name": "s", "objType": ")") + kind +
+                       R"(", "x": 10, "y": 20, "width": 40, "height": 20,
+      "pointProps": {"xPoints": [10, 50, 30], "yPoints": [40, 40, 20], "outputType": "Display"},)" +
+                       kLine + "}");
+    ASSERT_TRUE(shape->points);
+    EXPECT_EQ(&shape->points->xPoints(), &description.pointProps->xPoints);
+    EXPECT_EQ(&shape->points->yPoints(), &description.pointProps->yPoints);
+    EXPECT_EQ(description.pointProps->xPoints, (std::vector<double>{0, 40, 20}));
+  }
+}
+
+TEST_F(KindsTest, ATextsAbsentFontSizeAndColourComponentsAreThePlatforms) {
+  auto text = build(R"({"name": "t", "objType": "VXObjectText", "x": 0, "y": 0,
+    "textProps": {"text": "A", "embossed": true, "embossHighlightColorR": 0.2,
+                  "embossShadowColorA": 0.5},
+    "styleProps": {"strokeWidth": 0, "strokeColorR": 1, "strokeColorG": 1, "strokeColorB": 1, "strokeColorA": 1}})");
+  auto* view = dynamic_cast<platform::Text*>(text->view.get());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->font(), platform::Text::kDefaultFont);
+  EXPECT_EQ(view->fontSize(), platform::Text::kDefaultSize);
+  EXPECT_EQ(view->highlight(), (platform::Color{0.2, 1, 1, 1}));
+  EXPECT_EQ(view->shadow(), (platform::Color{0, 0, 0, 0.5}));  // not a white shadow
 }
 
 TEST_F(KindsTest, AButtonActsOnAReleaseInsideItsBounds) {
@@ -208,6 +237,17 @@ TEST_F(KindsTest, AButtonActsOnAReleaseInsideItsBounds) {
   calls.clear();
   EXPECT_TRUE(touch(TouchPhase::Ended, 0, 0));  // outside: nothing is called
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(KindsTest, AButtonsLabelTakesThePressedStylesStrokeWidth) {
+  // Without btnProps the pressed style is the button's own.
+  auto button = build(R"({"name": "b2", "objType": "VXObjectButton", "x": 0, "y": 0,
+    "width": 80, "height": 40, "textProps": {"text": "OK"},
+    "styleProps": {"strokeWidth": 3, "strokeColorR": 1, "strokeColorG": 1, "strokeColorB": 1,
+                   "strokeColorA": 1}})");
+  auto* state = lib::buttonOf(*button);
+  ASSERT_TRUE(state && state->text);
+  EXPECT_EQ(state->text->strokeWidth(), 3);
 }
 
 TEST_F(KindsTest, APivotWithMotorAndLimitsHoldsItsArmWithinThem) {

@@ -44,6 +44,22 @@ TEST_F(LoaderTest, BuildsBothLayersInOrderIntoTheViewGroup) {
   EXPECT_FALSE(level->getLayerObject("game", "img_2")->view->field("isCollected"));
 }
 
+TEST_F(LoaderTest, AnAssetTheLevelsTableLacksLeavesOnlyThatObjectUndrawn) {
+  // The table lists neither the top right tile piece nor the poster's picture.
+  auto level = load("unlisted");
+  EXPECT_EQ(names(level->layerObjects("game")),
+            (std::vector<std::string>{"img_1", "img_2", "img_5", "heli"}));
+  for (const char* drawn : {"img_1", "heli"}) {
+    EXPECT_TRUE(level->getLayerObject("game", drawn)->view) << drawn;
+  }
+  for (const char* undrawn : {"img_2", "img_5"}) {
+    const auto object = level->getLayerObject("game", undrawn);
+    EXPECT_FALSE(object->view) << undrawn;
+    EXPECT_FALSE(object->assetName.empty()) << undrawn;
+  }
+  EXPECT_EQ(level->getLayer("game")->view->numChildren(), 2u);
+}
+
 TEST_F(LoaderTest, FindsObjectsByLayerNameAndClass) {
   auto level = load();
   EXPECT_EQ(level->getObject("img_2"), level->getLayerObject("move", "img_2"));
@@ -158,7 +174,7 @@ TEST_F(LoaderTest, AFaultyLevelFailsNamingFileAndEntryAndLeavesNothing) {
     const char* name;
     const char* message;
   } cases[] = {
-      {"missing", "levels/missing.json: cannot be read"},
+      {"missing", "levels/missing.json: cannot be read (no such file)"},
       {"broken", "levels/broken.json: is not JSON"},
       {"wrongtype", "levels/wrongtype.json: move entry 3 (floor): \"width\" must be a number"},
       {"../levels/tiny", "not a level name"},

@@ -1,6 +1,7 @@
 // The parallax camera: bounds, damping, tracking, slides, wrapping and culling.
 #include <gtest/gtest.h>
 
+#include "lib/reader/read_description.hpp"
 #include "runtime_fixture.hpp"
 
 namespace {
@@ -132,6 +133,28 @@ TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
   EXPECT_LT(level->getLayer("move")->objects.size(), moveCount);
   for (const auto& o : level->getLayer("move")->objects) EXPECT_TRUE(o->view || !o->canFollow);
   events.remove(id);
+}
+
+TEST_F(ParallaxTest, WrappingReadsTheContentSizeThatAShapeSets) {
+  // Described 400 wide, drawn 40 wide: the wrap waits for the described right edge.
+  for (const char* kind : {"VXObjectPolygon", "VXObjectPath", "VXObjectBezier"}) {
+    SCOPED_TRACE(kind);
+    auto description = lib::readDescription(lib::Fields(
+        nlohmann::json::parse(std::string(R"({"name": "wide", "objType": ")") + kind + R"(",
+      "x": 100, "y": 300, "width": 400, "height": 300, "anchorX": 0.5, "anchorY": 0.5,
+      "pointProps": {"xPoints": [80, 120, 100], "yPoints": [310, 310, 290], "outputType": "Display"},
+      "styleProps": {"strokeWidth": 1, "strokeColorR": 1, "strokeColorG": 1, "strokeColorB": 1,
+                     "strokeColorA": 1}})"),
+        "test"));
+    auto wide = level->createObject("game", description);
+    auto* view = wide->view.get();
+    ASSERT_NE(view, nullptr);
+    level->camera()->move(150, 0);
+    EXPECT_EQ(view->x(), -50);  // its right edge, 200 from its centre, is still on screen
+    level->camera()->move(200, 0);
+    EXPECT_EQ(view->x(), -250 + 960);
+    level->removeLayerObject("game", "wide");
+  }
 }
 
 TEST_F(ParallaxTest, AJointHasNoPlaceSoTheCameraNeitherMovesNorCullsIt) {

@@ -1,5 +1,11 @@
 // Entries expand into full descriptions; every fault names the file and the entry.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "lib/reader/level_file.hpp"
 #include "lib/reader/read_assets.hpp"
@@ -67,6 +73,9 @@ TEST(Reader, ExpandsEachKindIntoItsDescriptions) {
       {R"({"kind": "building", "name": "img_481", "asset": "bottom_building01_png", "right": 9600, "bottom": 640})",
        {{"img_481", "bottom_building01_png", 9283, 522.5, 634, 235}}},
       {R"({"kind": "heli"})", {{"heli", "helicopter0001.png", 9339, 330, 333, 200}}},
+      // An asset that the level's table lacks: the object is still described, at the size given.
+      {R"({"kind": "poster", "id": 3, "asset": "affiche09_png", "x": 10, "bottom": 60, "width": 30, "height": 40})",
+       {{"img_3", "affiche09_png", 10, 40, 30, 40}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -99,7 +108,11 @@ TEST(Reader, FloorsAndBoxesAreStaticBoxesOfTheUsualStyle) {
     {"kind": "floor", "id": 73, "left": 26.5, "top": 433, "width": 597, "height": 40,
      "xScale": 0.941176470588235, "yScale": 0.923076923076923},
     {"kind": "startBox"},
-    {"kind": "finishBox", "x": 9400, "y": 216, "width": 272, "height": 416}])"));
+    {"kind": "finishBox", "x": 9400, "y": 216, "width": 272, "height": 416},
+    {"kind": "floor", "id": 74, "x": 0, "y": 0, "width": 8, "height": 8, "rotation": 12,
+     "flags": {"slope": "1"}},
+    {"kind": "startBox", "rotation": 3, "flags": {"mark": "s"}},
+    {"kind": "finishBox", "rotation": 4, "flags": {"mark": "f"}}])"));
   const auto& floor = level.move[0].description;
   EXPECT_EQ(floor.name, "rect_73");
   EXPECT_EQ(floor.className, "floor");
@@ -128,6 +141,18 @@ TEST(Reader, FloorsAndBoxesAreStaticBoxesOfTheUsualStyle) {
             (std::vector<double>{9400, 216, 272, 416}));
   EXPECT_EQ(finish.isVisible, true);
   EXPECT_EQ(finish.styleProps->fillColorA, 0);
+  EXPECT_EQ(level.move[0].description.rotation, 0);
+
+  // Rotation and flags, as on every single-object kind.
+  struct Turned {
+    double rotation;
+    lib::Flags flags;
+  } turned[] = {{12, {{"slope", "1"}}}, {3, {{"mark", "s"}}}, {4, {{"mark", "f"}}}};
+  for (std::size_t i = 0; i < std::size(turned); ++i) {
+    SCOPED_TRACE(level.move[3 + i].kind);
+    EXPECT_EQ(level.move[3 + i].description.rotation, turned[i].rotation);
+    EXPECT_EQ(level.move[3 + i].flags, turned[i].flags);
+  }
 }
 
 TEST(Reader, TakesAFullDescriptionAsItStands) {
@@ -155,18 +180,77 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
        R"(levels/t.json: move entry 1 (floor): unknown key "widht")"},
       {R"([{"kind": "tiles", "id": 1, "left": 0, "top": 0, "rows": ["[x]"]}])",
        R"(levels/t.json: move entry 1 (tiles): rows[0]: no tile piece is written 'x')"},
-      {R"([{"kind": "poster", "id": 1, "asset": "affiche09_png", "x": 0, "y": 0}])",
-       R"(levels/t.json: move entry 1 (poster): asset "affiche09_png" is not in the level's assets)"},
       {R"([{"kind": "ramp"}])", R"(levels/t.json: move entry 1 (ramp): unknown kind "ramp")"},
       {R"([7])", R"(levels/t.json: move entry 1: must be an object)"},
       {R"([{"kind": "object", "description": {"physics": {"shapes": [{"radius": "big"}]}}}])",
        R"(levels/t.json: move entry 1 (object): description: physics: shapes[0]: "radius" must be a number)"},
       {R"({"kind": "floor"})", R"(levels/t.json: "move" must be a list of entries)"},
+      // Numbers that size or index something stay within their range.
+      {R"([{"kind": "floor", "id": 1, "x": 0, "y": 0, "width": -600, "height": 48}])",
+       R"(levels/t.json: move entry 1 (floor): "width" must not be negative)"},
+      {R"([{"kind": "pills", "id": 1, "x": 0, "y": 0, "height": -48, "rows": ["o"]}])",
+       R"(levels/t.json: move entry 1 (pills): "height" must not be negative)"},
+      {R"([{"kind": "object", "description": {"textProps": {"text": "A", "size": 1e6}}}])",
+       R"(levels/t.json: move entry 1 (object): description: textProps: "size" must be at most 1024)"},
+      {R"([{"kind": "object", "description": {"fillProps": {"fillType": 1, "fillAssetName": "nurseboy010001.png", "fillFrame": 21}}}])",
+       R"(levels/t.json: move entry 1 (object): description: fillProps: "fillFrame" 21 is not among the 20 frames of its sheet)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.move);
     try {
       readMove(json::parse(c.move));
+      ADD_FAILURE() << "read without fault";
+    } catch (const lib::LevelError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(Reader, AssetNumbersThatIndexOrSizeStayInRange) {
+  const auto sheet = [](const char* grid) {
+    return std::string(R"({"sheets": {"s": {"grid": )") + grid + "}}, \"assets\": {";
+  };
+  const std::string twoFrames = sheet(R"({"frameWidth": 10, "frameHeight": 10, "columns": 2})");
+  const std::string listed =
+      R"({"sheets": {"s": {"sheetContentWidth": 10, "sheetContentHeight": 10, "frames": [)";
+  struct Case {
+    std::string catalog;
+    const char* message;
+  } cases[] = {
+      {twoFrames + R"("a": {"frame": -2, "spriteSheetName": "s"}}})",
+       R"(assets.json: asset "a": "frame" must be from 0 to 4096)"},
+      {twoFrames + R"("a": {"frame": 3, "spriteSheetName": "s"}}})",
+       R"(assets.json: asset "a": "frame": frame 3 not among the 2 frames of sheet "s")"},
+      {twoFrames + R"("a": {"frame": 1, "spriteSheetName": "s",
+                            "sequenceData": [{"name": "w", "start": 2, "count": 2}]}}})",
+       R"(assets.json: asset "a": sequenceData[0]: frames 2 to 3 not among the 2 frames of sheet "s")"},
+      {twoFrames + R"("a": {"frame": 1, "spriteSheetName": "s",
+                            "sequenceData": [{"name": "w", "frames": [1, 0]}]}}})",
+       R"(assets.json: asset "a": sequenceData[0]: frame 0 not among the 2 frames of sheet "s")"},
+      {twoFrames + R"("a": {"frame": 1, "spriteSheetName": "s",
+                            "sequenceData": [{"name": "w", "frames": [1.5]}]}}})",
+       R"(assets.json: asset "a": sequenceData[0]: "frames" must be a list of whole numbers)"},
+      {twoFrames + R"("a": {"file": "a.png", "width": -68, "height": 52}}})",
+       R"(assets.json: asset "a": "width" must not be negative)"},
+      {twoFrames + R"("a": {"physics": {"shapes": [{"categoryBits": 65536}]}}}})",
+       R"(assets.json: asset "a": physics: shapes[0]: "categoryBits" must be from 0 to 65535)"},
+      {sheet(R"({"frameWidth": 10, "frameHeight": 10, "columns": 0})") + "}}",
+       R"(assets.json: sheet "s": grid: "columns" must be from 1 to 4096)"},
+      {sheet(R"({"frameWidth": 10, "frameHeight": 10, "columns": 2, "columnMajor": 3})") + "}}",
+       R"(assets.json: sheet "s": grid: "columnMajor" must be from 0 to 2)"},
+      {sheet(R"({"frameWidth": 1, "frameHeight": 1, "columns": 100, "rows": 100})") + "}}",
+       R"(assets.json: sheet "s": grid: holds more than 4096 frames)"},
+      {sheet(R"({"frameWidth": 9000, "frameHeight": 10, "columns": 2})") + "}}",
+       R"(assets.json: sheet "s": grid: makes a sheet of 18000 x 10, more than 16384 a side)"},
+      {listed + R"({"x": 5, "width": 6, "height": 10}]}}})",
+       R"(assets.json: sheet "s": frames[0]: "width" must be from 1 to 5)"},
+      {listed + R"({"x": -1, "width": 6, "height": 10}]}}})",
+       R"(assets.json: sheet "s": frames[0]: "x" must be from 0 to 9)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catalog);
+    try {
+      lib::readAssetCatalogJson(json::parse(c.catalog), "assets.json");
       ADD_FAILURE() << "read without fault";
     } catch (const lib::LevelError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
@@ -200,6 +284,43 @@ TEST(Reader, SheetGridsNumberTheirFrames) {
   const auto heli = lib::gridFrames({333, 200, 4, 2, 2, 2, 0});
   EXPECT_EQ((std::pair{heli.frames.frames[4].x, heli.frames.frames[4].y}), (std::pair{2, 204}));
   EXPECT_EQ(heli.frames.sheetContentWidth, 1342);
+}
+
+TEST(Reader, AFileThatCannotBeReadIsNamedWithTheReason) {
+  const auto dir = std::filesystem::temp_directory_path() / ("reader_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "folder.json");
+  ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+  struct Case {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"missing.json", "levels/t.json: cannot be read (no such file)"},
+      {"folder.json", "levels/t.json: cannot be read (a folder, not a file)"},
+      {"pipe.json", "levels/t.json: cannot be read (not a regular file)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    try {
+      lib::readLevelFile(dir / c.file, "levels/t.json", catalog());
+      ADD_FAILURE() << "read without fault";
+    } catch (const lib::LevelError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Reader, TheFormatDocumentsExamplesRead) {
+  std::ifstream in("docs/level-format.md");
+  ASSERT_TRUE(in);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const std::regex example(R"(```json\n(\{"kind"[^`]*)```)");
+  int read = 0;
+  for (std::sregex_iterator it(text.begin(), text.end(), example), end; it != end; ++it, ++read) {
+    SCOPED_TRACE((*it)[1].str());
+    EXPECT_NO_THROW(readMove(json::parse("[" + (*it)[1].str() + "]")));
+  }
+  EXPECT_GT(read, 0);
 }
 
 TEST(Reader, RefusesNamesThatLeaveTheLevelsFolder) {

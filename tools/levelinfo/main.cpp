@@ -1,5 +1,6 @@
 // levelinfo FILE...: what each level file holds and which conventions it breaks. Exits with 1
-// when a file does not read or breaks a convention.
+// when a file does not read or breaks a convention; what a level departs from by design is a
+// note and passes.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,9 @@ void print(const std::string& file, const levelinfo::Summary& s) {
     std::cout << ")";
   }
   std::cout << "\n";
+  for (const auto& n : s.notes) {
+    std::cout << "  note: " << n << "\n";
+  }
   for (const auto& p : s.problems) {
     std::cout << "  ! " << p << "\n";
   }

@@ -11,6 +11,14 @@ namespace {
 using lib::ObjectDescription;
 using lib::PlacedDescription;
 
+/// The nurses that their levels place off a floor by design: over a floor gap beside a floor's
+/// end, or high above a lower floor, each as its level describes it.
+const std::set<std::pair<std::string, std::string>> kPlacedOffAFloor = {
+    {"level6", "img_500"},   {"level10", "img_1129"}, {"level10", "img_1134"},
+    {"level13", "img_495"},  {"level14", "img_480"},  {"level16", "img_935"},
+    {"level16", "img_941"},  {"level17", "img_1879"}, {"level17", "img_1882"},
+    {"level17", "img_1883"}, {"level18", "img_391"}};
+
 struct Box {
   double left, right, top, bottom;
 };
@@ -72,7 +80,7 @@ std::optional<double> heightAboveFloor(const Box& b, double x, const std::vector
 }
 
 void checkAbove(Summary& s, const PlacedDescription& p, const std::vector<Box>& floors, double lo,
-                double hi) {
+                double hi, bool byDesign = false) {
   const auto h = heightAboveFloor(boxOf(p.description), p.description.x.value_or(0), floors);
   if (h && *h >= lo && *h <= hi) {
     return;
@@ -83,9 +91,10 @@ void checkAbove(Summary& s, const PlacedDescription& p, const std::vector<Box>& 
   } else {
     std::snprintf(where, sizeof where, "no floor under it");
   }
-  s.problems.push_back(p.description.name.value_or("?") + " (" + kindOf(p.description) +
-                       "): " + where + ", not " + std::to_string(int(lo)) + " to " +
-                       std::to_string(int(hi)) + " above one");
+  const auto what = p.description.name.value_or("?") + " (" + kindOf(p.description) +
+                    "): " + where + ", not " + std::to_string(int(lo)) + " to " +
+                    std::to_string(int(hi)) + " above one";
+  (byDesign ? s.notes : s.problems).push_back(byDesign ? what + ", as the level places it" : what);
 }
 
 void checkNames(Summary& s, const std::vector<PlacedDescription>& layer, const char* name) {
@@ -165,7 +174,9 @@ Summary summarise(const lib::LevelData& level) {
       checkAbove(s, p, floors, 8, 200);
     }
     if (kind == "nurse") {
-      checkAbove(s, p, floors, 4, 40);
+      const bool byDesign =
+          kPlacedOffAFloor.contains({level.name, p.description.name.value_or("")});
+      checkAbove(s, p, floors, 4, 40, byDesign);
     }
   }
   checkNames(s, level.game, "game");

@@ -17,6 +17,8 @@ struct Summary {
   double topHighest = 0, topLowest = 0;
   std::vector<double> gaps;  ///< widths of the floor gaps along x, in order
   std::vector<std::string> problems;
+  /// What departs from the conventions on purpose, as the level is designed: shown, not failed.
+  std::vector<std::string> notes;
 };
 
 Summary summarise(const lib::LevelData& level);

@@ -57,11 +57,10 @@ void makeLabel(const KindArgs& a, platform::Group& view, ButtonState& button,
                const StyleDescription& pressed) {
   const auto& d = a.description;
   const auto& t = *d.textProps;
-  auto text = a.helper.services().display.newText(view, t.text, 0, 0, t.font.value_or(""),
-                                                  t.size.value_or(24));
+  auto text = a.helper.services().display.newText(view, t.text, 0, 0, t.font, t.size);
   text->setAnchor(0.5, 0.5);
+  text->setStrokeWidth(pressed.strokeWidth);
   if (d.btnProps) {
-    text->setStrokeWidth(pressed.strokeWidth);
     text->setFill(d.btnProps->textColor);
   }
   button.text = text;

@@ -20,14 +20,23 @@ struct PointDescription {
   std::optional<std::string> outputType;
 };
 
+/// A colour as a file gives it, each component on its own: an absent one keeps the platform's.
+struct ColorComponents {
+  std::optional<double> r, g, b, a;
+  [[nodiscard]] platform::Color over(platform::Color platformDefault) const {
+    return {r.value_or(platformDefault.r), g.value_or(platformDefault.g),
+            b.value_or(platformDefault.b), a.value_or(platformDefault.a)};
+  }
+};
+
 /// A text, or a button's label. Absent values take the platform's defaults.
 struct TextDescription {
   std::string text;
   std::optional<std::string> font;
   std::optional<double> size;
   bool embossed = false;
-  std::optional<platform::Color> embossHighlightColor;
-  std::optional<platform::Color> embossShadowColor;
+  ColorComponents embossHighlightColor;
+  ColorComponents embossShadowColor;
 };
 
 /// A button's pressed state (its style and image) and its label's colour in both states.

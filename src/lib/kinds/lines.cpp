@@ -80,8 +80,7 @@ platform::Ref<platform::Group> startGroup(const KindArgs& a, bool bezier) {
       std::printf("%zu\t%g\t%g\n", i + 1, p.xPoints[i], p.yPoints[i]);
     }
   }
-  points->xPoints = p.xPoints;
-  points->yPoints = p.yPoints;
+  points->pointProps = d.pointProps;
   points->isBezier = bezier;
   points->width = d.width.value_or(0);
   points->height = d.height.value_or(0);
@@ -105,7 +104,7 @@ KindBuild buildCurve(const KindArgs& a) {
   const double sx = a.helper.contentScaleX, sy = a.helper.contentScaleY;
   group->setContentSize(d.width.value_or(0) * sx, d.height.value_or(0) * sy);
   auto& points = *a.object.points;
-  points.curve = platform::bezierCurve(points.xPoints, points.yPoints);
+  points.curve = platform::bezierCurve(points.xPoints(), points.yPoints());
   if (displayed(d)) {
     Segments segments{a, *group.get()};
     // t gathers the error of adding 0.01: the hundredth value lies just above 1, so 99 segments.
@@ -129,18 +128,18 @@ KindBuild buildPath(const KindArgs& a) {
   }
   const auto& points = *a.object.points;
   const double sx = a.helper.contentScaleX, sy = a.helper.contentScaleY;
-  const std::size_t n = std::min(points.xPoints.size(), points.yPoints.size());
+  const std::size_t n = std::min(points.xPoints().size(), points.yPoints().size());
   if (displayed(d)) {
     Segments segments{a, *group.get()};
     for (std::size_t i = 0; i + 1 < n; ++i) {
-      segments.add(double(i + 1), points.xPoints[i], points.yPoints[i], points.xPoints[i + 1],
-                   points.yPoints[i + 1]);
+      segments.add(double(i + 1), points.xPoints()[i], points.yPoints()[i], points.xPoints()[i + 1],
+                   points.yPoints()[i + 1]);
     }
     segments.finish();
     group->setContentSize(points.width * sx, points.height * sy);
   } else {
-    const double dx = n ? points.xPoints[n - 1] - points.xPoints[0] : 0;
-    const double dy = n ? points.yPoints[n - 1] - points.yPoints[0] : 0;
+    const double dx = n ? points.xPoints()[n - 1] - points.xPoints()[0] : 0;
+    const double dy = n ? points.yPoints()[n - 1] - points.yPoints()[0] : 0;
     group->setContentSize((std::max(dx, 1.0) + 32) * sx, (std::max(dy, 1.0) + 32) * sy);
   }
   return {group, false};

@@ -18,8 +18,7 @@ KindBuild buildPolygon(const KindArgs& a) {
     p.yPoints[i] -= y;
     vertices.push_back({p.xPoints[i], p.yPoints[i]});
   }
-  points->xPoints = p.xPoints;
-  points->yPoints = p.yPoints;
+  points->pointProps = d.pointProps;
   points->x = x, points->y = y;
   points->width = d.width.value_or(0), points->height = d.height.value_or(0);
   a.object.points = points;
@@ -42,6 +41,8 @@ KindBuild buildPolygon(const KindArgs& a) {
     }
   }
   a.helper.applyPhysics(*shape, d.physics ? &*d.physics : nullptr, 1, 1);
+  a.object.contentSize = platform::Vec2{points->width * a.helper.contentScaleX,
+                                        points->height * a.helper.contentScaleY};
   return {polygon};
 }
 
@@ -52,10 +53,9 @@ KindBuild buildText(const KindArgs& a) {
   }
   const auto& t = *d.textProps;
   auto& display = a.helper.services().display;
-  const double x = d.x.value_or(0), y = d.y.value_or(0), size = t.size.value_or(24);
-  const auto font = t.font.value_or("");
-  auto text = t.embossed ? display.newEmbossedText(layerGroup(a), t.text, x, y, font, size)
-                         : display.newText(layerGroup(a), t.text, x, y, font, size);
+  const double x = d.x.value_or(0), y = d.y.value_or(0);
+  auto text = t.embossed ? display.newEmbossedText(layerGroup(a), t.text, x, y, t.font, t.size)
+                         : display.newText(layerGroup(a), t.text, x, y, t.font, t.size);
   auto* view = text.get();
   if (!view || !d.styleProps) {
     return {text};
@@ -66,8 +66,8 @@ KindBuild buildText(const KindArgs& a) {
   view->setFill(platform::Color{style.strokeColorR, style.strokeColorG, style.strokeColorB,
                                 style.strokeColorA});
   if (t.embossed) {
-    view->setEmbossColors(t.embossHighlightColor.value_or(platform::Color{1, 1, 1, 1}),
-                          t.embossShadowColor.value_or(platform::Color{0, 0, 0, 1}));
+    view->setEmbossColors(t.embossHighlightColor.over(view->highlight()),
+                          t.embossShadowColor.over(view->shadow()));
   }
   a.helper.applyPhysics(*view, d.physics ? &*d.physics : nullptr, 1, 1);
   return {text};

@@ -14,9 +14,9 @@ void expandImage(const Fields& f, EntryContext& ctx, const char* kind) {
   f.onlyKeys({"kind", "id", "name", "asset", "x", "left", "right", "y", "top", "bottom", "width",
               "height", "rotation", "flags"});
   const auto asset = f.requireText("asset");
-  const auto native = assetSize(f, ctx, asset);
-  const double w = f.number("width").value_or(native.width);
-  const double h = f.number("height").value_or(native.height);
+  const auto native = assetSize(ctx, asset);
+  const double w = f.size("width").value_or(native.width);
+  const double h = f.size("height").value_or(native.height);
   auto d =
       imageDescription(entryName(f, "img_"), asset, "", w, h, placeAxis(f, w, "x", "left", "right"),
                        placeAxis(f, h, "y", "top", "bottom"), scaleOf(w, native.width),
@@ -28,9 +28,9 @@ void expandNurse(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "id", "name", "asset", "x", "left", "right", "y", "top", "bottom", "width",
               "height", "mirrored", "rotation", "flags"});
   const auto asset = f.requireText("asset");
-  const auto native = assetSize(f, ctx, asset);
-  const double w = f.number("width").value_or(native.width);
-  const double h = f.number("height").value_or(native.height);
+  const auto native = assetSize(ctx, asset);
+  const double w = f.size("width").value_or(native.width);
+  const double h = f.size("height").value_or(native.height);
   const double sign = f.flag("mirrored").value_or(true) ? -1 : 1;
   auto d = imageDescription(entryName(f, "img_"), asset, "ennemy", w, h,
                             placeAxis(f, w, "x", "left", "right"),
@@ -43,7 +43,7 @@ void expandNurse(const Fields& f, EntryContext& ctx) {
 void expandHeli(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "x", "left", "right", "y", "top", "bottom", "rotation", "flags"});
   const std::string asset = "helicopter0001.png";
-  const auto native = assetSize(f, ctx, asset);
+  const auto native = assetSize(ctx, asset);
   auto d = imageDescription("heli", asset, "", native.width, native.height,
                             placeAxis(f, native.width, "x", "left", "right", 9339),
                             placeAxis(f, native.height, "y", "top", "bottom", 330), 1, 1,
@@ -57,7 +57,16 @@ void expandObject(const Fields& f, EntryContext& ctx) {
   if (!description) {
     f.fail("needs \"description\"");
   }
-  ctx.out.push_back({readDescription(*description), readFlags(f, {}), "object", ctx.entry});
+  auto d = readDescription(*description);
+  if (d.fillProps && d.fillProps->fillType == 1) {
+    const int frame = d.fillProps->fillFrame;
+    const auto count = sheetFrameCount(ctx.table, d.fillProps->fillAssetName);
+    if (count && (frame < 1 || frame > *count)) {
+      description->fail("fillProps: \"fillFrame\" " + std::to_string(frame) + " is not among the " +
+                        std::to_string(*count) + " frames of its sheet");
+    }
+  }
+  ctx.out.push_back({std::move(d), readFlags(f, {}), "object", ctx.entry});
 }
 
 using Expander = void (*)(const Fields&, EntryContext&);
@@ -138,12 +147,10 @@ double scaleOf(double drawn, double native) {
   return std::strtod(text, nullptr);
 }
 
-NativeSize assetSize(const Fields& f, const EntryContext& ctx, const std::string& asset) {
-  auto size = nativeSize(ctx.table, asset);
-  if (!size) {
-    f.fail("asset \"" + asset + "\" is not in the level's assets");
-  }
-  return *size;
+NativeSize assetSize(const EntryContext& ctx, const std::string& asset) {
+  // An asset that the level's table lacks builds its object without a display object; its
+  // native size is unknown, so the drawn size is what the entry gives and the scales are 1.
+  return nativeSize(ctx.table, asset).value_or(NativeSize{});
 }
 
 ObjectDescription imageDescription(const std::string& name, const std::string& asset,

@@ -39,7 +39,8 @@ double placeAxis(const Fields& f, double size, const char* centre, const char* l
                  const char* high, std::optional<double> fallback = std::nullopt);
 /// Drawn size over native size, rounded to 15 significant digits as a person would write it.
 double scaleOf(double drawn, double native);
-NativeSize assetSize(const Fields& f, const EntryContext& ctx, const std::string& asset);
+/// The asset's native size; 0 x 0 for an asset that the level's table lacks.
+NativeSize assetSize(const EntryContext& ctx, const std::string& asset);
 ObjectDescription imageDescription(const std::string& name, const std::string& asset,
                                    const std::string& cls, double w, double h, double x, double y,
                                    double xScale, double yScale, double rotation);

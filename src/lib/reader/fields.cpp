@@ -43,6 +43,21 @@ std::optional<int> Fields::whole(const char* key) const {
   return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
+std::optional<int> Fields::whole(const char* key, int least, int most) const {
+  auto value = whole(key);
+  if (value && (*value < least || *value > most)) {
+    fail(std::string("\"") + key + "\" must be from " + std::to_string(least) + " to " +
+         std::to_string(most));
+  }
+  return value;
+}
+
+std::optional<double> Fields::size(const char* key) const {
+  auto value = number(key);
+  if (value && *value < 0) fail(std::string("\"") + key + "\" must not be negative");
+  return value;
+}
+
 std::optional<bool> Fields::flag(const char* key) const {
   const auto* value = get(key);
   if (!value) return std::nullopt;
@@ -78,6 +93,18 @@ std::optional<std::vector<std::string>> Fields::texts(const char* key) const {
 
 double Fields::requireNumber(const char* key) const {
   auto value = number(key);
+  if (!value) fail(std::string("needs \"") + key + "\"");
+  return *value;
+}
+
+int Fields::requireWhole(const char* key, int least, int most) const {
+  auto value = whole(key, least, most);
+  if (!value) fail(std::string("needs \"") + key + "\"");
+  return *value;
+}
+
+double Fields::requireSize(const char* key) const {
+  auto value = size(key);
   if (!value) fail(std::string("needs \"") + key + "\"");
   return *value;
 }

@@ -20,12 +20,18 @@ class Fields {
   [[nodiscard]] bool has(const char* key) const { return json_->contains(key); }
   [[nodiscard]] std::optional<double> number(const char* key) const;
   [[nodiscard]] std::optional<int> whole(const char* key) const;
+  /// A whole number from `least` to `most`: one that counts or indexes something.
+  [[nodiscard]] std::optional<int> whole(const char* key, int least, int most) const;
+  /// A number of 0 or more: one that sizes something.
+  [[nodiscard]] std::optional<double> size(const char* key) const;
   [[nodiscard]] std::optional<bool> flag(const char* key) const;
   [[nodiscard]] std::optional<std::string> text(const char* key) const;
   [[nodiscard]] std::optional<std::vector<double>> numbers(const char* key) const;
   [[nodiscard]] std::optional<std::vector<std::string>> texts(const char* key) const;
   [[nodiscard]] double requireNumber(const char* key) const;
   [[nodiscard]] std::string requireText(const char* key) const;
+  [[nodiscard]] int requireWhole(const char* key, int least, int most) const;
+  [[nodiscard]] double requireSize(const char* key) const;
   /// The sub-object under key, with a message prefix that names it; nothing when absent.
   [[nodiscard]] std::optional<Fields> object(const char* key) const;
   /// The objects of an array under key, each named "key[i]".

@@ -60,7 +60,7 @@ void expandTiles(const Fields& f, EntryContext& ctx) {
       if (piece == tilePieces().end()) {
         f.fail("rows[" + std::to_string(r) + "]: no tile piece is written '" + ch + "'");
       }
-      const auto native = assetSize(f, ctx, piece->second);
+      const auto native = assetSize(ctx, piece->second);
       auto d = imageDescription("img_" + std::to_string(id++), piece->second, "", native.width,
                                 native.height, left + 32 + double(c) * pitch, top + 32 + offsets[r],
                                 1, 1, 0);
@@ -79,9 +79,9 @@ void expandPills(const Fields& f, EntryContext& ctx) {
   const auto pitch = f.number("pitch");
   const double pitchX = f.number("pitchX").value_or(pitch.value_or(64));
   const double pitchY = f.number("pitchY").value_or(pitch.value_or(48));
-  const auto native = assetSize(f, ctx, "antibio_png");
-  const double w = f.number("width").value_or(64);
-  const double h = f.number("height").value_or(48);
+  const auto native = assetSize(ctx, "antibio_png");
+  const double w = f.size("width").value_or(64);
+  const double h = f.size("height").value_or(48);
   const double rotation = f.number("rotation").value_or(0);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {

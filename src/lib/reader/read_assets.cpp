@@ -1,6 +1,8 @@
 #include "lib/reader/read_assets.hpp"
 
-#include <filesystem>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "lib/reader/read_description.hpp"
@@ -8,41 +10,14 @@
 namespace lib {
 namespace {
 
-platform::FrameRect gridCell(const SheetGrid& g, int column, int row) {
-  return {g.margin + (g.frameWidth + g.gap) * column, g.margin + (g.frameHeight + g.gap) * row,
-          g.frameWidth, g.frameHeight};
-}
-
-SheetData readSheet(const Fields& f) {
-  f.onlyKeys({"grid", "frames", "sheetContentWidth", "sheetContentHeight"});
-  if (auto g = f.object("grid")) {
-    g->onlyKeys({"frameWidth", "frameHeight", "columns", "rows", "margin", "gap", "columnMajor"});
-    return gridFrames({static_cast<int>(g->requireNumber("frameWidth")),
-                       static_cast<int>(g->requireNumber("frameHeight")),
-                       g->whole("columns").value_or(1), g->whole("rows").value_or(1),
-                       g->whole("margin").value_or(0), g->whole("gap").value_or(0),
-                       g->whole("columnMajor").value_or(0)});
-  }
-  SheetData sheet;
-  for (const auto& frame : f.objects("frames")) {
-    frame.onlyKeys({"x", "y", "width", "height"});
-    sheet.frames.frames.push_back({frame.whole("x").value_or(0), frame.whole("y").value_or(0),
-                                   static_cast<int>(frame.requireNumber("width")),
-                                   static_cast<int>(frame.requireNumber("height"))});
-  }
-  sheet.frames.sheetContentWidth = static_cast<int>(f.requireNumber("sheetContentWidth"));
-  sheet.frames.sheetContentHeight = static_cast<int>(f.requireNumber("sheetContentHeight"));
-  return sheet;
-}
-
 AssetEntry readEntry(const Fields& f) {
   f.onlyKeys({"file", "frame", "width", "height", "spriteSheetName", "sequenceData", "sequenceInfo",
               "physics", "anchorX", "anchorY", "class"});
   AssetEntry e;
   e.file = f.text("file");
-  e.frame = f.whole("frame").value_or(0);
-  e.width = f.number("width");
-  e.height = f.number("height");
+  e.frame = f.whole("frame", 0, kMostFrames).value_or(0);
+  e.width = f.size("width");
+  e.height = f.size("height");
   e.spriteSheetName = f.text("spriteSheetName");
   for (const auto& s : f.objects("sequenceData")) {
     e.sequenceData.push_back(readSequence(s));
@@ -61,37 +36,46 @@ AssetEntry readEntry(const Fields& f) {
   return e;
 }
 
-void checkSheetNamed(const AssetTable& table, const std::string& name, const AssetEntry& e,
-                     const std::string& shown) {
+/// Frames first to last of a sheet of `count` frames, or a LevelError that starts with `at`.
+void checkSpan(const std::string& at, int first, int last, int count, const std::string& sheet) {
+  if (first >= 1 && last <= count) {
+    return;
+  }
+  const auto frames = first == last
+                          ? "frame " + std::to_string(first)
+                          : "frames " + std::to_string(first) + " to " + std::to_string(last);
+  throw LevelError(at + frames + " not among the " + std::to_string(count) + " frames of sheet \"" +
+                   sheet + "\"");
+}
+
+/// A sheet asset names a sheet of "sheets", and its frame and its sequences' frames lie within
+/// that sheet.
+void checkSheetFrames(const AssetTable& table, const std::string& name, const AssetEntry& e,
+                      const std::string& shown) {
   if (e.frame == 0) {
     return;
   }
-  if (!e.spriteSheetName || !table.spriteSheetData.contains(*e.spriteSheetName)) {
-    throw LevelError(shown + ": asset \"" + name + "\": names no sheet of \"sheets\"");
+  const std::string where = shown + ": asset \"" + name + "\": ";
+  const auto sheet = e.spriteSheetName ? table.spriteSheetData.find(*e.spriteSheetName)
+                                       : table.spriteSheetData.end();
+  if (sheet == table.spriteSheetData.end()) {
+    throw LevelError(where + "names no sheet of \"sheets\"");
+  }
+  const int count = static_cast<int>(sheet->second.frames.frames.size());
+  checkSpan(where + "\"frame\": ", e.frame, e.frame, count, sheet->first);
+  for (std::size_t i = 0; i < e.sequenceData.size(); ++i) {
+    const auto& s = e.sequenceData[i];
+    const std::string at = where + "sequenceData[" + std::to_string(i) + "]: ";
+    if (s.frames.empty()) {
+      checkSpan(at, s.start, s.start + s.count - 1, count, sheet->first);
+    }
+    for (int frame : s.frames) {
+      checkSpan(at, frame, frame, count, sheet->first);
+    }
   }
 }
 
 }  // namespace
-
-SheetData gridFrames(const SheetGrid& g) {
-  SheetData sheet;
-  auto& frames = sheet.frames.frames;
-  const int major = std::min(g.columnMajor, g.columns);
-  for (int c = 0; c < major; ++c) {
-    for (int r = 0; r < g.rows; ++r) {
-      frames.push_back(gridCell(g, c, r));
-    }
-  }
-  for (int r = 0; r < g.rows; ++r) {
-    for (int c = major; c < g.columns; ++c) {
-      frames.push_back(gridCell(g, c, r));
-    }
-  }
-  sheet.frames.sheetContentWidth =
-      2 * g.margin + g.columns * g.frameWidth + (g.columns - 1) * g.gap;
-  sheet.frames.sheetContentHeight = 2 * g.margin + g.rows * g.frameHeight + (g.rows - 1) * g.gap;
-  return sheet;
-}
 
 std::optional<NativeSize> nativeSize(const AssetTable& table, const std::string& assetName) {
   const auto* e = table.find(assetName);
@@ -106,29 +90,59 @@ std::optional<NativeSize> nativeSize(const AssetTable& table, const std::string&
     return std::nullopt;
   }
   const auto& frames = sheet->second.frames.frames;
-  if (e->frame > static_cast<int>(frames.size())) {
+  if (e->frame < 1 || e->frame > static_cast<int>(frames.size())) {
     return std::nullopt;
   }
   const auto& f = frames[static_cast<std::size_t>(e->frame - 1)];
   return NativeSize{static_cast<double>(f.width), static_cast<double>(f.height)};
 }
 
-nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& shown) {
-  // A folder or a pipe opens like a file and fails only on reading, or never ends.
-  std::error_code error;
-  if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
-    throw LevelError(shown + ": cannot be read (not a regular file)");
+std::optional<int> sheetFrameCount(const AssetTable& table, const std::string& assetName) {
+  const auto* e = table.find(assetName);
+  const auto sheet =
+      e ? table.spriteSheetData.find(e->spriteSheetName.value_or("")) : table.spriteSheetData.end();
+  if (sheet == table.spriteSheetData.end()) {
+    return std::nullopt;
   }
-  std::ifstream in(file);
+  return static_cast<int>(sheet->second.frames.frames.size());
+}
+
+nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& shown) {
+  const auto fault = [&](const std::string& reason) {
+    return LevelError(shown + ": cannot be read (" + reason + ")");
+  };
+  // A folder or a pipe is refused before it is opened: the one fails on the first read, the
+  // other would wait for a writer for ever.
+  std::error_code error;
+  const auto type = std::filesystem::status(file, error).type();
+  if (type == std::filesystem::file_type::not_found) {
+    throw fault("no such file");
+  }
+  if (error) {
+    throw fault(error.message());
+  }
+  if (type == std::filesystem::file_type::directory) {
+    throw fault("a folder, not a file");
+  }
+  if (type != std::filesystem::file_type::regular) {
+    throw fault("not a regular file");
+  }
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    throw LevelError(shown + ": cannot be read");
+    throw fault(std::strerror(errno));
+  }
+  std::string text;
+  std::array<char, 4096> chunk{};
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) {
+    throw fault(std::strerror(errno));
   }
   try {
-    return nlohmann::json::parse(in);
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
     throw LevelError(shown + ": is not JSON (" + e.what() + ")");
-  } catch (const std::ios_base::failure& e) {
-    throw LevelError(shown + ": cannot be read (" + e.what() + ")");
   }
 }
 
@@ -144,7 +158,7 @@ AssetTable readAssetCatalogJson(const nlohmann::json& json, const std::string& s
   if (auto assets = top.object("assets")) {
     for (const auto& [name, value] : assets->json().items()) {
       table.entries[name] = readEntry(Fields(value, shown + ": asset \"" + name + "\""));
-      checkSheetNamed(table, name, table.entries[name], shown);
+      checkSheetFrames(table, name, table.entries[name], shown);
     }
   }
   return table;

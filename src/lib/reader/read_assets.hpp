@@ -19,6 +19,8 @@ struct SheetGrid {
   int columnMajor = 0;
 };
 SheetData gridFrames(const SheetGrid& grid);
+/// One sheet of "sheets": its frame list or its grid, each frame within the sheet image.
+SheetData readSheet(const Fields& fields);
 
 /// The native size of an asset: its width and height, or its sheet frame's size.
 struct NativeSize {
@@ -26,6 +28,8 @@ struct NativeSize {
   double height = 0;
 };
 std::optional<NativeSize> nativeSize(const AssetTable& table, const std::string& assetName);
+/// The number of frames in the sheet that an asset names; nothing when the table lacks either.
+std::optional<int> sheetFrameCount(const AssetTable& table, const std::string& assetName);
 
 /// Reads the whole JSON file, or throws a LevelError naming it.
 nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& shown);

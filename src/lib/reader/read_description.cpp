@@ -1,16 +1,23 @@
 #include "lib/reader/read_description.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "lib/reader/read_kind_records.hpp"
 
 namespace lib {
 namespace {
 
+/// Collision categories and masks are 16 bits; groups are signed 16-bit numbers.
+constexpr int kAllBits = 0xFFFF;
+constexpr int kGroups = 0x8000;
+
 StyleDescription readStyle(const Fields& f) {
   f.onlyKeys({"cornerRadius", "strokeWidth", "strokeColorR", "strokeColorG", "strokeColorB",
               "strokeColorA", "fillColorR", "fillColorG", "fillColorB", "fillColorA"});
   StyleDescription s;
-  s.cornerRadius = f.number("cornerRadius");
-  s.strokeWidth = f.number("strokeWidth").value_or(0);
+  s.cornerRadius = f.size("cornerRadius");
+  s.strokeWidth = f.size("strokeWidth").value_or(0);
   s.strokeColorR = f.number("strokeColorR").value_or(1);
   s.strokeColorG = f.number("strokeColorG").value_or(1);
   s.strokeColorB = f.number("strokeColorB").value_or(1);
@@ -25,7 +32,7 @@ StyleDescription readStyle(const Fields& f) {
 FillDescription readFill(const Fields& f) {
   f.onlyKeys({"fillType", "fillAssetName", "fillFrame"});
   return {f.whole("fillType").value_or(0), f.text("fillAssetName").value_or(""),
-          f.whole("fillFrame").value_or(0)};
+          f.whole("fillFrame", 0, kMostFrames).value_or(0)};
 }
 
 GradientDescription readGradient(const Fields& f) {
@@ -45,9 +52,9 @@ ShapeDescription readShape(const Fields& f) {
   s.friction = f.number("friction").value_or(0);
   s.density = f.number("density").value_or(1);
   s.radius = f.number("radius").value_or(0);
-  s.categoryBits = f.whole("categoryBits").value_or(0);
-  s.maskBits = f.whole("maskBits").value_or(0);
-  s.groupIndex = f.whole("groupIndex").value_or(0);
+  s.categoryBits = f.whole("categoryBits", 0, kAllBits).value_or(0);
+  s.maskBits = f.whole("maskBits", 0, kAllBits).value_or(0);
+  s.groupIndex = f.whole("groupIndex", -kGroups, kGroups - 1).value_or(0);
   return s;
 }
 
@@ -77,13 +84,16 @@ platform::SpriteSequence readSequence(const Fields& f) {
   f.onlyKeys({"name", "start", "count", "frames", "time", "loopCount", "bounce"});
   platform::SpriteSequence s;
   s.name = f.requireText("name");
-  s.start = f.whole("start").value_or(1);
-  s.count = f.whole("count").value_or(1);
+  s.start = f.whole("start", 1, kMostFrames).value_or(1);
+  s.count = f.whole("count", 1, kMostFrames).value_or(1);
   for (double frame : f.numbers("frames").value_or(std::vector<double>{})) {
+    if (frame != std::floor(frame)) {
+      f.fail("\"frames\" must be a list of whole numbers");
+    }
     s.frames.push_back(static_cast<int>(frame));
   }
-  s.time = f.number("time").value_or(0);
-  s.loopCount = f.whole("loopCount").value_or(0);
+  s.time = f.size("time").value_or(0);
+  s.loopCount = f.whole("loopCount", 0, std::numeric_limits<int>::max()).value_or(0);
   s.bounce = f.flag("bounce").value_or(false);
   return s;
 }
@@ -93,8 +103,8 @@ ObjectDescription readDescription(const Fields& f) {
   d.name = f.text("name");
   d.objType = f.text("objType");
   d.className = f.text("class");
-  d.width = f.number("width");
-  d.height = f.number("height");
+  d.width = f.size("width");
+  d.height = f.size("height");
   d.x = f.number("x");
   d.y = f.number("y");
   d.xScale = f.number("xScale");

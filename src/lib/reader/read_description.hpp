@@ -8,6 +8,9 @@
 
 namespace lib {
 
+/// The most frames one sheet holds; a frame number past it cannot index any sheet.
+inline constexpr int kMostFrames = 4096;
+
 ObjectDescription readDescription(const Fields& fields);
 PhysicsDescription readPhysics(const Fields& fields);
 platform::SpriteSequence readSequence(const Fields& fields);

@@ -3,6 +3,9 @@
 namespace lib {
 namespace {
 
+/// Well past the screen's height: a larger text is a typo, and its raster would not fit memory.
+constexpr double kLargestTextSize = 1024;
+
 std::optional<platform::Color> colour(const Fields& f, const std::string& prefix) {
   const auto r = f.number((prefix + "R").c_str()), g = f.number((prefix + "G").c_str());
   const auto b = f.number((prefix + "B").c_str()), a = f.number((prefix + "A").c_str());
@@ -10,6 +13,11 @@ std::optional<platform::Color> colour(const Fields& f, const std::string& prefix
     return std::nullopt;
   }
   return platform::Color{r.value_or(1), g.value_or(1), b.value_or(1), a.value_or(1)};
+}
+
+ColorComponents components(const Fields& f, const std::string& prefix) {
+  return {f.number((prefix + "R").c_str()), f.number((prefix + "G").c_str()),
+          f.number((prefix + "B").c_str()), f.number((prefix + "A").c_str())};
 }
 
 PointDescription readPoints(const Fields& f) {
@@ -30,10 +38,13 @@ TextDescription readText(const Fields& f) {
     t.text = f.text("text").value_or("");
   }
   t.font = f.text("font");
-  t.size = f.number("size");
+  t.size = f.size("size");
+  if (t.size > kLargestTextSize) {
+    f.fail("\"size\" must be at most " + std::to_string(int(kLargestTextSize)));
+  }
   t.embossed = f.flag("embossed").value_or(false);
-  t.embossHighlightColor = colour(f, "embossHighlightColor");
-  t.embossShadowColor = colour(f, "embossShadowColor");
+  t.embossHighlightColor = components(f, "embossHighlightColor");
+  t.embossShadowColor = components(f, "embossShadowColor");
   return t;
 }
 
@@ -41,7 +52,7 @@ ButtonDescription readButton(const Fields& f) {
   ButtonDescription b;
   if (auto s = f.object("styleProps")) {
     b.hasStyle = true;
-    b.strokeWidth = s->number("strokeWidth");
+    b.strokeWidth = s->size("strokeWidth");
     b.strokeColor = colour(*s, "strokeColor");
     b.fillColor = colour(*s, "fillColor");
   }
@@ -97,7 +108,7 @@ PathFollowDescription readFollow(const Fields& f) {
 
 void readKindRecords(const Fields& f, ObjectDescription& d) {
   if (auto p = f.object("pointProps")) {
-    d.pointProps = readPoints(*p);
+    d.pointProps = std::make_shared<PointDescription>(readPoints(*p));
   }
   if (auto t = f.object("textProps")) {
     d.textProps = readText(*t);

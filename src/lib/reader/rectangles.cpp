@@ -24,13 +24,15 @@ struct Box {
 
 void expandBox(const Fields& f, EntryContext& ctx, const Box& usual, bool sensor, bool visible,
                const char* kind) {
-  f.onlyKeys({"kind", "x", "left", "right", "y", "top", "bottom", "width", "height"});
-  const double w = f.number("width").value_or(usual.w);
-  const double h = f.number("height").value_or(usual.h);
+  f.onlyKeys(
+      {"kind", "x", "left", "right", "y", "top", "bottom", "width", "height", "rotation", "flags"});
+  const double w = f.size("width").value_or(usual.w);
+  const double h = f.size("height").value_or(usual.h);
   auto d = rectangleDescription(
       usual.name, "", w, h, placeAxis(f, w, "x", "left", "right", usual.x),
       placeAxis(f, h, "y", "top", "bottom", usual.y), visible, sensor, visible ? 0 : 1);
-  ctx.out.push_back({std::move(d), {}, kind, ctx.entry});
+  d.rotation = f.number("rotation").value_or(0);
+  ctx.out.push_back({std::move(d), readFlags(f, {}), kind, ctx.entry});
 }
 
 }  // namespace
@@ -55,15 +57,16 @@ ObjectDescription rectangleDescription(const std::string& name, const std::strin
 
 void expandFloor(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "id", "name", "x", "left", "right", "y", "top", "bottom", "width", "height",
-              "xScale", "yScale"});
-  const double w = f.requireNumber("width");
-  const double h = f.requireNumber("height");
+              "xScale", "yScale", "rotation", "flags"});
+  const double w = f.requireSize("width");
+  const double h = f.requireSize("height");
   auto d = rectangleDescription(entryName(f, "rect_"), "floor", w, h,
                                 placeAxis(f, w, "x", "left", "right"),
                                 placeAxis(f, h, "y", "top", "bottom"), false, false, 1);
   d.xScale = f.number("xScale").value_or(1);
   d.yScale = f.number("yScale").value_or(1);
-  ctx.out.push_back({std::move(d), {}, "floor", ctx.entry});
+  d.rotation = f.number("rotation").value_or(0);
+  ctx.out.push_back({std::move(d), readFlags(f, {}), "floor", ctx.entry});
 }
 
 void expandStartBox(const Fields& f, EntryContext& ctx) {

@@ -108,14 +108,16 @@ Ref<Polygon> Display::newPolygon(Group& parent, double x, double y, std::vector<
 }
 
 Ref<Text> Display::newText(Group& parent, const std::string& text, double x, double y,
-                           const std::string& font, double size) {
-  Ref<Text> t = make<Text>(parent, text, font, size);
+                           const std::optional<std::string>& font, std::optional<double> size) {
+  Ref<Text> t = make<Text>(parent, text, font.value_or(Text::kDefaultFont),
+                           size.value_or(Text::kDefaultSize));
   if (t) t->setPosition(x, y);
   return t;
 }
 
 Ref<Text> Display::newEmbossedText(Group& parent, const std::string& text, double x, double y,
-                                   const std::string& font, double size) {
+                                   const std::optional<std::string>& font,
+                                   std::optional<double> size) {
   Ref<Text> t = newText(parent, text, x, y, font, size);
   if (t) t->setEmbossed(true);
   return t;

@@ -84,10 +84,11 @@ class Display {
   Ref<Line> newLine(Group& parent, Vec2 from, Vec2 to);
   /// A polygon centred at (x, y) from vertices in any frame (they are recentred on their bounds).
   Ref<Polygon> newPolygon(Group& parent, double x, double y, std::vector<Vec2> vertices);
+  /// An absent font or size is the platform's default one (Text::kDefaultFont, kDefaultSize).
   Ref<Text> newText(Group& parent, const std::string& text, double x, double y,
-                    const std::string& font, double size);
+                    const std::optional<std::string>& font, std::optional<double> size);
   Ref<Text> newEmbossedText(Group& parent, const std::string& text, double x, double y,
-                            const std::string& font, double size);
+                            const std::optional<std::string>& font, std::optional<double> size);
 
   /// Width and height of a text in content units, for layout.
   [[nodiscard]] Vec2 measureText(const std::string& text, const std::string& font, double size);

@@ -178,6 +178,9 @@ enum class TextAlign { Left, Center, Right };
 /// An embossed text draws a highlight below and a shadow above it.
 class Text : public Shape {
  public:
+  /// What a text is made with when its maker names no font or size.
+  static constexpr const char* kDefaultFont = "";
+  static constexpr double kDefaultSize = 24;
   Text(Display& display, std::string text, std::string font, double size);
   ~Text() override;
   void setText(std::string text);

@@ -29,8 +29,9 @@ struct Contents {
 Contents read(const std::filesystem::path& file);
 
 /// Writes a fresh temporary file of a unique name beside the box (made anew, never through a
-/// link), syncs it, renames it over the file and syncs the folder. On failure the old file is
-/// untouched and the returned text says what went wrong; empty on success.
+/// link), syncs it, renames it over the file and syncs the folder. Then what earlier saves killed
+/// halfway left beside the box is removed. On failure the old file is untouched and the returned
+/// text says what went wrong; empty on success.
 std::string write(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace platform::boxfile

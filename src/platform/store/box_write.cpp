@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 
 #include "platform/store/box_file.hpp"
 
@@ -16,31 +15,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kNameAttempts = 100;
-constexpr int kSuffixLength = 8;
-constexpr std::string_view kSuffixLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+/// What follows the box's file name in the name of a temporary file; mkstemp fills in the Xs.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kTemporaryPattern = ".tmp-XXXXXX";
 
 std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
-std::string randomSuffix() {
-  static std::mt19937_64 random{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> letter(0, kSuffixLetters.size() - 1);
-  std::string suffix;
-  for (int i = 0; i < kSuffixLength; ++i) suffix += kSuffixLetters[letter(random)];
-  return suffix;
+/// Creates a temporary file beside the box under a name not used before, made only when nothing
+/// at all, not even a link, stands there (mkstemp opens with O_CREAT | O_EXCL); tmp receives its
+/// name. -1 (errno set) on failure.
+int createTemporary(const fs::path& file, fs::path& tmp) {
+  std::string name = file.string();
+  name += kTemporaryPattern;
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd >= 0) tmp = name;
+  return fd;
 }
 
-/// Creates a temporary file beside the box under a name not used before, made only when nothing
-/// at all, not even a link, stands there; tmp receives its name. -1 (errno set) on failure.
-int createTemporary(const fs::path& file, fs::path& tmp) {
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    tmp = file;
-    tmp += ".tmp-" + randomSuffix();
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
+/// A temporary file of this box that a save killed halfway left behind: one of ours, or the
+/// single fixed name that earlier versions used.
+bool isStaleTemporary(const fs::path& entry, const fs::path& file) {
+  const std::string name = entry.filename().string();
+  const std::string box = file.filename().string();
+  if (name == box + ".tmp") return true;
+  const std::string ours = box + std::string(kTemporaryMark);
+  return name.size() == box.size() + kTemporaryPattern.size() && name.starts_with(ours);
+}
+
+/// Removes what earlier killed saves of this box left beside it. A link is removed itself, never
+/// what it leads to.
+void removeStaleTemporaries(const fs::path& file) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    if (isStaleTemporary(entry.path(), file)) ::unlink(entry.path().c_str());
   }
-  return -1;
 }
 
 /// Writes all of text to fd, going on after short writes.
@@ -87,6 +95,7 @@ std::string write(const fs::path& file, const std::string& text) {
     ::unlink(tmp.c_str());
     return fault;
   }
+  removeStaleTemporaries(file);
   syncFolder(file.parent_path());
   return {};
 }

@@ -188,18 +188,23 @@ TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
   }
 }
 
-TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWas) {
+TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWasAndClearsItAway) {
   const fs::path elsewhere = dir / "elsewhere.txt";
   const fs::path tmp = dir / "data" / "b.json.tmp";
+  const fs::path ours = dir / "data" / "b.json.tmp-Ab12Cd";
+  const fs::path another = dir / "data" / "bb.json.tmp-Ab12Cd";
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"a symbolic link", [&] { fs::create_symlink(elsewhere, tmp); }},
       {"a hard link", [&] { fs::create_hard_link(elsewhere, tmp); }},
       {"a file left by a kill", [&] { std::ofstream(tmp) << R"({"k": "half)"; }},
+      {"a link of our own pattern", [&] { fs::create_symlink(elsewhere, ours); }},
+      {"a file of our own pattern", [&] { std::ofstream(ours) << R"({"k": "half)"; }},
   };
   for (const auto& [what, plant] : cases) {
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data");
     writeFile("elsewhere.txt", "not the game's");
+    std::ofstream(another) << "another box's";
     plant();
     Store store(dir / "data");
     auto& box = store.open("b");
@@ -209,6 +214,10 @@ TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWas) {
     EXPECT_EQ(fs::symlink_status(dir / "data" / "b.json").type(), fs::file_type::regular) << what;
     EXPECT_EQ(json::parse(readFile("data/b.json")), json::parse(R"({"k": "new"})")) << what;
     EXPECT_EQ(fs::hard_link_count(dir / "data" / "b.json"), 1u) << what;
+    // What the kill left is gone, and only this box's: the folder holds the box and the other.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "data"), fs::directory_iterator()), 2)
+        << what;
+    EXPECT_TRUE(fs::exists(another)) << what;
   }
 }
 
