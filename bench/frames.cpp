@@ -1,8 +1,10 @@
 // Plays level 16 along its route frame by frame as the game's window would (a tick, a drawing,
-// a present), then reloads the level 200 times. It reports the frame times, each reload's frame
-// (the reload, its first tick and its first drawing), and the memory: the peak resident size
-// and the heap in use after the first reload and after the last. With --window the frames go
-// to a window with the renderer the game would get; else to the off-screen software canvas.
+// a present), then reloads the level 200 times. It reports the frame times, the image files
+// decoded and the textures made from them along the route (after the play scene was made), each
+// reload's frame (the reload, its first tick and its first drawing), and the memory: the peak
+// resident size and the heap in use after the first reload and after the last. With --window the
+// frames go to a window with the renderer the game would get; else to the off-screen software
+// canvas.
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -11,9 +13,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/display/texture_cache.hpp"
 #include "session.hpp"
 
 namespace {
@@ -49,16 +53,34 @@ void printTimes(const char* what, std::vector<double> ms, double limit) {
               100.0 * static_cast<double>(within) / static_cast<double>(ms.size()), limit);
 }
 
+/// The three longest frames, by their number along the route, so that a stall can be placed.
+void printLongest(const std::vector<double>& ms) {
+  std::vector<std::size_t> order(ms.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto shown = std::min<std::size_t>(3, order.size());
+  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                    [&](std::size_t a, std::size_t b) { return ms[a] > ms[b]; });
+  std::printf("longest frames along the route:");
+  for (std::size_t i = 0; i < shown; ++i)
+    std::printf("%s frame %zu %.2f ms", i > 0 ? "," : "", order[i] + 1, ms[order[i]]);
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool window = bench::takeWindowFlag(argc, argv);
   const int reloads = argc > 1 ? std::stoi(argv[1]) : 200;
-  bench::Session session;
   const std::vector<std::string> route = bench::routeFor(bench::kLevel);
-  bench::FrameTarget target(window);
+  // The target is made first, for the game to load its pictures for it, and goes first, while
+  // the session's host still holds SDL.
+  auto frameTarget = std::make_unique<bench::FrameTarget>(window);
+  bench::FrameTarget& target = *frameTarget;
+  bench::Session session(bench::kLevel, 960, 640, &target.canvas());
   std::printf("renderer: %s\n", target.rendererName());
   platform::Context& p = session.platform();
+  const platform::TextureCache& textures = p.display.textures();
+  const int loadsBefore = textures.decodes() + textures.fileTextures();
 
   std::vector<double> frames;
   double last = nowMs();
@@ -70,6 +92,9 @@ int main(int argc, char** argv) {
     last = now;
   });
   printTimes("frames along the route (tick, drawing, present)", frames, 1000.0 / 60);
+  printLongest(frames);
+  std::printf("files decoded along the route: %d\n",
+              textures.decodes() + textures.fileTextures() - loadsBefore);
   std::printf("memory after the route: resident %.1f MB, peak %.1f MB\n", residentMb(), peakMb());
 
   std::vector<double> reloadMs;
@@ -91,5 +116,6 @@ int main(int argc, char** argv) {
               residentAfterFirst, reloads, residentMb(), peakMb());
   const auto live = session.app().host().context().display.liveObjects();
   std::printf("live display objects at the end: %zu\n", live);
+  frameTarget.reset();
   return 0;
 }

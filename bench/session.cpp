@@ -61,7 +61,7 @@ std::vector<std::string> routeFor(int level) {
   return play;
 }
 
-Session::Session(int level, int width, int height) {
+Session::Session(int level, int width, int height, const platform::Canvas* drawsInto) {
   screens::CommandLine options;
   options.assets = (fs::path(ROOFTOP_SOURCE_DIR) / "assets").string();
   options.size = std::to_string(width) + "x" + std::to_string(height);
@@ -69,6 +69,7 @@ Session::Session(int level, int width, int height) {
       screens::hostOptions(options, screens::freshTemporaryFolder(), true);
   app_ = std::make_unique<screens::App>(host);
   app_->launch(false);
+  if (drawsInto != nullptr) platform().display.useCanvas(*drawsInto);
   app_->enterLevel(level);
   script_ = std::make_unique<playtest::Script>(*app_, sink_);
 }

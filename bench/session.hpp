@@ -27,7 +27,10 @@ std::vector<std::string> routeFor(int level);
 
 class Session {
  public:
-  explicit Session(int level = kLevel, int width = 960, int height = 640);
+  /// With `drawsInto`, the game's pictures are made for that canvas from its launch on, as they
+  /// are for the window that the game draws into.
+  explicit Session(int level = kLevel, int width = 960, int height = 640,
+                   const platform::Canvas* drawsInto = nullptr);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

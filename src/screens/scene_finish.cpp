@@ -5,6 +5,7 @@
 #include <any>
 #include <vector>
 
+#include "screens/overlay_images.hpp"
 #include "screens/play/finish_params.hpp"
 #include "screens/scenes.hpp"
 #include "screens/ui.hpp"
@@ -22,7 +23,7 @@ class FinishScene : public MenuScene {
     }
     const ScreenMetrics& m = metrics();
     const bool cleared = params_.reason == "finish";
-    picture(game_, view(), "images/boxFin.png", 561, 554, m.centerX, m.centerY);
+    picture(game_, view(), overlay_images::kFinishPanel, 561, 554, m.centerX, m.centerY);
     title_ = game_.platform.display.newText(view(), cleared ? "LEVEL CLEARED!" : "YOU DIED!",
                                             m.centerX + 300, m.centerY - 238, game_.fontGame, 42);
     if (cleared) {
@@ -81,7 +82,7 @@ class FinishScene : public MenuScene {
 void FinishScene::placeStars() {
   const ScreenMetrics& m = metrics();
   const auto star = [&](double x, double y, platform::TweenProps target) {
-    stars_.push_back({picture(game_, view(), "images/starFin.png", 76, 73, x, y), target});
+    stars_.push_back({picture(game_, view(), overlay_images::kStar, 76, 73, x, y), target});
   };
   const double row = m.centerY - 126;
   star(m.screenLeft - 70, row, {.x = m.centerX - 116});
@@ -95,11 +96,11 @@ void FinishScene::placeStars() {
 
 void FinishScene::placeButtons(bool cleared) {
   const double cx = metrics().centerX;
-  roundButton("menu", "images/btnMenu.png", cleared ? cx - 120 : cx - 100, [this] { toMenu(); });
-  roundButton("reload", "images/btnReload.png", cleared ? cx : cx + 100,
+  roundButton("menu", overlay_images::kMenu, cleared ? cx - 120 : cx - 100, [this] { toMenu(); });
+  roundButton("reload", overlay_images::kReload, cleared ? cx : cx + 100,
               [this] { composer().gotoScene("sceneReload"); });
   if (cleared) {
-    roundButton("next", "images/btnNext.png", cx + 120, [this] { toNext(); });
+    roundButton("next", overlay_images::kNext, cx + 120, [this] { toNext(); });
   }
 }
 

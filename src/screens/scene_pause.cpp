@@ -1,6 +1,7 @@
 // The pause overlay over a paused run: resume (the overlay slides up, then the run goes on),
 // reload (the same level from a fresh play scene) and menu (the run is dropped).
 
+#include "screens/overlay_images.hpp"
 #include "screens/play_api.hpp"
 #include "screens/scenes.hpp"
 #include "screens/ui.hpp"
@@ -14,16 +15,16 @@ class PauseScene : public MenuScene {
 
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
-    picture(game_, view(), "images/boxPause.png", 645, 366, m.centerX, m.centerY);
+    picture(game_, view(), overlay_images::kPausePanel, 645, 366, m.centerX, m.centerY);
     label(game_, view(), "PAUSE", 54, m.centerX, m.centerY - 134);
     const double y = m.centerY + 32;
-    roundButton("resume", "images/btnResume.png", m.centerX - 160, y, [this] {
+    roundButton("resume", overlay_images::kResume, m.centerX - 160, y, [this] {
       releasedButton_ = "resume";
       composer().hideOverlay(platform::Effect::SlideUp);
     });
-    roundButton("reload", "images/btnReload.png", m.centerX, y,
+    roundButton("reload", overlay_images::kReload, m.centerX, y,
                 [this] { composer().gotoScene("sceneReload"); });
-    roundButton("menu", "images/btnMenu.png", m.centerX + 160, y, [this] {
+    roundButton("menu", overlay_images::kMenu, m.centerX + 160, y, [this] {
       composer().removeScene("sceneGame");
       composer().gotoScene("sceneLevelSelect");
     });

@@ -34,6 +34,9 @@ class Canvas {
   [[nodiscard]] double scaleY() const { return height_ / contentHeight_; }
   /// The density that texts are rasterised at and that picks @2x images: the larger scale.
   [[nodiscard]] double pixelScale() const;
+  /// Whether images are drawn from their @2x variants, at a pixel scale above kHiResScale.
+  [[nodiscard]] bool drawsHiRes() const { return pixelScale() > kHiResScale; }
+  static constexpr double kHiResScale = 1.5;
   /// Follows a resized window (or content area); an off-screen canvas keeps its surface size.
   void resize(int pixelWidth, int pixelHeight);
   void setContentSize(double w, double h);

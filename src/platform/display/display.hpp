@@ -100,6 +100,15 @@ class Display {
   void freeRetired();
   /// Draws the stage into the canvas, skipping what lies off screen.
   void draw(Canvas& canvas);
+  /// Binds the canvas that will draw before its first drawing, so that preloading makes the
+  /// textures for it (each drawing binds its canvas too).
+  void useCanvas(const Canvas& canvas);
+  /// Decodes and uploads now what the subtree can draw (its hidden objects too: images, sheets
+  /// of images and sprites, image fills), so that no picture of it is decoded when it first
+  /// comes on screen. Texts are left to their drawing.
+  void preload(const DisplayObject& root);
+  /// The same for one image file; false when it cannot be read.
+  bool preload(const std::string& file);
   /// What the last draw did: pictures and shapes drawn, and those skipped as off screen.
   struct DrawStats {
     int drawn = 0;

@@ -42,7 +42,7 @@ Renderer::Renderer(Display& display) : display_(display), textures_(display.text
 void Renderer::draw(Canvas& canvas) {
   sdl_ = canvas.renderer();
   pixelScale_ = canvas.pixelScale();
-  hiRes_ = pixelScale_ > 1.5;
+  hiRes_ = canvas.drawsHiRes();
   viewport_ = {0, 0, double(canvas.pixelWidth()), double(canvas.pixelHeight())};
   drawn_ = culled_ = 0;
   const Color bg = display_.defaults().background;

@@ -85,7 +85,10 @@ SDL_Texture* TextureCache::texture(ImageEntry& e, bool hiRes, bool* usedHiRes) {
     if (!decode(e, v) && v == 1) v = 0;
     if (!e.texture[v] && decode(e, v)) {
       e.texture[v] = SDL_CreateTextureFromSurface(renderer_, e.surface[v]);
-      if (e.texture[v]) SDL_SetTextureScaleMode(e.texture[v], SDL_ScaleModeLinear);
+      if (e.texture[v]) {
+        ++fileTextures_;
+        SDL_SetTextureScaleMode(e.texture[v], SDL_ScaleModeLinear);
+      }
     }
   }
   if (usedHiRes) *usedHiRes = v == 1;
@@ -102,7 +105,13 @@ SDL_Texture* TextureCache::white() {
   return white_;
 }
 
+bool TextureCache::preload(ImageEntry& e) {
+  if (renderer_) return texture(e, hiRes_) != nullptr;
+  return decode(e, 0);
+}
+
 void TextureCache::useCanvas(const Canvas& canvas) {
+  hiRes_ = canvas.drawsHiRes();
   const std::weak_ptr<const void> life = canvas.lifetime();
   const bool same = !rendererLife_.owner_before(life) && !life.owner_before(rendererLife_);
   if (same && !rendererLife_.expired()) return;

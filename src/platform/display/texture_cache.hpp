@@ -2,8 +2,9 @@
 // Every decoded picture and rasterised text of a display. An image file is decoded once, by
 // variant (the plain file and its @2x twin), and kept as a surface; textures are made from the
 // surfaces for the renderer that draws, and made again when another renderer takes over, since
-// a texture belongs to the renderer that made it. Texts are rasterised per object, again only
-// when their revision or the pixel scale changes.
+// a texture belongs to the renderer that made it. A picture can be preloaded: decoded, and
+// uploaded when a canvas is bound, before its first drawing. Texts are rasterised per object,
+// again only when their revision or the pixel scale changes.
 
 #include <array>
 #include <filesystem>
@@ -60,6 +61,9 @@ class TextureCache {
   SDL_Texture* white();
   /// Binds the cache to the canvas that draws, dropping the textures made for another one.
   void useCanvas(const Canvas& canvas);
+  /// Decodes the variant that the bound canvas draws and makes its texture now (only decodes
+  /// the plain file while no canvas is bound). False when neither variant can be decoded.
+  bool preload(ImageEntry& entry);
 
   /// The text's raster for the current renderer at the given scale, made when out of date.
   const TextRaster& text(const Text& text, double pixelScale);
@@ -68,6 +72,8 @@ class TextureCache {
   Vec2 measure(const std::string& text, const std::string& font, double size);
 
   [[nodiscard]] int decodes() const { return decodes_; }
+  /// Textures made from decoded files (texts and the white texture aside).
+  [[nodiscard]] int fileTextures() const { return fileTextures_; }
   [[nodiscard]] int textRasters() const { return textRasters_; }
 
  private:
@@ -82,7 +88,9 @@ class TextureCache {
   std::map<const Text*, TextRaster> texts_;
   std::map<int, TTF_Font*> fonts_;
   SDL_Texture* white_ = nullptr;
+  bool hiRes_ = false;  // whether the bound canvas draws @2x variants
   int decodes_ = 0;
+  int fileTextures_ = 0;
   int textRasters_ = 0;
 };
 

@@ -58,6 +58,7 @@ Host::Impl::Impl(const HostOptions& opts)
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window->renderer, &w, &h);
     canvas = std::make_unique<Canvas>(window->renderer, w, h);
+    display.useCanvas(*canvas);  // pictures loaded before the first frame are made for it
     if (!audio.hasDevice())
       std::fprintf(stderr, "audio: no sound device; the game runs silently\n");
   }

@@ -69,21 +69,23 @@ void Input::fingerUp(std::int64_t finger, double x, double y) {
   it->second.x = x;
   it->second.y = y;
   if (it->second.downTick >= tick_) {
-    it->second.endPending = true;  // delivered by the next tick's update
+    it->second.endPending = true;  // no tick has seen it down yet
     return;
   }
   end(finger, TouchPhase::Ended);
 }
 
 void Input::update() {
-  ++tick_;
+  // A held-back end is due once the tick begun after its touch has run, so that the tick's
+  // per-frame listeners saw the touch down; it is delivered before the next tick's work.
   std::vector<std::int64_t> due;
   for (const auto& [id, finger] : fingers_) {
-    if (finger.endPending) due.push_back(id);
+    if (finger.endPending && finger.downTick < tick_) due.push_back(id);
   }
   for (const std::int64_t id : due) {
     if (fingers_.contains(id)) end(id, TouchPhase::Ended);
   }
+  ++tick_;
 }
 
 void Input::cancelAll() {

@@ -3,8 +3,10 @@
 // touch screen, keys that stand for a finger, or a script) and are delivered to display objects:
 // the front-most visible (or hit-testable) object under the finger that has a listener gets the
 // touch first, then the objects behind it, until one returns true. A finger with focus on an
-// object goes to that object alone. A touch's end is delivered no earlier than the tick after
-// its beginning. While `blocked()` (a scene effect runs) no touch begins.
+// object goes to that object alone. The shortest touch lasts a whole tick: an end that comes
+// before any tick has seen its touch down is held back through the next tick, whose per-frame
+// listeners so see the touch down, and delivered as the tick after it begins. While `blocked()`
+// (a scene effect runs) no touch begins.
 
 #include <cstdint>
 #include <functional>
@@ -67,7 +69,8 @@ class Input {
   /// key listeners (the last registered first) until one returns true.
   void key(const KeyEvent& event);
   void system(const SystemEvent& event);
-  /// Delivers the touch ends held back since the last tick; called once a tick by the host.
+  /// Begins a tick: delivers the touch ends held back that the last tick saw down. Called by
+  /// the host first thing in every tick.
   void update();
 
   /// Keeps a finger's touches on one object (null target lets it go again).

@@ -53,8 +53,8 @@ platform::Ref<platform::DisplayObject> Bullets::spawn(double x, double y) {
   if (parent == nullptr) {
     return {};
   }
-  platform::Ref<platform::DisplayObject> bullet = game_.platform.display.newImage(
-      *parent, "images/bullet.png", platform::Vec2{kWidth, kHeight});
+  platform::Ref<platform::DisplayObject> bullet =
+      game_.platform.display.newImage(*parent, kImage, platform::Vec2{kWidth, kHeight});
   auto* shown = bullet.get();
   if (shown == nullptr) {
     return {};

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "screens/play/pictures.hpp"
+
 namespace screens {
 
 std::unique_ptr<platform::Scene> makePlayScene(Game& game) {
@@ -42,6 +44,7 @@ void PlayScene::create(const platform::SceneEvent&) {
   }
   attachControls(scene);
   bindKeys();
+  preloadPictures(platform_.display, scene);
   built_ = true;
 }
 

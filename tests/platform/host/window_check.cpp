@@ -1,6 +1,8 @@
-// Opens the real window with one button-like rectangle and prints, one line each, what reaches
-// the game: the rectangle's touches and taps, and keys. It ends on the back key's release, or
-// after twenty seconds of game time. Run by window_test.sh under a virtual display.
+// Opens the real window with one button-like rectangle, which the space key stands for a finger
+// on, and prints, one line each, what reaches the game: the rectangle's touches and taps, that a
+// tick's per-frame listener saw a touch down (once a touch), and the other keys. It ends on the
+// back key's release, or after twenty seconds of game time. Run by window_test.sh under a
+// virtual display.
 
 #include <cstdio>
 #include <string>
@@ -43,11 +45,15 @@ int main(int argc, char** argv) {
     c.display.defaults().background = {0.1, 0.1, 0.2, 1};
     Ref<Rect> button = c.display.newRect(c.display.stage(), 480, 320, 240, 120);
     button->setFill(Color{0.9, 0.6, 0.1, 1});
-    button->addTouchListener([](const TouchEvent& e) {
+    // As a jump zone is: the touch's beginning starts something that the frame loop carries on.
+    bool held = false;
+    button->addTouchListener([&held](const TouchEvent& e) {
       say(std::string("touch ") + phaseName(e.phase) + " " + std::to_string(int(e.x)) + " " +
           std::to_string(int(e.y)));
+      held = e.phase == TouchPhase::Began;
       return true;
     });
+    c.input.bindKey("space", button);
     button->addTapListener([](const TapEvent& e) {
       say("tap " + std::to_string(e.numTaps));
       return true;
@@ -59,6 +65,8 @@ int main(int argc, char** argv) {
     });
     c.frames.add([&](const FrameEvent& e) {
       if (c.clock.tick() == 2) say("ready");
+      if (held) say("a tick saw the touch down");
+      held = false;
       if (e.timeMs > 20000) {
         say("timeout");
         c.system.requestExit();

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Opens the real window on a virtual display, clicks the rectangle in its middle and presses
-# Escape, and checks what the program saw. Usage: window_test.sh WINDOW_CHECK ASSETS
+# Opens the real window on a virtual display, clicks the rectangle in its middle, presses Space
+# (which stands for a finger on it) and Escape, and checks what the program saw: a click or a
+# key press as quick as xdotool's is still seen down by a tick. Usage:
+# window_test.sh WINDOW_CHECK ASSETS
 set -eu
 program=$1
 assets=$2
@@ -21,10 +23,10 @@ fail() {
   exit 1
 }
 
-# Waits up to five seconds for a line in the program's output.
+# Waits up to five seconds for a line in the program's output (or for its Nth such line).
 await() {
   for _ in $(seq 50); do
-    grep -q "$1" "$work/out" 2>/dev/null && return 0
+    [ "$(grep -c "$1" "$work/out" 2>/dev/null)" -ge "${2:-1}" ] && return 0
     sleep 0.1
   done
   fail "no \"$1\""
@@ -53,6 +55,8 @@ window=$(xdotool search --sync --name "window check" | head -n 1)
 xdotool mousemove --window "$window" 480 320 click 1
 await "touch ended"
 xdotool mousemove --window "$window" 40 40 click 1  # outside: nothing
+xdotool key space
+await "touch ended" 2
 xdotool mousemove --window "$window" 480 320 key Escape
 await closed
 wait "$app" || fail "the program failed"
@@ -60,10 +64,14 @@ app=""
 
 expected="ready
 touch began 480 320
+a tick saw the touch down
 touch ended 480 320
 tap 1
+touch began 480 320
+a tick saw the touch down
+touch ended 480 320
 key back down
 key back up
 closed"
 [ "$(cat "$work/out")" = "$expected" ] || fail "unexpected output"
-echo "window test: the window opened and took a click and a key"
+echo "window test: the window opened and took a click and keys"

@@ -74,7 +74,8 @@ TEST_F(KeysTest, ABoundKeyIsAFingerOnItsObjectAlone) {
   press("space");  // a repeat is not another finger
   EXPECT_EQ(log, (Log{"jump began"}));
   release("space");
-  EXPECT_EQ(log.size(), 1U);  // the end is held back to the next tick
+  input.update();
+  EXPECT_EQ(log.size(), 1U);  // the end is held back through the next tick
   input.update();
   EXPECT_EQ(log, (Log{"jump began", "jump ended"}));
   press("space");

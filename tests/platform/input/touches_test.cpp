@@ -74,18 +74,24 @@ TEST_F(InputTest, AFocusedFingerGoesToItsObjectAloneWhereverItIs) {
   EXPECT_EQ(log, (Log{"button began", "other moved"}));
 }
 
-TEST_F(InputTest, AnEndArrivesNoEarlierThanTheTickAfterTheBeginning) {
+TEST_F(InputTest, AnEndThatNoTickSawDownWaitsOutTheNextTick) {
   zone("z", 0, 0, 100, 100);
-  input.fingerDown(0, 50, 50);
-  input.fingerUp(0, 50, 50);
-  EXPECT_EQ(log, (Log{"z began"}));
-  input.update();
-  EXPECT_EQ(log, (Log{"z began", "z ended"}));
-  log.clear();
-  input.fingerDown(1, 50, 50);
-  input.update();
-  input.fingerUp(1, 50, 50);  // a later tick: at once
-  EXPECT_EQ(log, (Log{"z began", "z ended"}));
+  struct Case {
+    int ticksBeforeUp;
+    int ticksToEnd;  ///< ticks begun after the up until the end is delivered
+  };
+  // Up before any tick: the first tick runs with the touch down, and the end comes as the
+  // second begins. Up after a tick: at once.
+  for (const Case c : {Case{0, 2}, Case{1, 0}, Case{3, 0}}) {
+    log.clear();
+    input.fingerDown(0, 50, 50);
+    for (int i = 0; i < c.ticksBeforeUp; ++i) input.update();
+    input.fingerUp(0, 50, 50);
+    int ticks = 0;
+    for (; log.back() != "z ended" && ticks < 5; ++ticks) input.update();
+    EXPECT_EQ(ticks, c.ticksToEnd) << c.ticksBeforeUp;
+    EXPECT_EQ(log, (Log{"z began", "z ended"})) << c.ticksBeforeUp;
+  }
 }
 
 TEST_F(InputTest, WhileBlockedNoTouchBeginsButHeldOnesEnd) {

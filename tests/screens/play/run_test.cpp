@@ -99,6 +99,33 @@ TEST(PlayRun, AJumpRisesAbout170UnderThePushAndLandsAgain) {
   EXPECT_LT(game.heroY(), kStanding - 60);
 }
 
+TEST(PlayRun, ATapOfNoLengthGivesOneFrameOfPushLikeATapOfOneTick) {
+  // A press and its release between two ticks (a quick click, a tap of the space key).
+  struct Case {
+    const char* what;
+    int ticksHeld;
+    bool key;
+  };
+  for (const Case c :
+       {Case{"finger held a tick", 1, false}, Case{"finger", 0, false}, Case{"key", 0, true}}) {
+    PlayGame game(1);
+    ASSERT_TRUE(game.landed());
+    game.tick(5);
+    auto& input = game.context().input;
+    c.key ? input.key({"space", platform::KeyEvent::Phase::Down}) : game.down(kJumpPoint);
+    game.tick(c.ticksHeld);
+    c.key ? input.key({"space", platform::KeyEvent::Phase::Up}) : game.up(kJumpPoint);
+    double top = game.heroY();
+    for (int i = 0; i < 30; ++i) {
+      game.tick();
+      top = std::min(top, game.heroY());
+    }
+    // One frame of -600 and then a free rise: about 70 units, far short of a held jump's 170.
+    EXPECT_GT(kStanding - top, 60) << c.what;
+    EXPECT_LT(kStanding - top, 90) << c.what;
+  }
+}
+
 TEST(PlayRun, SheRisesThroughAFloorFromBelowAndCanJumpAgainFromIt) {
   PlayGame game(1);
   ASSERT_TRUE(game.landed());
