@@ -37,7 +37,9 @@ fs::path defaultAssets() {
 void parseSize(const std::string& text, platform::HostOptions& host) {
   static const std::regex pattern(R"(([0-9]{2,5})[xX]([0-9]{2,5}))");
   std::smatch match;
-  if (!std::regex_match(text, match, pattern)) {
+  // A side of nothing ("00") would make a window or a canvas with no pixels to draw on.
+  if (!std::regex_match(text, match, pattern) || std::stoi(match[1]) == 0 ||
+      std::stoi(match[2]) == 0) {
     throw std::runtime_error("--size takes WIDTHxHEIGHT, such as 1440x960, not \"" + text + "\"");
   }
   host.windowWidth = std::stoi(match[1]);

@@ -4,6 +4,7 @@
 // named while the game goes on. Nothing crashes and nothing hangs.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -250,6 +251,47 @@ TEST_P(DamagedFile, GivesItsBehaviourAndNeverACrash) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe or a folder where an asset should be: a pipe opened for reading would wait for a writer
+// for ever. Each is named with its fault; the settings stop the game, a picture or a sound is
+// left out.
+TEST(NotAFile, IsNamedAndNeverWaitedOn) {
+  struct Case {
+    const char* file;
+    bool pipe;  ///< else a folder
+    const char* start;
+    const char* script;
+    int exitCode;
+    const char* message;
+  };
+  constexpr int kSecondsToHang = 30;
+  for (const Case& c : {
+           Case{"settings.json", true, "", kToLevelSelect, 1,
+                "settings.json is missing or unreadable (not a regular file)"},
+           Case{"settings.json", false, "", kToLevelSelect, 1,
+                "settings.json is missing or unreadable (a folder, not a file)"},
+           Case{"images/btnPause.png", true, "1", kPlay, 0,
+                "cannot read the image file images/btnPause.png"},
+           Case{"audio/music.wav", true, "1", kPlay, 0,
+                "cannot load audio/music.wav: not a regular file"},
+           Case{"audio/click.wav", false, "", kToLevelSelect, 0,
+                "cannot load audio/click.wav: a folder, not a file"},
+       }) {
+    TempFolder folder;
+    const fs::path assets = assetsWith(folder.path(), c.file, std::nullopt);
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo((assets / c.file).c_str(), 0644), 0);
+    } else {
+      fs::create_directory(assets / c.file);
+    }
+    std::vector<std::string> args{"--data", (folder.path() / "data").string(), "--assets",
+                                  assets.string()};
+    if (*c.start != '\0') args.insert(args.end(), {"--level", c.start});
+    const Finished run = runProgram(ROOFTOP_PLAYTEST, args, c.script, kSecondsToHang);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.file << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.file << run.output;
+  }
+}
 
 }  // namespace
 }  // namespace robustness

@@ -52,6 +52,10 @@ TEST(Playtest, AFailingLineIsReportedAndEndsTheScript) {
            // A line almost right fails at once rather than checking nothing.
            Case{"tick 2x", "playtest: line 1: tick 2x\n  found: a malformed number \"2x\"\n", 0},
            Case{"tick 1e3", "playtest: line 1: tick 1e3\n  found: a malformed number \"1e3\"\n", 0},
+           Case{"tick 1 000", "playtest: line 1: tick 1 000\n  found: a word too many \"000\"\n",
+                0},
+           Case{"key back now",
+                "playtest: line 1: key back now\n  found: a word too many \"now\"\n", 0},
            Case{"tap 480 5OO",
                 "playtest: line 1: tap 480 5OO\n  found: a malformed number \"5OO\"\n", 0},
            Case{"tick 1\nuntil run.started tru",

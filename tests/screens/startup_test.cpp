@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.hpp"
+#include "screens/command_line.hpp"
 
 namespace screens::testing {
 namespace {
@@ -45,6 +46,27 @@ TEST(StartUp, FirstLaunchStoresSoundOnAndSetsEverythingUp) {
       "expect scene sceneSplash\nexpect changing true");
   EXPECT_EQ(g.state()["texts"], json({"OPTIONS", "PLAY", "MORE GAMES", "RATE US"}));
   g.run("tick 24\nexpect changing false");
+}
+
+TEST(StartUp, TheWindowSizeMustBeOneWithPixels) {
+  struct Case {
+    const char* size;
+    int width;  ///< 0: refused
+    int height;
+  };
+  for (const Case& c : {Case{"1440x960", 1440, 960}, Case{"10X10", 10, 10}, Case{"00x00", 0, 0},
+                        Case{"960x00", 0, 0}, Case{"0x0", 0, 0}, Case{"99999999x1", 0, 0}}) {
+    CommandLine options;
+    options.size = c.size;
+    options.data = ::testing::TempDir();
+    if (c.width == 0) {
+      EXPECT_THROW(hostOptions(options, {}, true), std::runtime_error) << c.size;
+      continue;
+    }
+    const platform::HostOptions host = hostOptions(options, {}, true);
+    EXPECT_EQ(host.windowWidth, c.width) << c.size;
+    EXPECT_EQ(host.windowHeight, c.height) << c.size;
+  }
 }
 
 TEST(StartUp, StoredSettingIsKeptAsItStands) {

@@ -1,6 +1,8 @@
 #include "lines.hpp"
 
 #include <charconv>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "words.hpp"
@@ -20,6 +22,33 @@ std::string restOf(std::istream& args) {
     rest.pop_back();
   }
   return rest;
+}
+
+/// How many words a command takes after its name; none for one that takes the rest of the line
+/// (a file name, a path and a value) or that is unknown.
+std::optional<std::size_t> wordsTaken(const std::string& name) {
+  static const std::map<std::string, std::size_t> taken = {
+      {"tick", 1},  {"down", 3},    {"move", 3},   {"up", 1},    {"tap", 2},    {"key", 1},
+      {"alert", 1}, {"suspend", 0}, {"resume", 0}, {"state", 0}, {"objects", 0}};
+  const auto it = taken.find(name);
+  return it == taken.end() ? std::nullopt : std::optional<std::size_t>(it->second);
+}
+
+/// The first word past those the command takes ("tick 1 000" is not a thousand ticks), or
+/// nothing when there is none.
+std::optional<std::string> wordTooMany(const std::string& name, const std::string& line) {
+  const auto taken = wordsTaken(name);
+  if (!taken) {
+    return std::nullopt;
+  }
+  std::istringstream words(line);
+  std::string word;
+  for (std::size_t i = 0; i <= *taken + 1; ++i) {
+    if (!(words >> word)) {
+      return std::nullopt;
+    }
+  }
+  return word;
 }
 
 ParsedLine fingerArguments(Command command, std::istream& args) {
@@ -88,10 +117,14 @@ ParsedLine arguments(Command command, std::istream& args) {
 }  // namespace
 
 ParsedLine parseLine(const std::string& line) {
-  std::istringstream args(withoutComment(line));
+  const std::string text = withoutComment(line);
+  std::istringstream args(text);
   Command command;
   if (!(args >> command.name)) {
     return {};
+  }
+  if (const auto extra = wordTooMany(command.name, text)) {
+    return fault(std::move(command), "a word too many \"" + *extra + "\"");
   }
   return arguments(std::move(command), args);
 }

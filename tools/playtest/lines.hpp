@@ -20,8 +20,9 @@ struct Command {
   Report value;          ///< until, expect: the value; a bare word is taken as a text
 };
 
-/// The command of a line, or what is wrong with it. A number must be wholly one and a value
-/// JSON or a bare text (see words.hpp); a line that does not read still names its command.
+/// The command of a line, or what is wrong with it. A number must be wholly one, a command takes
+/// no word past its own, and a value is JSON or a bare text (see words.hpp); a line that does not
+/// read still names its command.
 struct ParsedLine {
   Command command;
   std::string fault;  ///< empty when the line reads

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
       "  state, objects              print the state or the level's objects as JSON\n"
       "  shot FILE                   write the screen as a PNG\n"
       "A value is JSON or a bare text (until scene sceneGame). A failing check, a malformed\n"
-      "number or value, a button the alert lacks and any command after the game has exited\n"
-      "print the line and end the script with 1."};
+      "number or value, a word too many, a button the alert lacks and any command after the\n"
+      "game has exited print the line and end the script with 1."};
   screens::CommandLine options;
   screens::addHostOptions(cli, options);
   std::uint64_t seed = 1;

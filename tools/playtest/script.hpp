@@ -25,8 +25,8 @@ class Script {
  public:
   Script(screens::App& app, std::ostream& out) : app_(&app), out_(&out) {}
   /// Runs one line of a script; blank lines and comments do nothing. A number must be wholly
-  /// one, an alert's button must exist, a value must be JSON or a bare text, and no command is
-  /// taken once the game has exited.
+  /// one, a command takes no word past its own, an alert's button must exist, a value must be
+  /// JSON or a bare text, and no command is taken once the game has exited.
   Outcome run(const std::string& line);
   /// The game asked to exit (the exit alert's "Yes").
   [[nodiscard]] bool exited() const;

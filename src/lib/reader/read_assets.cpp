@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "lib/reader/read_description.hpp"
+#include "platform/files.hpp"
 
 namespace lib {
 namespace {
@@ -113,19 +114,8 @@ nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string
   };
   // A folder or a pipe is refused before it is opened: the one fails on the first read, the
   // other would wait for a writer for ever.
-  std::error_code error;
-  const auto type = std::filesystem::status(file, error).type();
-  if (type == std::filesystem::file_type::not_found) {
-    throw fault("no such file");
-  }
-  if (error) {
-    throw fault(error.message());
-  }
-  if (type == std::filesystem::file_type::directory) {
-    throw fault("a folder, not a file");
-  }
-  if (type != std::filesystem::file_type::regular) {
-    throw fault("not a regular file");
+  if (const std::string why = platform::notAFile(file); !why.empty()) {
+    throw fault(why);
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/files.hpp"
+
 namespace platform::audio {
 
 Channels::~Channels() {
@@ -14,9 +16,15 @@ SoundId Channels::load(const std::string& file, bool stream) {
   for (std::size_t i = 0; i < sounds_.size(); ++i) {
     if (sounds_[i].file == file && sounds_[i].stream == stream) return {static_cast<int>(i) + 1};
   }
+  // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
+  std::string fault = notAFile(root_ / file);
+  if (!fault.empty()) {
+    std::fprintf(stderr, "audio: cannot load %s: %s\n", file.c_str(), fault.c_str());
+    return {};
+  }
   Sound sound{file, stream, wavLengthMs(root_ / file)};
-  const std::string fault = stream ? device_.loadMusic(root_ / file, &sound.music)
-                                   : device_.loadChunk(root_ / file, &sound.chunk);
+  fault = stream ? device_.loadMusic(root_ / file, &sound.music)
+                 : device_.loadChunk(root_ / file, &sound.chunk);
   if (!fault.empty()) {
     std::fprintf(stderr, "audio: cannot load %s: %s\n", file.c_str(), fault.c_str());
     return {};

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/display/canvas.hpp"
+#include "platform/files.hpp"
 
 namespace platform {
 
@@ -60,7 +61,9 @@ ImageEntry* TextureCache::image(const std::string& file) {
     e->path[1] = hiResPath(e->path[0]);
     std::error_code ec;
     e->has2x = std::filesystem::is_regular_file(e->path[1], ec);
-    if (!pngSize(e->path[0], e->width, e->height) && decode(*e, 0))
+    // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
+    const bool isFile = notAFile(e->path[0]).empty();
+    if (isFile && !pngSize(e->path[0], e->width, e->height) && decode(*e, 0))
       e->width = e->surface[0]->w, e->height = e->surface[0]->h;
     it = images_.emplace(file, std::move(e)).first;
   }

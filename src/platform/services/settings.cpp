@@ -4,9 +4,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/files.hpp"
+
 namespace platform {
 
 Settings Settings::load(const std::filesystem::path& file) {
+  if (const std::string why = notAFile(file); !why.empty()) {
+    throw std::runtime_error("settings file " + file.string() + " is missing or unreadable (" +
+                             why + ")");
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("settings file " + file.string() + " is missing or unreadable");
   std::stringstream text;

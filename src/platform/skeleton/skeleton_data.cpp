@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <sstream>
 
 namespace platform::skeleton {
@@ -96,6 +97,36 @@ std::string at(const std::string& where, std::size_t index) {
   return where + "[" + std::to_string(index) + "]";
 }
 
+/// The round in which each bone is placed when rounds go through the list in order, placing each
+/// bone whose parent is placed: a bone comes in its parent's round when listed after it, else in
+/// the next; a root in the first. Each bone is looked at once, so a long chain listed child first
+/// costs no more than one listed parent first. kCyclic for a bone that is, or descends from, its
+/// own ancestor.
+constexpr long kCyclic = -1;
+std::vector<long> placingRounds(const std::vector<std::optional<std::size_t>>& parentOf) {
+  constexpr long kUnknown = -2, kVisiting = -3;
+  std::vector<long> round(parentOf.size(), kUnknown);
+  std::vector<std::size_t> chain;
+  for (std::size_t i = 0; i < parentOf.size(); ++i) {
+    // Up the chain of ancestors to one whose round is known, a root, or one met on the way.
+    for (std::size_t b = i; round[b] == kUnknown; b = *parentOf[b]) {
+      round[b] = kVisiting;
+      chain.push_back(b);
+      if (!parentOf[b]) {
+        round[b] = 0;
+        chain.pop_back();
+        break;
+      }
+    }
+    // Then down again, each bone from its parent.
+    for (; !chain.empty(); chain.pop_back()) {
+      const std::size_t b = chain.back(), parent = *parentOf[b];
+      round[b] = round[parent] < 0 ? kCyclic : round[parent] + (parent > b ? 1 : 0);
+    }
+  }
+  return round;
+}
+
 /// Orders bones so that each parent precedes its children, refusing unknown parents and cycles.
 std::vector<BoneData> orderBones(const Reader& reader, const std::vector<BoneData>& listed,
                                  const std::vector<std::string>& parents) {
@@ -116,30 +147,24 @@ std::vector<BoneData> orderBones(const Reader& reader, const std::vector<BoneDat
     }
     parentOf[i] = it->second;
   }
-  std::vector<BoneData> ordered;
+  const std::vector<long> round = placingRounds(parentOf);
+  if (const auto stuck = std::find(round.begin(), round.end(), kCyclic); stuck != round.end()) {
+    const auto i = static_cast<std::size_t>(stuck - round.begin());
+    reader.fail(at("bones", i), "bone \"" + listed[i].name + "\" is its own ancestor");
+  }
+  std::vector<std::size_t> order(listed.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return round[a] < round[b]; });
   std::vector<int> newIndex(listed.size(), -1);
-  // Each pass places every bone whose parent is placed; a pass that places none means a cycle.
-  while (ordered.size() < listed.size()) {
-    const std::size_t before = ordered.size();
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-      if (newIndex[i] >= 0) {
-        continue;
-      }
-      if (parentOf[i] && newIndex[*parentOf[i]] < 0) {
-        continue;
-      }
-      BoneData bone = listed[i];
-      if (parentOf[i]) {
-        bone.parent = newIndex[*parentOf[i]];
-      }
-      newIndex[i] = static_cast<int>(ordered.size());
-      ordered.push_back(std::move(bone));
+  std::vector<BoneData> ordered;
+  for (const std::size_t i : order) {
+    BoneData bone = listed[i];
+    if (parentOf[i]) {
+      bone.parent = newIndex[*parentOf[i]];
     }
-    if (ordered.size() == before) {
-      auto stuck = std::find(newIndex.begin(), newIndex.end(), -1) - newIndex.begin();
-      reader.fail(at("bones", static_cast<std::size_t>(stuck)),
-                  "bone \"" + listed[stuck].name + "\" is its own ancestor");
-    }
+    newIndex[i] = static_cast<int>(ordered.size());
+    ordered.push_back(std::move(bone));
   }
   return ordered;
 }
