@@ -5,8 +5,6 @@
 namespace screens {
 namespace {
 
-constexpr const char* kAudioKey = "audio";
-
 void startMusicAndSounds(Game& game) {
   platform::Audio& audio = game.platform.audio;
   audio.setMasterVolume(game.audioOn == "on" ? 1 : 0);
@@ -57,16 +55,6 @@ void startAds(Game& game) {
 }
 
 }  // namespace
-
-void readSoundSetting(platform::Box& box, std::string& audioOn) {
-  if (!box.data().contains(kAudioKey)) {
-    box.set(kAudioKey, "on");
-    box.save();
-    return;
-  }
-  const nlohmann::json stored = box.get(kAudioKey);
-  audioOn = stored.is_string() ? stored.get<std::string>() : stored.dump();
-}
 
 void startUp(Game& game) {
   platform::Context& p = game.platform;

@@ -4,26 +4,15 @@
 // screen metrics, starts the three advertising services and installs the back-key and resume
 // handlers. The loading card then stands for 3500 ms and hands over to the title.
 
-#include <string>
-
 #include "platform/input/input.hpp"
-#include "platform/store/store.hpp"
 #include "screens/game.hpp"
+#include "screens/sound_setting.hpp"
 
 namespace screens {
 
 /// The ten sounds of the sound table, in the order they are loaded.
 inline constexpr const char* kSoundNames[] = {"coin", "click",   "gun",  "die",        "hurt",
                                               "menu", "running", "boom", "ennemiedie", "heli"};
-
-/// The box of the game's options.
-inline constexpr const char* kOptionsBox = "gameOptions";
-
-/// Takes the sound setting stored under "audio" into `audioOn`. Only a missing key is written,
-/// as "on", leaving `audioOn` as it was. A stored value is never rewritten: text is taken as it
-/// stands, and anything else (false, null, a number) in its written form, so that it counts as
-/// off like every text but "on".
-void readSoundSetting(platform::Box& box, std::string& audioOn);
 
 /// Everything start-up does before the loading card, in its order.
 void startUp(Game& game);

@@ -1,7 +1,6 @@
 #include "report.hpp"
 
 #include <cmath>
-#include <sstream>
 
 #include "lib/level.hpp"
 #include "screens/play_api.hpp"
@@ -116,31 +115,6 @@ json objectsOf(screens::App& app) {
     }
   }
   return objects;
-}
-
-const json* lookUp(const json& state, const std::string& path) {
-  const json* node = &state;
-  std::stringstream parts(path);
-  std::string part;
-  while (std::getline(parts, part, '.')) {
-    if (node->is_object()) {
-      const auto it = node->find(part);
-      if (it == node->end()) {
-        return nullptr;
-      }
-      node = &*it;
-    } else if (node->is_array() && !part.empty() &&
-               part.find_first_not_of("0123456789") == std::string::npos) {
-      const std::size_t index = std::stoul(part);
-      if (index >= node->size()) {
-        return nullptr;
-      }
-      node = &(*node)[index];
-    } else {
-      return nullptr;
-    }
-  }
-  return node;
 }
 
 }  // namespace playtest

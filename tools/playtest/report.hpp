@@ -4,12 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lines.hpp"
 #include "screens/app.hpp"
 
 namespace playtest {
-
-/// Reports keep their fields in the order in which they are documented.
-using Report = nlohmann::ordered_json;
 
 /// {"tick", "scene", "overlay", "changing", "alert", "texts", "masterVolume", "links",
 ///  "channels", "run", "live"}
@@ -18,8 +16,5 @@ Report stateOf(screens::App& app);
 /// The level's objects in creation order, layer by layer, read from their display objects;
 /// an empty list without a play scene.
 Report objectsOf(screens::App& app);
-
-/// The value at a dotted path ("run.lives", "texts.0"), or nothing.
-const Report* lookUp(const Report& state, const std::string& path);
 
 }  // namespace playtest

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "lines.hpp"
 #include "platform/display/geometry.hpp"
 #include "screens/app.hpp"
 
@@ -32,9 +33,9 @@ class Script {
   void flush() { out_->flush(); }
 
  private:
-  Outcome command(const std::string& name, std::istream& args);
-  Outcome finger(const std::string& name, std::istream& args);
-  Outcome check(const std::string& name, std::istream& args);
+  Outcome command(const Command& command);
+  Outcome finger(const Command& command);
+  Outcome check(const Command& command);
   void ticks(int count);
 
   screens::App* app_;
@@ -46,8 +47,5 @@ class Script {
 /// (also any command after the game has exited) it writes that line, with its number, and what
 /// was found to `err`, and returns 1; otherwise 0.
 int runScript(Script& script, std::istream& in, std::ostream& err);
-
-/// The line without its comment ("#" to the end, when it starts the line or follows a blank).
-std::string withoutComment(const std::string& line);
 
 }  // namespace playtest

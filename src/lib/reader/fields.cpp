@@ -134,7 +134,8 @@ std::vector<Fields> Fields::objects(const char* key) const {
 }
 
 void Fields::onlyKeys(std::initializer_list<const char*> keys) const {
-  for (const auto& [key, value] : json_->items()) {
+  for (const auto& item : json_->items()) {
+    const std::string& key = item.key();
     const bool known =
         std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
     if (!known) fail("unknown key \"" + key + "\"");

@@ -131,7 +131,7 @@ nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string
   }
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw LevelError(shown + ": is not JSON (" + e.what() + ")");
   }
 }

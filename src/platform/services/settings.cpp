@@ -17,14 +17,18 @@ Settings Settings::load(const std::filesystem::path& file) {
   if (!in) throw std::runtime_error("settings file " + file.string() + " is missing or unreadable");
   std::stringstream text;
   text << in.rdbuf();
+  return parse(text.str(), file.string());
+}
+
+Settings Settings::parse(const std::string& text, const std::string& file) {
   try {
-    nlohmann::json values = nlohmann::json::parse(text.str());
+    nlohmann::json values = nlohmann::json::parse(text);
     if (!values.is_object()) {
-      throw std::runtime_error("settings file " + file.string() + " does not hold a JSON object");
+      throw std::runtime_error("settings file " + file + " does not hold a JSON object");
     }
     return Settings(std::move(values));
-  } catch (const nlohmann::json::parse_error& e) {
-    throw std::runtime_error("settings file " + file.string() + " is not valid JSON: " + e.what());
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error("settings file " + file + " is not valid JSON: " + e.what());
   }
 }
 

@@ -16,6 +16,8 @@ class Settings {
   explicit Settings(nlohmann::json values) : values_(std::move(values)) {}
   /// Throws std::runtime_error naming the file when it is missing, not JSON or not an object.
   static Settings load(const std::filesystem::path& file);
+  /// The same for a file's text already read; `file` names it in the message.
+  static Settings parse(const std::string& text, const std::string& file);
   /// The text at a dotted path ("links.review.host"), or "" when absent or not a text.
   [[nodiscard]] std::string text(const std::string& path) const;
   [[nodiscard]] const nlohmann::json& values() const { return values_; }

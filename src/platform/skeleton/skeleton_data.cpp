@@ -293,7 +293,9 @@ BoneTimeline Reader::boneTimeline(int bone, const json& value, const std::string
   object(value, where);
   BoneTimeline timeline;
   timeline.bone = bone;
-  for (const auto& [kind, keys] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& kind = item.key();
+    const json& keys = item.value();
     const std::string listWhere = where + "." + kind;
     if (kind != "rotate" && kind != "translate" && kind != "scale") {
       fail(listWhere, "unknown timeline");
@@ -318,7 +320,9 @@ SlotTimeline Reader::slotTimeline(int slot, const SlotData& slotData, const json
   object(value, where);
   SlotTimeline timeline;
   timeline.slot = slot;
-  for (const auto& [kind, keys] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& kind = item.key();
+    const json& keys = item.value();
     const std::string listWhere = where + "." + kind;
     if (kind != "attachment") {
       fail(listWhere, "unknown timeline");
@@ -426,7 +430,7 @@ SkeletonData parseSkeletonData(std::string_view text, float scale, std::string_v
   json root;
   try {
     root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
     reader.fail("", std::string("not valid JSON (") + error.what() + ")");
   }
   reader.object(root, "");

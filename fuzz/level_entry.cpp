@@ -1,0 +1,56 @@
+// The level file with its asset table, read from their files as the loader reads them, then the
+// native size of every asset that the level's objects name.
+
+#include <string>
+
+#include "entries.hpp"
+#include "lib/reader/level_file.hpp"
+#include "lib/reader/read_assets.hpp"
+#include "scratch.hpp"
+
+namespace fuzz {
+namespace {
+
+struct Parts {
+  std::string_view assets;
+  std::string_view level;
+};
+
+Parts split(std::string_view bytes) {
+  const std::string marker = "\n" + std::string(kLevelSeparator) + "\n";
+  const auto at = bytes.find(marker);
+  if (at == std::string_view::npos) {
+    return {"{}", bytes};
+  }
+  return {bytes.substr(0, at), bytes.substr(at + marker.size())};
+}
+
+void measureAssets(const lib::LevelData& level) {
+  for (const auto& [name, entry] : level.assets.entries) {
+    (void)lib::nativeSize(level.assets, name);
+  }
+  for (const auto* layer : {&level.game, &level.move}) {
+    for (const auto& placed : *layer) {
+      if (placed.description.assetName) {
+        (void)lib::nativeSize(level.assets, *placed.description.assetName);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void feedLevel(std::string_view bytes) {
+  static const ScratchFolder assets("level");
+  const Parts parts = split(bytes);
+  const auto& root = assets.fresh();
+  assets.write("levels/assets.json", parts.assets);
+  assets.write("levels/level1.json", parts.level);
+  try {
+    measureAssets(lib::readLevel(root, "levels", "level1"));
+  } catch (const lib::LevelError&) {
+    // A damaged level is reported by name and entry; the game goes on without it.
+  }
+}
+
+}  // namespace fuzz

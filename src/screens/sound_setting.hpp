@@ -1,0 +1,20 @@
+#pragma once
+// The sound setting as the options box keeps it: the text under "audio" ("on" or "off"). It is
+// outside data, read both at start-up and when the options overlay opens.
+
+#include <string>
+
+#include "platform/store/store.hpp"
+
+namespace screens {
+
+/// The box of the game's options.
+inline constexpr const char* kOptionsBox = "gameOptions";
+
+/// Takes the sound setting stored under "audio" into `audioOn`. Only a missing key is written,
+/// as "on", leaving `audioOn` as it was. A stored value is never rewritten: text is taken as it
+/// stands, and anything else (false, null, a number) in its written form, so that it counts as
+/// off like every text but "on".
+void readSoundSetting(platform::Box& box, std::string& audioOn);
+
+}  // namespace screens
