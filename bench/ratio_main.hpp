@@ -2,7 +2,9 @@
 // A reporter that, after the usual console report, prints the ratios between pairs of
 // benchmarks of the same run, so that a figure never mixes two runs of a loaded machine. The
 // ratios are of processor time (the median of repetitions, when there are some): on a shared
-// machine the wall clock also counts what other programs did.
+// machine the wall clock also counts what other programs did. A benchmark that times itself
+// (manual time) reports the processor time of just what it measures, and that is taken, since
+// the processor time of the whole iteration also counts its setting up and tearing down.
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +21,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
-        times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
+        const bool timesItself = run.run_name.time_type == "manual_time";
+        times_[run.run_name.function_name] =
+            timesItself ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
