@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lib/level_kinds.hpp"
+#include "lib/reader/level_file.hpp"
 #include "lib/runtime_fixture.hpp"
 
 namespace {
@@ -145,29 +146,36 @@ void expectPlayConventions(const lib::Level& level) {
 }
 
 /// Every pill lies 8 to 200 above the floor under it; nurses stand 4 to 40 above theirs, apart
-/// from the few placed over no floor or high above one. Returns how many nurses are such.
-int expectOverFloors(const lib::Level& level) {
+/// from the few placed over no floor or high above one. Returns the names of those nurses.
+std::set<std::string> expectOverFloors(const lib::Level& level) {
   const auto floors = floorsOf(level);
   for (const auto& pill : level.layerObjectsWithClass("move", "collectable")) {
     const auto b = pill->view->contentBounds();
     const auto h = heightOverFloor(floors, pill->view->x(), b.yMax);
     EXPECT_TRUE(h && *h >= 8 && *h <= 200) << pill->name << " lies " << h.value_or(-1);
   }
-  int placedOtherwise = 0;
+  std::set<std::string> placedOtherwise;
   for (const auto& nurse : level.layerObjectsWithClass("move", "ennemy")) {
     const auto b = nurse->view->contentBounds();
     const auto h = heightOverFloor(floors, nurse->view->x(), b.yMax);
-    if (!h || *h < 4 || *h > 40) ++placedOtherwise;
+    if (!h || *h < 4 || *h > 40) placedOtherwise.insert(nurse->name);
   }
   return placedOtherwise;
+}
+
+/// The nurses whose entries in the level file say that the level places them off a floor.
+std::set<std::string> markedOffAFloor(int n) {
+  std::set<std::string> marked;
+  for (const auto& p : lib::readLevel("assets", "levels", "level" + std::to_string(n)).move) {
+    if (p.offFloor) marked.insert(p.description.name.value_or(""));
+  }
+  return marked;
 }
 
 }  // namespace
 
 TEST_F(LevelsTable, EveryLevelHoldsItsRowAndThePlayConventions) {
   const auto empty = leftovers();
-  int placedOtherwise = 0;
-  std::set<int> levelsWithSuch;
   for (const Row& row : kRows) {
     SCOPED_TRACE("level " + std::to_string(row.level));
     auto level = load(row.level);
@@ -175,15 +183,10 @@ TEST_F(LevelsTable, EveryLevelHoldsItsRowAndThePlayConventions) {
     expectFloors(*level, row);
     expectNamedObjects(*level, row.level);
     expectPlayConventions(*level);
-    const int such = expectOverFloors(*level);
-    placedOtherwise += such;
-    if (such > 0) levelsWithSuch.insert(row.level);
+    EXPECT_EQ(expectOverFloors(*level), markedOffAFloor(row.level))
+        << "the nurses off a floor are those that the level file marks so";
     level->removeLevel();
   }
-  EXPECT_EQ(placedOtherwise, 11);
-  EXPECT_TRUE(std::includes(std::set{6, 10, 13, 14, 16, 17, 18}.begin(),
-                            std::set{6, 10, 13, 14, 16, 17, 18}.end(), levelsWithSuch.begin(),
-                            levelsWithSuch.end()));
   EXPECT_EQ(leftovers(), empty);
 }
 
