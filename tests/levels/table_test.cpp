@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "levelselect/settings.hpp"
 #include "lib/level_kinds.hpp"
 #include "lib/reader/level_file.hpp"
 #include "lib/runtime_fixture.hpp"
@@ -188,6 +190,23 @@ TEST_F(LevelsTable, EveryLevelHoldsItsRowAndThePlayConventions) {
     level->removeLevel();
   }
   EXPECT_EQ(leftovers(), empty);
+}
+
+/// The grid offers one tile for each level file, numbered from 1 on without a gap, so that a
+/// level is added by its file, its route and the count in the settings.
+TEST(Levels, TheGridCountsOneLevelForEachLevelFile) {
+  std::set<int> numbers;
+  for (const auto& entry : std::filesystem::directory_iterator("assets/levels")) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".json" && stem.starts_with("level") && stem.size() > 5 &&
+        stem.find_first_not_of("0123456789", 5) == std::string::npos) {
+      numbers.insert(std::stoi(stem.substr(5)));
+    }
+  }
+  const int total = levelselect::LevelSelectSettings{}.totalLevels;
+  ASSERT_EQ(numbers.size(), static_cast<std::size_t>(total));
+  EXPECT_EQ(*numbers.begin(), 1);
+  EXPECT_EQ(*numbers.rbegin(), total);
 }
 
 /// A nurse that starts over a floor, her feet at most 40 above it, still stands on it when the
