@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "levelselect/settings.hpp"
 #include "screens/app.hpp"
@@ -39,8 +40,14 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
   try {
+    // Without --data the run saves into a folder of its own, which ends with the run (after
+    // the game, which may still save as it ends).
+    std::optional<screens::TemporaryFolder> scratch;
+    if (options.data.empty()) {
+      scratch.emplace();
+    }
     platform::HostOptions host =
-        screens::hostOptions(options, screens::freshTemporaryFolder(), true);
+        screens::hostOptions(options, scratch ? scratch->path() : std::filesystem::path(), true);
     host.seed = seed;
     screens::App app(host);
     app.launch(level == 0);
