@@ -15,16 +15,8 @@
 int main(int argc, char** argv) {
   CLI::App cli{
       "Runs the game with no window, no sound and no waiting, under a script of commands,\n"
-      "one a line (# starts a comment):\n"
-      "  tick N                      advance N ticks of 1/60 s\n"
-      "  down ID X Y, move ID X Y, up ID   a finger, in content units\n"
-      "  tap X Y                     down, a tick, up, a tick\n"
-      "  key back, suspend, resume   the back key; the application's life cycle\n"
-      "  alert N                     press button N of the open alert\n"
-      "  until PATH JSON             tick until the state holds the value (6000 at most)\n"
-      "  expect PATH JSON            fail unless the state holds the value\n"
-      "  state, objects              print the state or the level's objects as JSON\n"
-      "  shot FILE                   write the screen as a PNG\n"
+      "one a line (# starts a comment):\n" +
+      playtest::commandHelp() +
       "A value is JSON or a bare text (until scene sceneGame). A failing check, a malformed\n"
       "number or value, a word too many, a button the alert lacks and any command after the\n"
       "game has exited print the line and end the script with 1."};
