@@ -1,4 +1,4 @@
-// All eighteen levels as built, against the table of what each holds and the conventions that
+// The levels as built, against the table of what each holds and the conventions that
 // play relies on: the named objects in their places, a view on everything that play moves, names
 // unique within a layer, pills and nurses over their floors, and nurses that stay on them.
 #include <gtest/gtest.h>

@@ -450,6 +450,8 @@ TEST_F(LevelManagerTest, EachLevelLeadsToItsScene) {
 TEST_F(LevelManagerTest, WithoutRememberedPageTheGridOpensOnTheFirstOrTheGivenPage) {
   const json box{{"currentPage", 2}, {"locked", std::vector<bool>(kLevelCount, false)}};
   store(box);
+  const int lastPage = (kLevels + 5) / 6;
+  const int firstOnLastPage = (lastPage - 1) * 6 + 1;
   for (const bool remember : {true, false}) {
     start([&](auto& s) {
       s.rememberPage = remember;
@@ -460,15 +462,15 @@ TEST_F(LevelManagerTest, WithoutRememberedPageTheGridOpensOnTheFirstOrTheGivenPa
     EXPECT_EQ(lm->prevArrow()->isVisible(), remember);
     group->removeSelf();
     group = host->context().display.newGroup(host->context().display.stage());
-    lm->init(*group.get(), 3);
-    EXPECT_EQ(lm->currentPage, 3);
-    EXPECT_EQ(lm->pagesGroup()->x(), -1920);
+    lm->init(*group.get(), lastPage);
+    EXPECT_EQ(lm->currentPage, lastPage);
+    EXPECT_EQ(lm->pagesGroup()->x(), -960 * (lastPage - 1));
     EXPECT_FALSE(lm->nextArrow()->isVisible());
     EXPECT_EQ(stored()["currentPage"], remember ? 2 : 1) << "a given page is not stored";
-    const platform::Vec2 at = centreOf(13);
+    const platform::Vec2 at = centreOf(firstOnLastPage);
     tap(at.x, at.y);
-    EXPECT_EQ(lm->currentLevel, 13);
-    EXPECT_EQ(stored()["currentPage"], remember ? 3 : 1) << "a release stores the page";
+    EXPECT_EQ(lm->currentLevel, firstOnLastPage);
+    EXPECT_EQ(stored()["currentPage"], remember ? lastPage : 1) << "a release stores the page";
     store(box);
   }
 }
