@@ -8,6 +8,7 @@
 
 #include "entries.hpp"
 #include "levelselect/progress_codec.hpp"
+#include "levelselect/settings.hpp"
 #include "platform/store/store.hpp"
 #include "scratch.hpp"
 #include "screens/sound_setting.hpp"
@@ -19,9 +20,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kProgressBox = "qellm_levels";
-constexpr int kTotalLevels = 18;
-constexpr int kNumPages = 3;
-constexpr int kNumUnlocked = 1;
+const levelselect::LevelSelectSettings kGrid;
+const int kTotalLevels = kGrid.totalLevels;
+const int kPerPage = kGrid.numCols * kGrid.numRows;
+const int kNumPages = (kTotalLevels + kPerPage - 1) / kPerPage;
+const int kNumUnlocked = kGrid.numUnlocked;
 
 /// What the level grid does with its box when it opens, then when a level is won.
 void decodeProgress(platform::Box& box) {

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "commands.hpp"
 #include "entries.hpp"
-#include "lines.hpp"
 
 namespace fuzz {
 namespace {

@@ -107,4 +107,9 @@ fs::path freshTemporaryFolder() {
   return pattern;
 }
 
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;  // what cannot be removed stays; the run is over either way
+  std::filesystem::remove_all(path_, ignored);
+}
+
 }  // namespace screens

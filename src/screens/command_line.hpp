@@ -31,4 +31,17 @@ std::filesystem::path userDataFolder();
 /// A new, empty temporary folder.
 std::filesystem::path freshTemporaryFolder();
 
+/// A fresh temporary folder that is removed, with all it holds, when this object ends.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() : path_(freshTemporaryFolder()) {}
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 }  // namespace screens

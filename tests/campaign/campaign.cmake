@@ -1,6 +1,7 @@
-# Writes the campaign's script from the eighteen routes and the taps between them, plays it on a
-# fresh data folder, and reads the stars that the progress box holds at the end.
-#   cmake -DPLAYTEST=<program> -DROUTES=<folder of levelN.txt> -DWORK=<folder> -P campaign.cmake
+# Writes the campaign's script from the levels' routes and the taps between them, plays it on a
+# fresh data folder, and reads the stars that the progress box holds at the end: three a level.
+#   cmake -DPLAYTEST=<program> -DROUTES=<folder of levelN.txt> -DLEVELS=<1,2,...>
+#         -DWORK=<folder> -P campaign.cmake
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
@@ -19,7 +20,10 @@ until scene "sceneLevelSelect"
 until changing false
 tap 310 270
 ]])
-foreach(level RANGE 1 18)
+string(REPLACE "," ";" LEVELS "${LEVELS}")
+list(LENGTH LEVELS count)
+math(EXPR want "3 * ${count}")
+foreach(level ${LEVELS})
   file(READ ${ROUTES}/level${level}.txt route)
   # Each level ends on the finish overlay, whose next button leads on (after the last level,
   # back to the grid).
@@ -42,7 +46,7 @@ foreach(i RANGE ${last})
   string(REGEX REPLACE "\\.0*$" "" stars "${stars}")  # whole numbers, written as reals
   math(EXPR total "${total} + ${stars}")
 endforeach()
-if(NOT total EQUAL 54)
-  message(FATAL_ERROR "the progress box holds ${total} stars, not 54: ${progress}")
+if(NOT total EQUAL want)
+  message(FATAL_ERROR "the progress box holds ${total} stars, not ${want}: ${progress}")
 endif()
-message(STATUS "54 stars saved")
+message(STATUS "${want} stars saved")

@@ -1,15 +1,18 @@
-// All eighteen levels as built, against the table of what each holds and the conventions that
+// The levels as built, against the table of what each holds and the conventions that
 // play relies on: the named objects in their places, a view on everything that play moves, names
 // unique within a layer, pills and nurses over their floors, and nurses that stay on them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "levelselect/settings.hpp"
 #include "lib/level_kinds.hpp"
+#include "lib/reader/level_file.hpp"
 #include "lib/runtime_fixture.hpp"
 
 namespace {
@@ -145,29 +148,36 @@ void expectPlayConventions(const lib::Level& level) {
 }
 
 /// Every pill lies 8 to 200 above the floor under it; nurses stand 4 to 40 above theirs, apart
-/// from the few placed over no floor or high above one. Returns how many nurses are such.
-int expectOverFloors(const lib::Level& level) {
+/// from the few placed over no floor or high above one. Returns the names of those nurses.
+std::set<std::string> expectOverFloors(const lib::Level& level) {
   const auto floors = floorsOf(level);
   for (const auto& pill : level.layerObjectsWithClass("move", "collectable")) {
     const auto b = pill->view->contentBounds();
     const auto h = heightOverFloor(floors, pill->view->x(), b.yMax);
     EXPECT_TRUE(h && *h >= 8 && *h <= 200) << pill->name << " lies " << h.value_or(-1);
   }
-  int placedOtherwise = 0;
+  std::set<std::string> placedOtherwise;
   for (const auto& nurse : level.layerObjectsWithClass("move", "ennemy")) {
     const auto b = nurse->view->contentBounds();
     const auto h = heightOverFloor(floors, nurse->view->x(), b.yMax);
-    if (!h || *h < 4 || *h > 40) ++placedOtherwise;
+    if (!h || *h < 4 || *h > 40) placedOtherwise.insert(nurse->name);
   }
   return placedOtherwise;
+}
+
+/// The nurses whose entries in the level file say that the level places them off a floor.
+std::set<std::string> markedOffAFloor(int n) {
+  std::set<std::string> marked;
+  for (const auto& p : lib::readLevel("assets", "levels", "level" + std::to_string(n)).move) {
+    if (p.offFloor) marked.insert(p.description.name.value_or(""));
+  }
+  return marked;
 }
 
 }  // namespace
 
 TEST_F(LevelsTable, EveryLevelHoldsItsRowAndThePlayConventions) {
   const auto empty = leftovers();
-  int placedOtherwise = 0;
-  std::set<int> levelsWithSuch;
   for (const Row& row : kRows) {
     SCOPED_TRACE("level " + std::to_string(row.level));
     auto level = load(row.level);
@@ -175,16 +185,28 @@ TEST_F(LevelsTable, EveryLevelHoldsItsRowAndThePlayConventions) {
     expectFloors(*level, row);
     expectNamedObjects(*level, row.level);
     expectPlayConventions(*level);
-    const int such = expectOverFloors(*level);
-    placedOtherwise += such;
-    if (such > 0) levelsWithSuch.insert(row.level);
+    EXPECT_EQ(expectOverFloors(*level), markedOffAFloor(row.level))
+        << "the nurses off a floor are those that the level file marks so";
     level->removeLevel();
   }
-  EXPECT_EQ(placedOtherwise, 11);
-  EXPECT_TRUE(std::includes(std::set{6, 10, 13, 14, 16, 17, 18}.begin(),
-                            std::set{6, 10, 13, 14, 16, 17, 18}.end(), levelsWithSuch.begin(),
-                            levelsWithSuch.end()));
   EXPECT_EQ(leftovers(), empty);
+}
+
+/// The grid offers one tile for each level file, numbered from 1 on without a gap, so that a
+/// level is added by its file, its route and the count in the settings.
+TEST(Levels, TheGridCountsOneLevelForEachLevelFile) {
+  std::set<int> numbers;
+  for (const auto& entry : std::filesystem::directory_iterator("assets/levels")) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".json" && stem.starts_with("level") && stem.size() > 5 &&
+        stem.find_first_not_of("0123456789", 5) == std::string::npos) {
+      numbers.insert(std::stoi(stem.substr(5)));
+    }
+  }
+  const int total = levelselect::LevelSelectSettings{}.totalLevels;
+  ASSERT_EQ(numbers.size(), static_cast<std::size_t>(total));
+  EXPECT_EQ(*numbers.begin(), 1);
+  EXPECT_EQ(*numbers.rbegin(), total);
 }
 
 /// A nurse that starts over a floor, her feet at most 40 above it, still stands on it when the

@@ -17,6 +17,10 @@ namespace {
 
 using nlohmann::json;
 
+/// The levels the game has, as the grid is set up by default.
+const int kLevels = levelselect::LevelSelectSettings{}.totalLevels;
+const auto kLevelCount = static_cast<std::size_t>(kLevels);
+
 /// Records the level that each entry of the play scene was asked for.
 struct PlayScene : platform::Scene {
   explicit PlayScene(std::vector<int>& entered, const levelselect::LevelManager& lm) {
@@ -126,11 +130,11 @@ TEST_F(LevelManagerTest, AFirstLaunchWritesTheWholeBox) {
   EXPECT_EQ(box["userName"], "UserName");
   EXPECT_EQ(box["audioOn"], true);
   json locked = json::array({false});
-  for (int n = 2; n <= 18; ++n) locked.push_back(true);
+  for (int n = 2; n <= kLevels; ++n) locked.push_back(true);
   EXPECT_EQ(box["locked"], locked);
-  EXPECT_EQ(box["starsOnLevel"], json(std::vector<double>(18, 0)));
-  EXPECT_EQ(box["levelScores"], json(std::vector<double>(18, 0)));
-  EXPECT_EQ(lm->tiles().size(), 18u);
+  EXPECT_EQ(box["starsOnLevel"], json(std::vector<double>(kLevelCount, 0)));
+  EXPECT_EQ(box["levelScores"], json(std::vector<double>(kLevelCount, 0)));
+  EXPECT_EQ(lm->tiles().size(), kLevelCount);
 }
 
 TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
@@ -142,17 +146,17 @@ TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
          {"levelScores", "none"},
          {"somethingElse", {{"kept", true}}}});
   start();
-  EXPECT_EQ(lm->currentPage, 3) << "a stored page is brought into 1 to numPages";
+  EXPECT_EQ(lm->currentPage, (kLevels + 5) / 6) << "a stored page is brought into 1 to numPages";
   EXPECT_EQ(lm->userName, "UserName");
   EXPECT_TRUE(lm->audioOn);
   using K = levelselect::LockValue::Kind;
-  ASSERT_EQ(lm->levelLocked.size(), 18u);
+  ASSERT_EQ(lm->levelLocked.size(), kLevelCount);
   EXPECT_TRUE(lm->levelLocked[2].isOpen()) << "a mistyped entry counts as missing";
   EXPECT_TRUE(lm->levelLocked[3].isOpen());
   EXPECT_EQ(lm->levelLocked[4].kind, K::Locked);
   EXPECT_EQ(lm->levelLocked[5].kind, K::Number);
   EXPECT_EQ(lm->levelLocked[6].kind, K::Number) << "the list ends at its last lock value";
-  EXPECT_EQ(lm->levelLocked[17], (levelselect::LockValue{K::Number, 0}));
+  EXPECT_EQ(lm->levelLocked.back(), (levelselect::LockValue{K::Number, 0}));
   EXPECT_EQ(lm->starsOnLevel[0], 3);
   EXPECT_EQ(lm->starsOnLevel[1], 0);
   EXPECT_EQ(lm->starsOnLevel[2], 2);
@@ -161,7 +165,7 @@ TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
 
 TEST_F(LevelManagerTest, ALockListWithoutALockValueIsCompletedAsAFirstLaunch) {
   json firstLaunch = json::array({false});
-  for (int n = 2; n <= 18; ++n) firstLaunch.push_back(true);
+  for (int n = 2; n <= kLevels; ++n) firstLaunch.push_back(true);
   for (const json& locked : {json::array(), json{"open", nullptr, json::object()}}) {
     store({{"locked", locked}});
     start();
@@ -183,9 +187,9 @@ TEST_F(LevelManagerTest, TheSingleEntryOperationsWorkOnABoxWithoutItsLists) {
   EXPECT_FALSE(lm->getLockStatus(3).isOpen()) << "the list is made as a first launch makes it";
   EXPECT_EQ(lm->getLevelStars(), 2);
   EXPECT_EQ(lm->getLevelStars(1), 0);
-  lm->currentLevel = 18;
+  lm->currentLevel = kLevels;
   lm->unlockNextLevel();
-  EXPECT_EQ(stored()["locked"].size(), 18u);
+  EXPECT_EQ(stored()["locked"].size(), kLevelCount);
 
   // A short list is completed as init completes it: opening level 15 opens no level before it.
   platform::Box& box = host->context().store.open("qellm_levels");
@@ -207,16 +211,16 @@ TEST_F(LevelManagerTest, AClearReplacesTheStarsAndOpensTheNextLevel) {
   lm->updateStars(1, 1);
   EXPECT_EQ(stored()["starsOnLevel"][0], 1) << "fewer stars replace the stored ones";
   EXPECT_EQ(stored()["locked"][1], false);
-  EXPECT_TRUE(lm->anotherLevel(17));
-  EXPECT_FALSE(lm->anotherLevel(18));
+  EXPECT_TRUE(lm->anotherLevel(kLevels - 1));
+  EXPECT_FALSE(lm->anotherLevel(kLevels));
 }
 
 TEST_F(LevelManagerTest, EveryOpenTileLeadsToItsLevelAndLockedOnesDoNothing) {
   json locked = json::array();
-  for (int n = 1; n <= 18; ++n) locked.push_back(n == 18);
+  for (int n = 1; n <= kLevels; ++n) locked.push_back(n == kLevels);
   store({{"locked", locked}});
   start();
-  for (int level = 1; level <= 18; ++level) {
+  for (int level = 1; level <= kLevels; ++level) {
     const int page = (level - 1) / 6 + 1;
     while (lm->currentPage < page) {
       lm->nextPage();
@@ -225,20 +229,20 @@ TEST_F(LevelManagerTest, EveryOpenTileLeadsToItsLevelAndLockedOnesDoNothing) {
     const platform::Vec2 at = centreOf(level);
     tap(at.x, at.y);
     ticks(40);
-    if (level < 18) {
+    if (level < kLevels) {
       ASSERT_EQ(entered.size(), static_cast<std::size_t>(level));
       EXPECT_EQ(entered.back(), level);
       EXPECT_EQ(stored()["currentPage"], page);
       host->context().composer.removeScene("sceneGame");
     } else {
-      EXPECT_EQ(entered.size(), 17u) << "a locked tile does nothing";
+      EXPECT_EQ(entered.size(), kLevelCount - 1) << "a locked tile does nothing";
     }
   }
 }
 
 TEST_F(LevelManagerTest, EachTileCarriesItsFieldsAndAReleaseReadsThemFromTheTile) {
   start();
-  for (int level = 1; level <= 18; ++level) {
+  for (int level = 1; level <= kLevels; ++level) {
     const auto& tile = *lm->tiles()[static_cast<std::size_t>(level - 1)];
     const int onPage = (level - 1) % 6;
     EXPECT_EQ(tile.fields(),
@@ -423,10 +427,10 @@ TEST_F(LevelManagerTest, EachLevelLeadsToItsScene) {
   lm->loadNextLevel();
   ticks(40);
   EXPECT_EQ(entered, (std::vector<int>{1, 6}));
-  lm->currentLevel = 18;
+  lm->currentLevel = kLevels;
   lm->loadNextLevel();
   ticks(40);
-  EXPECT_EQ(lm->currentLevel, 18);
+  EXPECT_EQ(lm->currentLevel, kLevels);
   EXPECT_EQ(entered.size(), 2u) << "no level after the last";
   EXPECT_EQ(calls, 1) << "only a tile release calls beforeLeaving";
 
@@ -444,8 +448,10 @@ TEST_F(LevelManagerTest, EachLevelLeadsToItsScene) {
 }
 
 TEST_F(LevelManagerTest, WithoutRememberedPageTheGridOpensOnTheFirstOrTheGivenPage) {
-  const json box{{"currentPage", 2}, {"locked", std::vector<bool>(18, false)}};
+  const json box{{"currentPage", 2}, {"locked", std::vector<bool>(kLevelCount, false)}};
   store(box);
+  const int lastPage = (kLevels + 5) / 6;
+  const int firstOnLastPage = (lastPage - 1) * 6 + 1;
   for (const bool remember : {true, false}) {
     start([&](auto& s) {
       s.rememberPage = remember;
@@ -456,15 +462,15 @@ TEST_F(LevelManagerTest, WithoutRememberedPageTheGridOpensOnTheFirstOrTheGivenPa
     EXPECT_EQ(lm->prevArrow()->isVisible(), remember);
     group->removeSelf();
     group = host->context().display.newGroup(host->context().display.stage());
-    lm->init(*group.get(), 3);
-    EXPECT_EQ(lm->currentPage, 3);
-    EXPECT_EQ(lm->pagesGroup()->x(), -1920);
+    lm->init(*group.get(), lastPage);
+    EXPECT_EQ(lm->currentPage, lastPage);
+    EXPECT_EQ(lm->pagesGroup()->x(), -960 * (lastPage - 1));
     EXPECT_FALSE(lm->nextArrow()->isVisible());
     EXPECT_EQ(stored()["currentPage"], remember ? 2 : 1) << "a given page is not stored";
-    const platform::Vec2 at = centreOf(13);
+    const platform::Vec2 at = centreOf(firstOnLastPage);
     tap(at.x, at.y);
-    EXPECT_EQ(lm->currentLevel, 13);
-    EXPECT_EQ(stored()["currentPage"], remember ? 3 : 1) << "a release stores the page";
+    EXPECT_EQ(lm->currentLevel, firstOnLastPage);
+    EXPECT_EQ(stored()["currentPage"], remember ? lastPage : 1) << "a release stores the page";
     store(box);
   }
 }
@@ -523,8 +529,8 @@ TEST_F(LevelManagerTest, ResetLevelsAndTheUserName) {
   EXPECT_EQ(lm->getLevelScore(1), 900);
   lm->resetLevels();
   json box = stored();
-  EXPECT_EQ(box["starsOnLevel"], json(std::vector<double>(18, 0)));
-  EXPECT_EQ(box["levelScores"], json(std::vector<double>(18, 0)));
+  EXPECT_EQ(box["starsOnLevel"], json(std::vector<double>(kLevelCount, 0)));
+  EXPECT_EQ(box["levelScores"], json(std::vector<double>(kLevelCount, 0)));
   EXPECT_EQ(box["locked"][3], true);
   EXPECT_EQ(box["currentPage"], 2);
   EXPECT_EQ(box["userName"], "Ann");
@@ -542,5 +548,5 @@ TEST_F(LevelManagerTest, ResetLevelsAndTheUserName) {
   lm->resetLevels("other");
   const json other = host->context().store.open("other").data();
   EXPECT_EQ(other["userName"], "Bea");
-  EXPECT_EQ(other["locked"].size(), 18u);
+  EXPECT_EQ(other["locked"].size(), kLevelCount);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using lib::findAngle;
 
 TEST(FindAngle, FacesTheWayOfTheMoveInEveryDirection) {
@@ -28,6 +30,9 @@ TEST(Numbers, TruncateTowardZeroAndTiesGoToTheSecond) {
   EXPECT_EQ(lib::toInt(-0.5), 0);
   EXPECT_EQ(lib::MIN(2, 3), 2);
   EXPECT_EQ(lib::MAX(2, 3), 3);
-  EXPECT_EQ(lib::MIN(3, 3), 3);
-  EXPECT_EQ(lib::MAX(3, 3), 3);
+  // Zero and minus zero are equal but tell apart by their sign, so a tie shows which one won.
+  EXPECT_TRUE(std::signbit(lib::MIN(0.0, -0.0)));
+  EXPECT_FALSE(std::signbit(lib::MIN(-0.0, 0.0)));
+  EXPECT_TRUE(std::signbit(lib::MAX(0.0, -0.0)));
+  EXPECT_FALSE(std::signbit(lib::MAX(-0.0, 0.0)));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.hpp"
+#include "levelselect/settings.hpp"
 #include "screens/play/finish_params.hpp"
 
 namespace screens::testing {
@@ -127,10 +128,11 @@ TEST(Finish, DeathLayoutAndItsTwoWays) {
 }
 
 TEST(Finish, NextAfterTheLastLevelGoesToTheLevelSelectScreen) {
-  InLevel g(18);
+  const int last = levelselect::LevelSelectSettings{}.totalLevels;
+  InLevel g(last);
   g.finish("finish", 50, 2);
   g.run("tap 600 520\nuntil scene sceneLevelSelect\nexpect run null");
-  EXPECT_EQ(g.game().lm->currentLevel, 18);
+  EXPECT_EQ(g.game().lm->currentLevel, last);
 }
 
 TEST(Finish, ReplacesAnOpenPauseWithoutResumingTheRun) {

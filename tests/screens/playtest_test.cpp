@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game_fixture.hpp"
+#include "levelselect/settings.hpp"
 
 namespace screens::testing {
 namespace {
@@ -33,7 +34,8 @@ TEST(Playtest, LevelOptionLeavesTheSceneMadeAndNothingMoved) {
   const json stored = g.stored("qellm_levels");
   EXPECT_EQ(stored["currentPage"], 2);
   EXPECT_EQ(stored["locked"][6], false);
-  EXPECT_EQ(stored["starsOnLevel"].size(), 18u);
+  EXPECT_EQ(stored["starsOnLevel"].size(),
+            static_cast<std::size_t>(levelselect::LevelSelectSettings{}.totalLevels));
 }
 
 TEST(Playtest, AFailingLineIsReportedAndEndsTheScript) {

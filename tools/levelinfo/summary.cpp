@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace levelinfo {
@@ -10,14 +11,6 @@ namespace {
 
 using lib::ObjectDescription;
 using lib::PlacedDescription;
-
-/// The nurses that their levels place off a floor by design: over a floor gap beside a floor's
-/// end, or high above a lower floor, each as its level describes it.
-const std::set<std::pair<std::string, std::string>> kPlacedOffAFloor = {
-    {"level6", "img_500"},   {"level10", "img_1129"}, {"level10", "img_1134"},
-    {"level13", "img_495"},  {"level14", "img_480"},  {"level16", "img_935"},
-    {"level16", "img_941"},  {"level17", "img_1879"}, {"level17", "img_1882"},
-    {"level17", "img_1883"}, {"level18", "img_391"}};
 
 struct Box {
   double left, right, top, bottom;
@@ -29,39 +22,15 @@ Box boxOf(const ObjectDescription& d) {
   return {x - w / 2, x + w / 2, y - h / 2, y + h / 2};
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-std::string kindOf(const ObjectDescription& d) {
-  const auto asset = d.assetName.value_or("");
-  const auto name = d.name.value_or("");
-  if (d.objType == "VXObjectRectangle") {
-    if (name == "shake_box") {
-      return "start box";
-    }
-    if (name == "boxFin") {
-      return "finishing box";
-    }
-    return d.className == "floor" ? "floor" : "rectangle";
-  }
-  if (asset == "antibio_png") {
-    return "pill";
-  }
-  if (startsWith(asset, "nurse")) {
-    return "nurse";
-  }
-  if (startsWith(asset, "bottom_building")) {
-    return "building";
-  }
-  if (startsWith(asset, "affiche")) {
-    return "poster";
-  }
-  if (startsWith(asset, "helicopter")) {
-    return "helicopter";
-  }
-  if (asset.size() > 4 && asset.ends_with("_png")) {
-    return "tile piece";
-  }
-  return "other";
+/// The kind of the entry that made the object, as the reader records it, in the words of the
+/// summary.
+std::string kindOf(const PlacedDescription& p) {
+  static const std::map<std::string, std::string> words = {{"tile", "tile piece"},
+                                                           {"startBox", "start box"},
+                                                           {"finishBox", "finishing box"},
+                                                           {"heli", "helicopter"}};
+  const auto it = words.find(p.kind);
+  return it == words.end() ? p.kind : it->second;
 }
 
 /// How far the object's bottom lies above the top of the floor under its centre, or nothing.
@@ -80,7 +49,7 @@ std::optional<double> heightAboveFloor(const Box& b, double x, const std::vector
 }
 
 void checkAbove(Summary& s, const PlacedDescription& p, const std::vector<Box>& floors, double lo,
-                double hi, bool byDesign = false) {
+                double hi) {
   const auto h = heightAboveFloor(boxOf(p.description), p.description.x.value_or(0), floors);
   if (h && *h >= lo && *h <= hi) {
     return;
@@ -91,10 +60,10 @@ void checkAbove(Summary& s, const PlacedDescription& p, const std::vector<Box>& 
   } else {
     std::snprintf(where, sizeof where, "no floor under it");
   }
-  const auto what = p.description.name.value_or("?") + " (" + kindOf(p.description) +
-                    "): " + where + ", not " + std::to_string(int(lo)) + " to " +
-                    std::to_string(int(hi)) + " above one";
-  (byDesign ? s.notes : s.problems).push_back(byDesign ? what + ", as the level places it" : what);
+  const auto what = p.description.name.value_or("?") + " (" + kindOf(p) + "): " + where + ", not " +
+                    std::to_string(int(lo)) + " to " + std::to_string(int(hi)) + " above one";
+  (p.offFloor ? s.notes : s.problems)
+      .push_back(p.offFloor ? what + ", as the level places it" : what);
 }
 
 void checkNames(Summary& s, const std::vector<PlacedDescription>& layer, const char* name) {
@@ -109,7 +78,7 @@ void checkNames(Summary& s, const std::vector<PlacedDescription>& layer, const c
 
 void checkOrder(Summary& s, const lib::LevelData& level) {
   const auto& move = level.move;
-  if (move.empty() || kindOf(move[0].description) != "floor") {
+  if (move.empty() || kindOf(move[0]) != "floor") {
     s.problems.push_back("move: the first object is not a floor");
   }
   if (move.size() < 2 || move[1].description.name != "shake_box") {
@@ -148,7 +117,7 @@ Summary summarise(const lib::LevelData& level) {
   std::vector<Box> floors;
   for (const auto* layer : {&level.game, &level.move}) {
     for (const auto& p : *layer) {
-      const auto kind = kindOf(p.description);
+      const auto kind = kindOf(p);
       ++s.kinds[kind];
       if (kind == "nurse") {
         ++s.nurses[*p.description.assetName];
@@ -169,14 +138,12 @@ Summary summarise(const lib::LevelData& level) {
   }
   s.gaps = floorGaps(floors);
   for (const auto& p : level.move) {
-    const auto kind = kindOf(p.description);
+    const auto kind = kindOf(p);
     if (kind == "pill") {
       checkAbove(s, p, floors, 8, 200);
     }
     if (kind == "nurse") {
-      const bool byDesign =
-          kPlacedOffAFloor.contains({level.name, p.description.name.value_or("")});
-      checkAbove(s, p, floors, 4, 40, byDesign);
+      checkAbove(s, p, floors, 4, 40);
     }
   }
   checkNames(s, level.game, "game");

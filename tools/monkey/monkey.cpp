@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "levelselect/settings.hpp"
 #include "report.hpp"
 #include "screens/command_line.hpp"
 
@@ -15,7 +16,7 @@ using platform::DisplayObject;
 /// A finger number that the random fingers never take, for the taps of the way back.
 constexpr std::int64_t kRecoveryFinger = 1'000'000;
 constexpr std::size_t kMostFingers = 4;
-constexpr int kLevels = 18;
+const int kLevels = levelselect::LevelSelectSettings{}.totalLevels;
 
 bool touchable(const DisplayObject& object) {
   return object.hasTouchListeners() || object.hasTapListeners();
@@ -233,7 +234,7 @@ Report Monkey::run() {
       nextRecovery = report_.ticks + options_.recoverEvery;
       if (!backToTitle()) break;
       ++report_.recoveries;
-      // Random fingers seldom win a level; going straight to one reaches all eighteen.
+      // Random fingers seldom win a level; going straight to one reaches them all.
       if (std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
         const int level = std::uniform_int_distribution<int>(1, kLevels)(random_);
         note("# straight to level " + std::to_string(level));

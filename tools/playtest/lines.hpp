@@ -1,7 +1,6 @@
 #pragma once
-// A playtest script line read into its command and its arguments, before anything runs: the
-// reading needs no game, so the script's syntax is checked on its own. Paths into the state
-// report are read here too.
+// What a playtest script line is read into, before anything runs (the commands and their
+// syntax are in commands.hpp), the comments of a line, and paths into the state report.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,15 +18,6 @@ struct Command {
   std::string text;      ///< key: its name; until, expect: the state path; shot: the file
   Report value;          ///< until, expect: the value; a bare word is taken as a text
 };
-
-/// The command of a line, or what is wrong with it. A number must be wholly one, a command takes
-/// no word past its own, and a value is JSON or a bare text (see words.hpp); a line that does not
-/// read still names its command.
-struct ParsedLine {
-  Command command;
-  std::string fault;  ///< empty when the line reads
-};
-ParsedLine parseLine(const std::string& line);
 
 /// The line without its comment ("#" to the end, when it starts the line or follows a blank).
 std::string withoutComment(const std::string& line);

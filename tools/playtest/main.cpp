@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "levelselect/settings.hpp"
 #include "screens/app.hpp"
 #include "screens/command_line.hpp"
 #include "script.hpp"
@@ -13,16 +15,8 @@
 int main(int argc, char** argv) {
   CLI::App cli{
       "Runs the game with no window, no sound and no waiting, under a script of commands,\n"
-      "one a line (# starts a comment):\n"
-      "  tick N                      advance N ticks of 1/60 s\n"
-      "  down ID X Y, move ID X Y, up ID   a finger, in content units\n"
-      "  tap X Y                     down, a tick, up, a tick\n"
-      "  key back, suspend, resume   the back key; the application's life cycle\n"
-      "  alert N                     press button N of the open alert\n"
-      "  until PATH JSON             tick until the state holds the value (6000 at most)\n"
-      "  expect PATH JSON            fail unless the state holds the value\n"
-      "  state, objects              print the state or the level's objects as JSON\n"
-      "  shot FILE                   write the screen as a PNG\n"
+      "one a line (# starts a comment):\n" +
+      playtest::commandHelp() +
       "A value is JSON or a bare text (until scene sceneGame). A failing check, a malformed\n"
       "number or value, a word too many, a button the alert lacks and any command after the\n"
       "game has exited print the line and end the script with 1."};
@@ -33,13 +27,19 @@ int main(int argc, char** argv) {
   std::string scriptFile;
   cli.add_option("--seed", seed, "seed of the game's random numbers");
   cli.add_option("--level", level, "go straight to this level after start-up")
-      ->check(CLI::Range(1, 18));
+      ->check(CLI::Range(1, levelselect::LevelSelectSettings{}.totalLevels));
   cli.add_option("SCRIPT", scriptFile, "the script; standard input when absent")
       ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
   try {
+    // Without --data the run saves into a folder of its own, which ends with the run (after
+    // the game, which may still save as it ends).
+    std::optional<screens::TemporaryFolder> scratch;
+    if (options.data.empty()) {
+      scratch.emplace();
+    }
     platform::HostOptions host =
-        screens::hostOptions(options, screens::freshTemporaryFolder(), true);
+        screens::hostOptions(options, scratch ? scratch->path() : std::filesystem::path(), true);
     host.seed = seed;
     screens::App app(host);
     app.launch(level == 0);

@@ -47,56 +47,57 @@ Outcome Script::run(const std::string& line) {
   if (!parsed.fault.empty()) {
     return failed(parsed.fault);
   }
-  return command(parsed.command);
+  return (this->*parsed.row->run)(parsed.command);
 }
 
-Outcome Script::command(const Command& command) {
-  platform::Context& p = app_->game().platform;
-  const std::string& name = command.name;
-  if (name == "tick") {
-    ticks(command.count);
-    return {};
+Outcome Script::tick(const Command& command) {
+  ticks(command.count);
+  return {};
+}
+
+Outcome Script::key(const Command&) {
+  platform::Input& input = app_->game().platform.input;
+  input.key({"back", platform::KeyEvent::Phase::Down});
+  input.key({"back", platform::KeyEvent::Phase::Up});
+  return {};
+}
+
+Outcome Script::alert(const Command& command) {
+  platform::System& system = app_->game().platform.system;
+  const platform::OpenAlert* alert = system.alert();
+  if (alert == nullptr) {
+    return failed("no alert open");
   }
-  if (name == "down" || name == "move" || name == "up" || name == "tap") {
-    return finger(command);
+  const auto buttons = static_cast<int>(alert->buttons.size());
+  if (command.count < 1 || command.count > buttons) {
+    return failed("no button " + std::to_string(command.count) + " (the alert has " +
+                  std::to_string(buttons) + ")");
   }
-  if (name == "until" || name == "expect") {
-    return check(command);
-  }
-  if (name == "key") {
-    p.input.key({"back", platform::KeyEvent::Phase::Down});
-    p.input.key({"back", platform::KeyEvent::Phase::Up});
-    return {};
-  }
-  if (name == "alert") {
-    const platform::OpenAlert* alert = p.system.alert();
-    if (alert == nullptr) {
-      return failed("no alert open");
-    }
-    const auto buttons = static_cast<int>(alert->buttons.size());
-    if (command.count < 1 || command.count > buttons) {
-      return failed("no button " + std::to_string(command.count) + " (the alert has " +
-                    std::to_string(buttons) + ")");
-    }
-    p.system.pressAlertButton(command.count);
-    return {};
-  }
-  if (name == "suspend") {
-    app_->host().suspend();
-    return {};
-  }
-  if (name == "resume") {
-    app_->host().resume();
-    return {};
-  }
-  if (name == "state") {
-    *out_ << stateOf(*app_).dump() << '\n';
-    return {};
-  }
-  if (name == "objects") {
-    *out_ << objectsOf(*app_).dump() << '\n';
-    return {};
-  }
+  system.pressAlertButton(command.count);
+  return {};
+}
+
+Outcome Script::suspend(const Command&) {
+  app_->host().suspend();
+  return {};
+}
+
+Outcome Script::resume(const Command&) {
+  app_->host().resume();
+  return {};
+}
+
+Outcome Script::state(const Command&) {
+  *out_ << stateOf(*app_).dump() << '\n';
+  return {};
+}
+
+Outcome Script::objects(const Command&) {
+  *out_ << objectsOf(*app_).dump() << '\n';
+  return {};
+}
+
+Outcome Script::shot(const Command& command) {
   if (!app_->host().shot(command.text)) {
     return failed("the picture could not be written");
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "commands.hpp"
 #include "lines.hpp"
 #include "platform/display/geometry.hpp"
 #include "screens/app.hpp"
@@ -32,10 +33,19 @@ class Script {
   [[nodiscard]] bool exited() const;
   void flush() { out_->flush(); }
 
+  // What the commands do, each given its command as read; their rows are in commands.cpp.
+  Outcome tick(const Command& command);
+  Outcome finger(const Command& command);  ///< down, move, up, tap
+  Outcome key(const Command& command);
+  Outcome suspend(const Command& command);
+  Outcome resume(const Command& command);
+  Outcome alert(const Command& command);
+  Outcome check(const Command& command);  ///< until, expect
+  Outcome state(const Command& command);
+  Outcome objects(const Command& command);
+  Outcome shot(const Command& command);
+
  private:
-  Outcome command(const Command& command);
-  Outcome finger(const Command& command);
-  Outcome check(const Command& command);
   void ticks(int count);
 
   screens::App* app_;

@@ -26,7 +26,7 @@ void expandImage(const Fields& f, EntryContext& ctx, const char* kind) {
 
 void expandNurse(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "id", "name", "asset", "x", "left", "right", "y", "top", "bottom", "width",
-              "height", "mirrored", "rotation", "flags"});
+              "height", "mirrored", "rotation", "flags", "offFloor"});
   const auto asset = f.requireText("asset");
   const auto native = assetSize(ctx, asset);
   const double w = f.size("width").value_or(native.width);
@@ -36,8 +36,8 @@ void expandNurse(const Fields& f, EntryContext& ctx) {
                             placeAxis(f, w, "x", "left", "right"),
                             placeAxis(f, h, "y", "top", "bottom"), sign * scaleOf(w, native.width),
                             scaleOf(h, native.height), f.number("rotation").value_or(0));
-  ctx.out.push_back(
-      {std::move(d), readFlags(f, {{"isDead", "false"}, {"hitNumber", "0"}}), "nurse", ctx.entry});
+  ctx.out.push_back({std::move(d), readFlags(f, {{"isDead", "false"}, {"hitNumber", "0"}}), "nurse",
+                     ctx.entry, f.flag("offFloor").value_or(false)});
 }
 
 void expandHeli(const Fields& f, EntryContext& ctx) {

@@ -21,6 +21,9 @@ struct PlacedDescription {
   Flags flags;       ///< set on the view right after the object is built, in this order
   std::string kind;  ///< the entry's kind, for tools and messages
   int entry = 0;     ///< 1-based entry of its layer
+  /// A nurse that the level places off a floor on purpose ("offFloor"); the game ignores it,
+  /// levelinfo notes it instead of failing the level.
+  bool offFloor = false;
 };
 
 struct EntryContext {

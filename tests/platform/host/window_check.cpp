@@ -8,24 +8,11 @@
 #include <string>
 
 #include "platform/host/host.hpp"
+#include "platform/input/phase_name.hpp"
 
 using namespace platform;
 
 namespace {
-
-const char* phaseName(TouchPhase phase) {
-  switch (phase) {
-    case TouchPhase::Began:
-      return "began";
-    case TouchPhase::Moved:
-      return "moved";
-    case TouchPhase::Ended:
-      return "ended";
-    case TouchPhase::Cancelled:
-      return "cancelled";
-  }
-  return "?";
-}
 
 void say(const std::string& line) {
   std::printf("%s\n", line.c_str());

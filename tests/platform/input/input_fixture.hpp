@@ -8,24 +8,11 @@
 
 #include "platform/display/display.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/phase_name.hpp"
 #include "platform/services/system.hpp"
 #include "platform/time/clock.hpp"
 
 namespace platform {
-
-inline const char* phaseName(TouchPhase p) {
-  switch (p) {
-    case TouchPhase::Began:
-      return "began";
-    case TouchPhase::Moved:
-      return "moved";
-    case TouchPhase::Ended:
-      return "ended";
-    case TouchPhase::Cancelled:
-      return "cancelled";
-  }
-  return "?";
-}
 
 struct InputTest : ::testing::Test {
   Display display{"assets"};

@@ -1,0 +1,22 @@
+#pragma once
+// The name of a touch's phase, as the input tests log it and the window check prints it.
+
+#include "platform/input/input.hpp"
+
+namespace platform {
+
+inline const char* phaseName(TouchPhase p) {
+  switch (p) {
+    case TouchPhase::Began:
+      return "began";
+    case TouchPhase::Moved:
+      return "moved";
+    case TouchPhase::Ended:
+      return "ended";
+    case TouchPhase::Cancelled:
+      return "cancelled";
+  }
+  return "?";
+}
+
+}  // namespace platform
