@@ -167,6 +167,40 @@ TEST(Reader, TakesAFullDescriptionAsItStands) {
   EXPECT_EQ(level.move[0].flags, (lib::Flags{{"mark", "1"}}));
 }
 
+TEST(Reader, FlagsThatActOnlyForTrueReadAnyOtherValueAsFalseAndSaySo) {
+  const std::string where = "levels/t.json: move entry 1 (object): description: ";
+  struct Case {
+    const char* description;
+    const char* said;  ///< after `where`
+  } cases[] = {
+      {R"({"enableDrag": "true"})", R"("enableDrag" is a text)"},
+      {R"({"enableDrag": null})", R"("enableDrag" is null)"},
+      {R"({"physics": {"isEnabled": "true"}})", R"(physics: "isEnabled" is a text)"},
+      {R"({"physics": {"isEnabled": 1}})", R"(physics: "isEnabled" is a number)"},
+      {R"({"physics": {"isEnabled": [true]}})", R"(physics: "isEnabled" is a list)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    testing::internal::CaptureStderr();
+    const auto level =
+        readMove(json::array({{{"kind", "object"}, {"description", json::parse(c.description)}}}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              where + c.said + ", not true or false: built as if false\n");
+    const auto& d = level.move[0].description;
+    EXPECT_EQ(d.enableDrag.value_or(false) || (d.physics && d.physics->isEnabled.value_or(false)),
+              false);
+  }
+  // The same holds for the physics of an asset entry.
+  testing::internal::CaptureStderr();
+  const auto table = lib::readAssetCatalogJson(
+      json::parse(R"({"assets": {"box": {"file": "b.png", "physics": {"isEnabled": "yes"}}}})"),
+      "levels/assets.json");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "levels/assets.json: asset \"box\": physics: \"isEnabled\" is a text, not true or "
+            "false: built as if false\n");
+  EXPECT_EQ(table.find("box")->physics->isEnabled, false);
+}
+
 TEST(Reader, FaultsNameTheFileAndTheEntry) {
   struct Case {
     const char* move;
@@ -185,6 +219,11 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
       {R"([{"kind": "object", "description": {"physics": {"shapes": [{"radius": "big"}]}}}])",
        R"(levels/t.json: move entry 1 (object): description: physics: shapes[0]: "radius" must be a number)"},
       {R"({"kind": "floor"})", R"(levels/t.json: "move" must be a list of entries)"},
+      // Only the two flags that act for true alone take another value.
+      {R"([{"kind": "object", "description": {"isVisible": "true"}}])",
+       R"(levels/t.json: move entry 1 (object): description: "isVisible" must be true or false)"},
+      {R"([{"kind": "object", "description": {"physics": {"isSensor": 1}}}])",
+       R"(levels/t.json: move entry 1 (object): description: physics: "isSensor" must be true or false)"},
       // Numbers that size or index something stay within their range.
       {R"([{"kind": "floor", "id": 1, "x": 0, "y": 0, "width": -600, "height": 48}])",
        R"(levels/t.json: move entry 1 (floor): "width" must not be negative)"},
