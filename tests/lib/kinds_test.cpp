@@ -216,12 +216,12 @@ TEST_F(KindsTest, AButtonActsOnAReleaseInsideItsBounds) {
     return lib::buttonTouch(*button, {phase, x, y, 840, 80, 1, button->view});
   };
   EXPECT_TRUE(touch(TouchPhase::Began, 840, 80));
-  EXPECT_EQ(state->backRect->alpha(), 1);
+  EXPECT_EQ(state->backRect.group->alpha(), 1);
   touch(TouchPhase::Moved, 0, 0);
   touch(TouchPhase::Moved, 0, 1);
-  EXPECT_EQ(state->rect->alpha(), 1);
+  EXPECT_EQ(state->rect.group->alpha(), 1);
   touch(TouchPhase::Moved, 850, 90);
-  EXPECT_EQ(state->backRect->alpha(), 1);
+  EXPECT_EQ(state->backRect.group->alpha(), 1);
   EXPECT_FALSE(touch(TouchPhase::Ended, 850, 90));  // onRelease gave nothing
   EXPECT_EQ(calls, (std::vector<std::string>{"press", "cancel", "move", "cancel", "move", "move",
                                              "toggle", "release"}));
@@ -234,7 +234,7 @@ TEST_F(KindsTest, AButtonActsOnAReleaseInsideItsBounds) {
   touch(TouchPhase::Began, 840, 80);
   touch(TouchPhase::Ended, 840, 80);
   EXPECT_EQ(calls, (std::vector<std::string>{"inactive"}));
-  EXPECT_EQ(state->rect->alpha(), 1);
+  EXPECT_EQ(state->rect.group->alpha(), 1);
   lib::enableButton(*button);
   EXPECT_EQ(button->view->alpha(), 1);
   EXPECT_EQ(events, 7);
@@ -253,6 +253,26 @@ TEST_F(KindsTest, AButtonsLabelTakesThePressedStylesStrokeWidth) {
   auto* state = lib::buttonOf(*button);
   ASSERT_TRUE(state && state->text);
   EXPECT_EQ(state->text->strokeWidth(), 3);
+  EXPECT_FALSE(state->rect.img || state->backRect.img);
+}
+
+TEST_F(KindsTest, AButtonKeepsEachStatesImageBelowItsRectangle) {
+  auto button = build(R"({"name": "b3", "objType": "VXObjectButton", "x": 0, "y": 0,
+    "width": 136, "height": 26, "fillProps": {"fillType": 4, "fillAssetName": "antibio_png"},
+    "btnProps": {"fillType": 4, "fillAssetName": "antibio_png"},
+    "styleProps": {"strokeWidth": 1, "strokeColorR": 1, "strokeColorG": 1, "strokeColorB": 1,
+                   "strokeColorA": 1}})");
+  auto* state = lib::buttonOf(*button);
+  ASSERT_NE(state, nullptr);
+  for (const auto* face : {&state->rect, &state->backRect}) {
+    ASSERT_TRUE(face->img && face->rect);
+    EXPECT_EQ((std::pair{face->img->width(), face->img->height()}), (std::pair{136.0, 26.0}));
+    auto& group = *face->group.get();
+    ASSERT_EQ(group.numChildren(), 2u);
+    EXPECT_TRUE(group.child(0).sameAs(face->img));
+    EXPECT_TRUE(group.child(1).sameAs(face->rect));
+    EXPECT_EQ(face->img->body(), nullptr);
+  }
 }
 
 TEST_F(KindsTest, APivotWithMotorAndLimitsHoldsItsArmWithinThem) {
