@@ -180,6 +180,30 @@ TEST_F(KindsTest, ShapesHoldTheDescriptionsOwnPointLists) {
   }
 }
 
+TEST_F(KindsTest, ADisplayedPolygonOfFewerThanThreePointsIsBuiltAndDrawsNothing) {
+  for (const char* points :
+       {R"("xPoints": [], "yPoints": [])", R"("xPoints": [30], "yPoints": [40])",
+        R"("xPoints": [10, 50], "yPoints": [40, 40])"}) {
+    SCOPED_TRACE(points);
+    auto shape = build(std::string(R"({"name": "few", "objType": "VXObjectPolygon", "x": 10,
+      "y": 20, "width": 40, "height": 20, "anchorX": 0.5, "anchorY": 0.5, "alpha": 0.5,
+      "physics": {"isEnabled": true, "bodyType": "static", "shapes": [{"bodyShape": "Rectangle"},
+                  {"bodyShape": "Round", "radius": 5}]},
+      "pointProps": {)") +
+                       points + R"(, "outputType": "Display"}, )" + kLine + "}");
+    auto* poly = dynamic_cast<platform::Polygon*>(shape->view.get());
+    ASSERT_NE(poly, nullptr);
+    EXPECT_NE(poly->body(), nullptr);
+    EXPECT_EQ(poly->name, "few");
+    EXPECT_EQ(poly->alpha(), 0.5);
+    EXPECT_EQ(poly->parent(), level->getLayer("move")->view.get());
+    EXPECT_LT(poly->vertices().size(), 3u);  // the renderer draws no outline of fewer
+    EXPECT_TRUE(poly->triangles().empty());
+    level->removeLayerObject("move", "few");
+  }
+  tick(2);
+}
+
 TEST_F(KindsTest, ATextsAbsentFontSizeAndColourComponentsAreThePlatforms) {
   auto text = build(R"({"name": "t", "objType": "VXObjectText", "x": 0, "y": 0,
     "textProps": {"text": "A", "embossed": true, "embossHighlightColorR": 0.2,
