@@ -110,6 +110,8 @@ LevelObjectPtr VX_Helper::createObject(Layer& layer, ObjectDescription& d, Asset
       view->setVisible(*d.isVisible);
       if (auto* group = layer.view.get()) {
         group->insert(built.view);
+      } else {
+        object->holdUnplaced();  // as a level whose view group was removed holds its own
       }
     }
     if (built.placed) {
