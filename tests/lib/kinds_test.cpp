@@ -67,12 +67,15 @@ TEST_F(KindsTest, WhatIsDroppedOnACurveOrAPathComesToRestOnIt) {
   EXPECT_NEAR(object("crate")->view->y(), 300 - 15, 2);
 }
 
-TEST_F(KindsTest, HandlersForAllObjectsReachTheViewOrTheBodyThatTakesTheirEvent) {
+TEST_F(KindsTest, HandlersForAllObjectsReachTheViewAndWhateverBodyItHas) {
   std::map<std::string, int> heard;
   lib::ObjectHandler handler;
   handler.touch = [&](const platform::TouchEvent&) { return ++heard["touch"] > 0; };
   handler.tap = [&](const platform::TapEvent&) { return ++heard["tap"] > 0; };
-  handler.collision = [&](const platform::CollisionEvent&) { ++heard["collision"]; };
+  handler.collision = [&](const platform::CollisionEvent& e) {
+    ++heard["collision"];
+    ++heard["collision " + e.self.lock()->name];
+  };
   handler.preCollision = [&](platform::PreCollisionEvent&) { ++heard["preCollision"]; };
   handler.sprite = [&](const platform::SpriteEvent& e) { ++heard["sprite " + e.sequence]; };
   for (const char* event : {"collision", "preCollision", "sprite"}) {
@@ -87,7 +90,17 @@ TEST_F(KindsTest, HandlersForAllObjectsReachTheViewOrTheBodyThatTakesTheirEvent)
   const auto heli =
       build(R"({"name": "heli", "assetName": "helicopter0001.png", "x": 100, "y": 50})");
   ASSERT_TRUE(heli && dynamic_cast<platform::Sprite*>(heli->view.get()));
-  tick(120);  // it falls onto the path
+  // A body given after the object was built, or in place of its first one, hears them too.
+  const auto late = build(R"({"name": "late", "objType": "VXObjectRectangle", "x": 600,
+    "y": 200, "width": 30, "height": 30})");
+  ASSERT_TRUE(late->view && !late->view->body());
+  const std::vector<platform::ElementDef> square{platform::ElementDef{}};
+  physics.addBody(*late->view.get(), platform::BodyType::Dynamic, square);
+  physics.removeBody(*box->view.get());
+  physics.addBody(*box->view.get(), platform::BodyType::Dynamic, square);
+  tick(120);  // they fall onto the path
+  EXPECT_GT(heard["collision late"], 0);
+  EXPECT_GT(heard["collision box"], 0);
   EXPECT_GT(heard["collision"], 0);
   EXPECT_GT(heard["preCollision"], 0);
   EXPECT_GT(heard["sprite idle"], 0);  // the helicopter plays its default sequence
