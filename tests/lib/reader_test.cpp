@@ -349,6 +349,37 @@ TEST(Reader, AFileThatCannotBeReadIsNamedWithTheReason) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(Reader, OmittedKeysReadAsTheFormatSays) {
+  const auto level =
+      lib::readLevelJson(json::parse(R"({"name": "t", "parallax": {"layers": {"move": {}}},
+    "game": [], "move": [{"kind": "object", "description": {"physics": {"shapes": [{}]},
+      "styleProps": {}, "gradientProps": {}, "jointProps": {}, "followPathProps": {}}}]})"),
+                         "levels/t.json", catalog());
+  ASSERT_TRUE(level.parallax);
+  EXPECT_FALSE(level.parallax->infinite);  // so the camera has bounds
+  EXPECT_EQ(level.parallax->damping, 1);
+  const auto& layer = level.parallax->layers.at("move");
+  EXPECT_EQ(std::tuple(layer.speed, layer.repeated, layer.cullingMethod),
+            std::tuple(platform::Vec2{0, 0}, false, 0));
+  const auto& d = level.move[0].description;
+  const auto& shape = d.physics->shapes[0];
+  EXPECT_EQ(std::tuple(shape.bodyShape, shape.density, shape.friction, shape.bounce, shape.radius,
+                       shape.categoryBits),
+            std::tuple(std::string(), 1.0, 0.0, 0.0, 0.0, 0));
+  EXPECT_FALSE(d.physics->isEnabled || d.physics->source || d.physics->bodyType);
+  EXPECT_EQ(std::tuple(d.styleProps->cornerRadius.value_or(0), d.styleProps->strokeWidth,
+                       d.styleProps->strokeColorA, d.styleProps->fillColorR),
+            std::tuple(0.0, 0.0, 1.0, 1.0));
+  EXPECT_EQ(std::tuple(d.gradientProps->direction, d.gradientProps->fillColorA),
+            std::tuple(0, 1.0));
+  EXPECT_EQ(std::tuple(d.jointProps->motorSpeed, d.jointProps->motorEnabled,
+                       d.jointProps->limitsEnabled, d.jointProps->anchorA),
+            std::tuple(0.0, false, false, platform::Vec2{0, 0}));
+  const auto& follow = *d.followPathProps;
+  EXPECT_EQ(std::tuple(follow.autoStart, follow.repeats, follow.direction, follow.rotate),
+            std::tuple(false, 0, 1, false));
+}
+
 TEST(Reader, TheFormatDocumentsExamplesRead) {
   std::ifstream in("docs/level-format.md");
   ASSERT_TRUE(in);
