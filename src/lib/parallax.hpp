@@ -70,7 +70,7 @@ class ParallaxCamera {
                        std::optional<double> xMax, std::optional<double> yMax);
   /// Ends a slide under way; the level's removal does this.
   void endSlide();
-  /// Ends the tracking under way; the level's removal does this.
+  /// Ends the tracking under way, as the camera's end does.
   void endTracking();
   /// One step of tracking; the per-frame listener recorded under "@tracking" calls it.
   void track();
