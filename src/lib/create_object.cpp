@@ -58,10 +58,9 @@ void place(platform::DisplayObject& view, ObjectDescription& d, const LevelObjec
   }
 }
 
-/// Adds the handler to the view or to its body, whichever takes the event.
+/// Adds the handler to the view, which hears a collision of whatever body it has by then.
 void attachHandler(platform::DisplayObject& view, const std::string& event,
                    const ObjectHandler& handler) {
-  auto* body = view.body();
   if (event == "touch" && handler.touch) {
     view.addTouchListener(handler.touch);
   } else if (event == "tap" && handler.tap) {
@@ -69,10 +68,10 @@ void attachHandler(platform::DisplayObject& view, const std::string& event,
   } else if (event == "sprite" && handler.sprite) {
     if (auto* sprite = dynamic_cast<platform::Sprite*>(&view))
       sprite->addSpriteListener(handler.sprite);
-  } else if (event == "collision" && handler.collision && body) {
-    body->addCollisionListener(handler.collision);
-  } else if (event == "preCollision" && handler.preCollision && body) {
-    body->addPreCollisionListener(handler.preCollision);
+  } else if (event == "collision" && handler.collision) {
+    view.addCollisionListener(handler.collision);
+  } else if (event == "preCollision" && handler.preCollision) {
+    view.addPreCollisionListener(handler.preCollision);
   }
 }
 
@@ -110,6 +109,8 @@ LevelObjectPtr VX_Helper::createObject(Layer& layer, ObjectDescription& d, Asset
       view->setVisible(*d.isVisible);
       if (auto* group = layer.view.get()) {
         group->insert(built.view);
+      } else {
+        object->holdUnplaced();  // as a level whose view group was removed holds its own
       }
     }
     if (built.placed) {

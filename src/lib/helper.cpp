@@ -1,6 +1,9 @@
 #include "lib/helper.hpp"
 
+#include <cassert>
+
 #include "lib/level.hpp"
+#include "lib/runtime.hpp"
 #include "platform/host/context.hpp"
 
 namespace lib {
@@ -48,10 +51,12 @@ LevelObjectPtr VX_Helper::addObject(Layer& layer,
 }
 
 void VX_Helper::createParallax(Level& level) {
+  assert(level.runtime().isCurrent(*this) &&
+         "only the current instance of the level's runtime builds it (replaced by init?)");
   if (!level.parallaxEnabled) {
     return;
   }
-  auto camera = std::make_shared<ParallaxCamera>(level, *this);
+  auto camera = std::make_shared<ParallaxCamera>(level);
   level.setCamera(camera);
   if (level.parallaxInfinite == false) {
     camera->setCameraBounds(0, 0, level.canvasWidth - contentWidth,
@@ -61,10 +66,14 @@ void VX_Helper::createParallax(Level& level) {
 
 void VX_Helper::limitsHelper(Level& level, Layer& layer, const LevelObjectPtr& object, double mx,
                              double my) {
+  assert(level.runtime().isCurrent(*this) &&
+         "only the current instance of the level's runtime moves it (replaced by init?)");
   lib::limitsHelper(*this, level, layer, object, mx, my);
 }
 
 void VX_Helper::insertLayer(Level& level, const LayerPtr& layer) {
+  assert(level.runtime().isCurrent(*this) &&
+         "only the current instance of the level's runtime builds it (replaced by init?)");
   level.layers.push_back(layer);
   if (level.parallaxEnabled) {
     computePages(*this, *layer);

@@ -21,8 +21,9 @@ namespace lib {
 class Level;
 
 /// A handler that every object built from now on receives, for the event it is recorded under:
-/// each event that a view takes ("touch", "tap", and "sprite" for a sprite's animation) or that a
-/// body takes ("collision", "preCollision"). The member of that event is the one attached.
+/// "touch", "tap", "sprite" (a sprite's animation), "collision" and "preCollision". The member of
+/// that event is the one attached, to the object's view; a collision handler hears whatever
+/// body the view has when the contact happens, one added after the object was built too.
 struct ObjectHandler {
   platform::TouchListener touch;
   platform::TapListener tap;

@@ -1,4 +1,5 @@
 // Sheets, fills and the display objects of asset entries.
+#include <cmath>
 #include <cstdio>
 
 #include "lib/helper.hpp"
@@ -88,9 +89,14 @@ platform::Ref<platform::DisplayObject> VX_Helper::createObjectFromAsset(
   auto& display = services_.display;
   platform::Ref<platform::DisplayObject> object;
   if (entry->frame == 0) {
-    const platform::Vec2 size{entry->width.value_or(0) * xScale,
-                              entry->height.value_or(0) * yScale};
+    // The scales go into the size; only their signs stay as the image's own scale, so that a
+    // negative scale mirrors a plain image as it mirrors a sheet frame.
+    const platform::Vec2 size{std::abs(entry->width.value_or(0) * xScale),
+                              std::abs(entry->height.value_or(0) * yScale)};
     object = display.newImage(parent, imgSubFolder + entry->file.value_or(""), size);
+    if (auto* o = object.get()) {
+      o->setScale(std::copysign(1.0, xScale), std::copysign(1.0, yScale));
+    }
   } else {
     auto sheet = getSpriteSheet(assetName, assets);
     if (debug) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lib/records.hpp"
+#include "lib/services.hpp"
 #include "platform/time/tweens.hpp"
 
 namespace lib {
@@ -37,9 +38,12 @@ struct CameraFocus {
   void setY(double y);
 };
 
+/// The camera of one level. It holds no builder instance of its own: every use asks the level's
+/// runtime for the current one, which a new init() may have replaced since the camera was made.
 class ParallaxCamera {
  public:
-  ParallaxCamera(Level& level, VX_Helper& helper) : level_(&level), helper_(&helper) {}
+  explicit ParallaxCamera(Level& level) : level_(&level) {}
+  /// Ends a slide and the tracking under way.
   ~ParallaxCamera();
   ParallaxCamera(const ParallaxCamera&) = delete;
   ParallaxCamera& operator=(const ParallaxCamera&) = delete;
@@ -66,14 +70,19 @@ class ParallaxCamera {
                        std::optional<double> xMax, std::optional<double> yMax);
   /// Ends a slide under way; the level's removal does this.
   void endSlide();
+  /// Ends the tracking under way, as the camera's end does.
+  void endTracking();
   /// One step of tracking; the per-frame listener recorded under "@tracking" calls it.
   void track();
 
  private:
   void boundTest(double& dx, double& dy);
+  [[nodiscard]] VX_Helper& helper() const;
+  [[nodiscard]] Services& services() const;
   Level* level_;
-  VX_Helper* helper_;
-  std::shared_ptr<platform::Vec2> slide_;
+  /// The focus tracker's own id: the record under "@tracking" went with the instance that held
+  /// it when init() replaced that instance, and the tracker must still be ended.
+  platform::ListenerId tracker_;
   platform::TweenId slideTween_;
   platform::ListenerId slideUpdater_;
 };

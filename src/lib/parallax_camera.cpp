@@ -5,6 +5,7 @@
 #include "lib/helper.hpp"
 #include "lib/level.hpp"
 #include "lib/parallax.hpp"
+#include "lib/runtime.hpp"
 
 namespace lib {
 
@@ -36,7 +37,14 @@ void CameraFocus::setY(double y) {
   }
 }
 
-ParallaxCamera::~ParallaxCamera() { endSlide(); }
+ParallaxCamera::~ParallaxCamera() {
+  endSlide();
+  endTracking();
+}
+
+VX_Helper& ParallaxCamera::helper() const { return level_->runtime().instance(); }
+
+Services& ParallaxCamera::services() const { return level_->runtime().services(); }
 
 void ParallaxCamera::boundTest(double& dx, double& dy) {
   if (!cameraBounds || (dx == 0 && dy == 0)) {
@@ -89,7 +97,7 @@ void ParallaxCamera::move(double dx, double dy) {
         if (auto* v = object->view.get()) {
           v->translate(-mx, -my);
         }
-        limitsHelper(*helper_, *level_, *layer, object, mx, my);
+        limitsHelper(helper(), *level_, *layer, object, mx, my);
       }
     } else {
       auto offset = layer->offset.value_or(platform::Vec2{});
@@ -129,13 +137,8 @@ void ParallaxCamera::track() {
 }
 
 bool ParallaxCamera::trackEnabled(bool on) {
-  auto& listeners = helper_->listeners;
   if (isTracking) {
-    if (auto it = listeners.find("@tracking"); it != listeners.end()) {
-      helper_->services().frames.remove(it->second.id);
-      listeners.erase(it);
-    }
-    isTracking = false;
+    endTracking();
   }
   if (!on) {
     return true;
@@ -149,13 +152,26 @@ bool ParallaxCamera::trackEnabled(bool on) {
   cameraFocus->ty = at->y;
   isTracking = true;
   std::weak_ptr<ParallaxCamera> weak = level_->cameraShared();
-  listeners["@tracking"] = {"enterFrame",
-                            helper_->services().frames.add([weak](const platform::FrameEvent&) {
-                              if (auto camera = weak.lock()) {
-                                camera->track();
-                              }
-                            })};
+  tracker_ = services().frames.add([weak](const platform::FrameEvent&) {
+    if (auto camera = weak.lock()) {
+      camera->track();
+    }
+  });
+  helper().listeners["@tracking"] = {"enterFrame", tracker_};
   return true;
+}
+
+void ParallaxCamera::endTracking() {
+  isTracking = false;
+  if (!tracker_) {
+    return;
+  }
+  services().frames.remove(tracker_);
+  auto& listeners = helper().listeners;
+  if (auto it = listeners.find("@tracking"); it != listeners.end() && it->second.id == tracker_) {
+    listeners.erase(it);
+  }
+  tracker_ = {};
 }
 
 void ParallaxCamera::setCameraFocus(CameraFocus focus, std::optional<bool> x,
@@ -175,10 +191,10 @@ void ParallaxCamera::setCameraBounds(std::optional<double> xMin, std::optional<d
 
 void ParallaxCamera::endSlide() {
   if (slideTween_) {
-    helper_->services().tweens.cancel(slideTween_);
+    services().tweens.cancel(slideTween_);
   }
   if (slideUpdater_) {
-    helper_->services().frames.remove(slideUpdater_);
+    services().frames.remove(slideUpdater_);
   }
   slideTween_ = {};
   slideUpdater_ = {};
@@ -191,8 +207,7 @@ void ParallaxCamera::slideCameraToPosition(double x, double y, std::optional<dou
   auto s = std::make_shared<platform::Vec2>(cameraPos);
   const platform::Vec2 from = *s;
   std::weak_ptr<ParallaxCamera> weak = level_->cameraShared();
-  auto& services = helper_->services();
-  slideUpdater_ = services.frames.add([weak, s](const platform::FrameEvent&) {
+  slideUpdater_ = services().frames.add([weak, s](const platform::FrameEvent&) {
     if (auto camera = weak.lock()) {
       camera->moveCamera(std::round(s->x), std::round(s->y));
     }
@@ -211,13 +226,13 @@ void ParallaxCamera::slideCameraToPosition(double x, double y, std::optional<dou
     }
     // A completion ends its own slide's updater, not that of a slide onComplete began.
     if (auto camera = weak.lock()) {
-      camera->helper_->services().frames.remove(updater);
+      camera->services().frames.remove(updater);
       if (camera->slideUpdater_ == updater) {
         camera->slideUpdater_ = {};
       }
     }
   };
-  slideTween_ = services.tweens.value(
+  slideTween_ = services().tweens.value(
       0, 1,
       [s, from, x, y](double p) {
         *s = {from.x + (x - from.x) * p, from.y + (y - from.y) * p};

@@ -1,5 +1,7 @@
 #include "lib/records.hpp"
 
+#include "platform/display/display.hpp"
+
 namespace lib {
 
 void LevelObject::listenFrames(platform::FrameEvents& frames,
@@ -16,6 +18,20 @@ void LevelObject::stopFrames() {
   frameListener_ = {};
 }
 
+LevelObject::~LevelObject() {
+  if (unplaced_ && unplaced_->parent() == nullptr) {
+    unplaced_->removeSelf();  // ends its body and listeners
+  }
+}
+
+void LevelObject::holdUnplaced() {
+  auto* object = view.get();
+  auto* parent = object ? object->parent() : nullptr;
+  if (parent) {
+    unplaced_ = parent->detach(*object);
+  }
+}
+
 void LevelObject::remove() {
   stopFrames();
   if (onRemove) {
@@ -23,6 +39,11 @@ void LevelObject::remove() {
   }
   if (auto* object = view.get()) {
     object->removeSelf();
+  }
+  // Freed at the end of the tick, as a removed view in a group is.
+  if (auto held = std::move(unplaced_)) {
+    auto& display = held->display();
+    display.retire(std::move(held));
   }
 }
 

@@ -41,6 +41,12 @@ struct FollowerState;
 
 class LevelObject : public std::enable_shared_from_this<LevelObject> {
  public:
+  LevelObject() = default;
+  /// A view that stands in no group is the object's own, and ends with it.
+  ~LevelObject();
+  LevelObject(const LevelObject&) = delete;
+  LevelObject& operator=(const LevelObject&) = delete;
+
   /// Absent for a kind that draws nothing and for an asset or file that could not be found.
   /// After remove() it still refers to the removed object, which then has no position.
   platform::Ref<platform::DisplayObject> view;
@@ -78,8 +84,12 @@ class LevelObject : public std::enable_shared_from_this<LevelObject> {
   [[nodiscard]] platform::ListenerId frameListenerId() const { return frameListener_; }
   /// Run by remove() before the view goes (a joint removes its joint).
   std::function<void()> onRemove;
+  /// Takes the view out of its group and holds it there, in no group and not drawn, until its
+  /// caller places it: for a layer whose group was removed.
+  void holdUnplaced();
 
  private:
+  std::shared_ptr<platform::DisplayObject> unplaced_;
   platform::FrameEvents* frames_ = nullptr;
   platform::ListenerId frameListener_;
 };

@@ -20,8 +20,12 @@ class Runtime {
   /// The shared instance, made by init() on first use.
   VX_Helper& instance();
   /// Makes a new shared instance in place of the old one (warning on an old platform build).
+  /// The old one is freed: hold the runtime, not an instance, across a call.
   VX_Helper& init();
   [[nodiscard]] bool hasInstance() const { return helper_ != nullptr; }
+  /// Whether this is the instance stored now: one that init() replaced is freed, and whoever
+  /// still holds it holds a dangling reference.
+  [[nodiscard]] bool isCurrent(const VX_Helper& helper) const { return helper_.get() == &helper; }
 
   [[nodiscard]] Services& services() { return services_; }
   [[nodiscard]] VexmapSettings& settings() { return *settings_; }

@@ -91,6 +91,13 @@ TEST_F(BuilderTest, MakesImagesSheetFramesAndSpritesOfAssets) {
   EXPECT_EQ((std::vector{pill->width(), pill->height(), pill->xScale(), pill->x()}),
             (std::vector<double>{34, 104, 1, 5}));
   EXPECT_NE(pill->body(), nullptr);
+  // A negative scale mirrors a plain image at the same size, as it does a sheet frame.
+  auto mirrored = helper().createObjectFromAsset(stage, "antibio_png", assets, 5, 6, -0.5, 2);
+  ASSERT_TRUE(mirrored);
+  EXPECT_EQ(
+      (std::vector{mirrored->width(), mirrored->height(), mirrored->xScale(), mirrored->yScale()}),
+      (std::vector<double>{34, 104, -1, 1}));
+  EXPECT_EQ(mirrored->contentBounds().width(), 34);
 
   auto nurse = helper().createObjectFromAsset(stage, "nurseboy010001.png", assets, 0, 0, -1, 1,
                                               nullptr, false);

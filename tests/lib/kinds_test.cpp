@@ -67,12 +67,15 @@ TEST_F(KindsTest, WhatIsDroppedOnACurveOrAPathComesToRestOnIt) {
   EXPECT_NEAR(object("crate")->view->y(), 300 - 15, 2);
 }
 
-TEST_F(KindsTest, HandlersForAllObjectsReachTheViewOrTheBodyThatTakesTheirEvent) {
+TEST_F(KindsTest, HandlersForAllObjectsReachTheViewAndWhateverBodyItHas) {
   std::map<std::string, int> heard;
   lib::ObjectHandler handler;
   handler.touch = [&](const platform::TouchEvent&) { return ++heard["touch"] > 0; };
   handler.tap = [&](const platform::TapEvent&) { return ++heard["tap"] > 0; };
-  handler.collision = [&](const platform::CollisionEvent&) { ++heard["collision"]; };
+  handler.collision = [&](const platform::CollisionEvent& e) {
+    ++heard["collision"];
+    ++heard["collision " + e.self.lock()->name];
+  };
   handler.preCollision = [&](platform::PreCollisionEvent&) { ++heard["preCollision"]; };
   handler.sprite = [&](const platform::SpriteEvent& e) { ++heard["sprite " + e.sequence]; };
   for (const char* event : {"collision", "preCollision", "sprite"}) {
@@ -87,7 +90,17 @@ TEST_F(KindsTest, HandlersForAllObjectsReachTheViewOrTheBodyThatTakesTheirEvent)
   const auto heli =
       build(R"({"name": "heli", "assetName": "helicopter0001.png", "x": 100, "y": 50})");
   ASSERT_TRUE(heli && dynamic_cast<platform::Sprite*>(heli->view.get()));
-  tick(120);  // it falls onto the path
+  // A body given after the object was built, or in place of its first one, hears them too.
+  const auto late = build(R"({"name": "late", "objType": "VXObjectRectangle", "x": 600,
+    "y": 200, "width": 30, "height": 30})");
+  ASSERT_TRUE(late->view && !late->view->body());
+  const std::vector<platform::ElementDef> square{platform::ElementDef{}};
+  physics.addBody(*late->view.get(), platform::BodyType::Dynamic, square);
+  physics.removeBody(*box->view.get());
+  physics.addBody(*box->view.get(), platform::BodyType::Dynamic, square);
+  tick(120);  // they fall onto the path
+  EXPECT_GT(heard["collision late"], 0);
+  EXPECT_GT(heard["collision box"], 0);
   EXPECT_GT(heard["collision"], 0);
   EXPECT_GT(heard["preCollision"], 0);
   EXPECT_GT(heard["sprite idle"], 0);  // the helicopter plays its default sequence
@@ -180,6 +193,30 @@ TEST_F(KindsTest, ShapesHoldTheDescriptionsOwnPointLists) {
   }
 }
 
+TEST_F(KindsTest, ADisplayedPolygonOfFewerThanThreePointsIsBuiltAndDrawsNothing) {
+  for (const char* points :
+       {R"("xPoints": [], "yPoints": [])", R"("xPoints": [30], "yPoints": [40])",
+        R"("xPoints": [10, 50], "yPoints": [40, 40])"}) {
+    SCOPED_TRACE(points);
+    auto shape = build(std::string(R"({"name": "few", "objType": "VXObjectPolygon", "x": 10,
+      "y": 20, "width": 40, "height": 20, "anchorX": 0.5, "anchorY": 0.5, "alpha": 0.5,
+      "physics": {"isEnabled": true, "bodyType": "static", "shapes": [{"bodyShape": "Rectangle"},
+                  {"bodyShape": "Round", "radius": 5}]},
+      "pointProps": {)") +
+                       points + R"(, "outputType": "Display"}, )" + kLine + "}");
+    auto* poly = dynamic_cast<platform::Polygon*>(shape->view.get());
+    ASSERT_NE(poly, nullptr);
+    EXPECT_NE(poly->body(), nullptr);
+    EXPECT_EQ(poly->name, "few");
+    EXPECT_EQ(poly->alpha(), 0.5);
+    EXPECT_EQ(poly->parent(), level->getLayer("move")->view.get());
+    EXPECT_LT(poly->vertices().size(), 3u);  // the renderer draws no outline of fewer
+    EXPECT_TRUE(poly->triangles().empty());
+    level->removeLayerObject("move", "few");
+  }
+  tick(2);
+}
+
 TEST_F(KindsTest, ATextsAbsentFontSizeAndColourComponentsAreThePlatforms) {
   auto text = build(R"({"name": "t", "objType": "VXObjectText", "x": 0, "y": 0,
     "textProps": {"text": "A", "embossed": true, "embossHighlightColorR": 0.2,
@@ -216,12 +253,12 @@ TEST_F(KindsTest, AButtonActsOnAReleaseInsideItsBounds) {
     return lib::buttonTouch(*button, {phase, x, y, 840, 80, 1, button->view});
   };
   EXPECT_TRUE(touch(TouchPhase::Began, 840, 80));
-  EXPECT_EQ(state->backRect->alpha(), 1);
+  EXPECT_EQ(state->backRect.group->alpha(), 1);
   touch(TouchPhase::Moved, 0, 0);
   touch(TouchPhase::Moved, 0, 1);
-  EXPECT_EQ(state->rect->alpha(), 1);
+  EXPECT_EQ(state->rect.group->alpha(), 1);
   touch(TouchPhase::Moved, 850, 90);
-  EXPECT_EQ(state->backRect->alpha(), 1);
+  EXPECT_EQ(state->backRect.group->alpha(), 1);
   EXPECT_FALSE(touch(TouchPhase::Ended, 850, 90));  // onRelease gave nothing
   EXPECT_EQ(calls, (std::vector<std::string>{"press", "cancel", "move", "cancel", "move", "move",
                                              "toggle", "release"}));
@@ -234,7 +271,7 @@ TEST_F(KindsTest, AButtonActsOnAReleaseInsideItsBounds) {
   touch(TouchPhase::Began, 840, 80);
   touch(TouchPhase::Ended, 840, 80);
   EXPECT_EQ(calls, (std::vector<std::string>{"inactive"}));
-  EXPECT_EQ(state->rect->alpha(), 1);
+  EXPECT_EQ(state->rect.group->alpha(), 1);
   lib::enableButton(*button);
   EXPECT_EQ(button->view->alpha(), 1);
   EXPECT_EQ(events, 7);
@@ -253,6 +290,26 @@ TEST_F(KindsTest, AButtonsLabelTakesThePressedStylesStrokeWidth) {
   auto* state = lib::buttonOf(*button);
   ASSERT_TRUE(state && state->text);
   EXPECT_EQ(state->text->strokeWidth(), 3);
+  EXPECT_FALSE(state->rect.img || state->backRect.img);
+}
+
+TEST_F(KindsTest, AButtonKeepsEachStatesImageBelowItsRectangle) {
+  auto button = build(R"({"name": "b3", "objType": "VXObjectButton", "x": 0, "y": 0,
+    "width": 136, "height": 26, "fillProps": {"fillType": 4, "fillAssetName": "antibio_png"},
+    "btnProps": {"fillType": 4, "fillAssetName": "antibio_png"},
+    "styleProps": {"strokeWidth": 1, "strokeColorR": 1, "strokeColorG": 1, "strokeColorB": 1,
+                   "strokeColorA": 1}})");
+  auto* state = lib::buttonOf(*button);
+  ASSERT_NE(state, nullptr);
+  for (const auto* face : {&state->rect, &state->backRect}) {
+    ASSERT_TRUE(face->img && face->rect);
+    EXPECT_EQ((std::pair{face->img->width(), face->img->height()}), (std::pair{136.0, 26.0}));
+    auto& group = *face->group.get();
+    ASSERT_EQ(group.numChildren(), 2u);
+    EXPECT_TRUE(group.child(0).sameAs(face->img));
+    EXPECT_TRUE(group.child(1).sameAs(face->rect));
+    EXPECT_EQ(face->img->body(), nullptr);
+  }
 }
 
 TEST_F(KindsTest, APivotWithMotorAndLimitsHoldsItsArmWithinThem) {

@@ -168,6 +168,35 @@ TEST_F(LoaderTest, WithoutAViewGroupALevelMakesItsOwnAndShowsItOnlyWhenPlaced) {
   EXPECT_EQ(leftovers(), empty);
 }
 
+TEST_F(LoaderTest, AnObjectBuiltIntoARemovedLayerGroupIsShownOnlyWhenPlaced) {
+  auto level = load();
+  level->getLayer("move")->view->removeSelf();
+  const auto empty = leftovers();
+  const std::size_t shown = display.stage().numChildren();
+  for (const bool placed : {false, true}) {
+    SCOPED_TRACE(placed ? "placed by its caller" : "never placed");
+    lib::ObjectDescription d;
+    d.name = "late";
+    d.objType = "VXObjectRectangle";
+    d.x = 10, d.y = 10, d.width = 20, d.height = 20;
+    auto late = level->createObject("move", d);
+    ASSERT_TRUE(late && late->view);
+    EXPECT_EQ(late->view->parent(), nullptr);  // not over the whole scene
+    EXPECT_EQ(display.stage().numChildren(), shown);
+    EXPECT_TRUE(late->view->position());
+    if (placed) {
+      view->insert(late->view);
+    }
+    level->removeLayerObject("move", "late");
+    EXPECT_EQ(leftovers(), empty);
+  }
+  lib::ObjectDescription dropped;
+  dropped.objType = "VXObjectRectangle";
+  level->createObject("move", dropped);
+  level.reset();  // dropped unremoved: nothing of it stays
+  EXPECT_EQ(leftovers(), empty);
+}
+
 TEST_F(LoaderTest, AFaultyLevelFailsNamingFileAndEntryAndLeavesNothing) {
   const auto empty = leftovers();
   struct Case {

@@ -168,3 +168,34 @@ TEST_F(ParallaxTest, AJointHasNoPlaceSoTheCameraNeitherMovesNorCullsIt) {
     EXPECT_EQ(hinge->view->x(), 0) << dx;
   }
 }
+
+TEST_F(ParallaxTest, TheCameraWorksOnWithTheInstanceThatInitPutInPlaceOfItsMaker) {
+  auto* camera = level->camera();
+  auto focus = display.newRect(display.stage(), 100, 100, 4, 4);
+  lib::CameraFocus target;
+  target.view = focus;
+  camera->setCameraFocus(target, true, false);
+  const double label = level->getLayerObject("game", "label")->view->x();
+  runtime.init();  // frees the instance that made the camera
+  ASSERT_TRUE(camera->trackEnabled(true));
+  focus->setX(800);  // far enough for the layers' objects to wrap
+  tick(1);
+  EXPECT_EQ(camera->cameraPos.x, 700);
+  EXPECT_EQ(level->getLayerObject("game", "label")->view->x(), label - 700 + 960);
+  EXPECT_TRUE(camera->trackEnabled(false));
+  EXPECT_EQ(frames.active(), 0u);
+  camera->trackEnabled(true);
+  camera->slideCameraToPosition(0, 0, 1000);
+  runtime.init();
+  level->removeLevel();
+  EXPECT_EQ(frames.active(), 0u);
+  EXPECT_EQ(tweens.active(), 0u);
+}
+
+#ifndef NDEBUG
+TEST_F(ParallaxTest, OnlyTheCurrentInstanceOfItsRuntimeBuildsOrMovesALevel) {
+  lib::Runtime other{{display, physics, frames, events, tweens, clock, 2020}, settings};
+  EXPECT_DEATH(other.instance().insertLayer(*level, std::make_shared<lib::Layer>()),
+               "current instance");
+}
+#endif

@@ -167,6 +167,40 @@ TEST(Reader, TakesAFullDescriptionAsItStands) {
   EXPECT_EQ(level.move[0].flags, (lib::Flags{{"mark", "1"}}));
 }
 
+TEST(Reader, FlagsThatActOnlyForTrueReadAnyOtherValueAsFalseAndSaySo) {
+  const std::string where = "levels/t.json: move entry 1 (object): description: ";
+  struct Case {
+    const char* description;
+    const char* said;  ///< after `where`
+  } cases[] = {
+      {R"({"enableDrag": "true"})", R"("enableDrag" is a text)"},
+      {R"({"enableDrag": null})", R"("enableDrag" is null)"},
+      {R"({"physics": {"isEnabled": "true"}})", R"(physics: "isEnabled" is a text)"},
+      {R"({"physics": {"isEnabled": 1}})", R"(physics: "isEnabled" is a number)"},
+      {R"({"physics": {"isEnabled": [true]}})", R"(physics: "isEnabled" is a list)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    testing::internal::CaptureStderr();
+    const auto level =
+        readMove(json::array({{{"kind", "object"}, {"description", json::parse(c.description)}}}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              where + c.said + ", not true or false: built as if false\n");
+    const auto& d = level.move[0].description;
+    EXPECT_EQ(d.enableDrag.value_or(false) || (d.physics && d.physics->isEnabled.value_or(false)),
+              false);
+  }
+  // The same holds for the physics of an asset entry.
+  testing::internal::CaptureStderr();
+  const auto table = lib::readAssetCatalogJson(
+      json::parse(R"({"assets": {"box": {"file": "b.png", "physics": {"isEnabled": "yes"}}}})"),
+      "levels/assets.json");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "levels/assets.json: asset \"box\": physics: \"isEnabled\" is a text, not true or "
+            "false: built as if false\n");
+  EXPECT_EQ(table.find("box")->physics->isEnabled, false);
+}
+
 TEST(Reader, FaultsNameTheFileAndTheEntry) {
   struct Case {
     const char* move;
@@ -185,6 +219,11 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
       {R"([{"kind": "object", "description": {"physics": {"shapes": [{"radius": "big"}]}}}])",
        R"(levels/t.json: move entry 1 (object): description: physics: shapes[0]: "radius" must be a number)"},
       {R"({"kind": "floor"})", R"(levels/t.json: "move" must be a list of entries)"},
+      // Only the two flags that act for true alone take another value.
+      {R"([{"kind": "object", "description": {"isVisible": "true"}}])",
+       R"(levels/t.json: move entry 1 (object): description: "isVisible" must be true or false)"},
+      {R"([{"kind": "object", "description": {"physics": {"isSensor": 1}}}])",
+       R"(levels/t.json: move entry 1 (object): description: physics: "isSensor" must be true or false)"},
       // Numbers that size or index something stay within their range.
       {R"([{"kind": "floor", "id": 1, "x": 0, "y": 0, "width": -600, "height": 48}])",
        R"(levels/t.json: move entry 1 (floor): "width" must not be negative)"},
@@ -308,6 +347,37 @@ TEST(Reader, AFileThatCannotBeReadIsNamedWithTheReason) {
     }
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(Reader, OmittedKeysReadAsTheFormatSays) {
+  const auto level =
+      lib::readLevelJson(json::parse(R"({"name": "t", "parallax": {"layers": {"move": {}}},
+    "game": [], "move": [{"kind": "object", "description": {"physics": {"shapes": [{}]},
+      "styleProps": {}, "gradientProps": {}, "jointProps": {}, "followPathProps": {}}}]})"),
+                         "levels/t.json", catalog());
+  ASSERT_TRUE(level.parallax);
+  EXPECT_FALSE(level.parallax->infinite);  // so the camera has bounds
+  EXPECT_EQ(level.parallax->damping, 1);
+  const auto& layer = level.parallax->layers.at("move");
+  EXPECT_EQ(std::tuple(layer.speed, layer.repeated, layer.cullingMethod),
+            std::tuple(platform::Vec2{0, 0}, false, 0));
+  const auto& d = level.move[0].description;
+  const auto& shape = d.physics->shapes[0];
+  EXPECT_EQ(std::tuple(shape.bodyShape, shape.density, shape.friction, shape.bounce, shape.radius,
+                       shape.categoryBits),
+            std::tuple(std::string(), 1.0, 0.0, 0.0, 0.0, 0));
+  EXPECT_FALSE(d.physics->isEnabled || d.physics->source || d.physics->bodyType);
+  EXPECT_EQ(std::tuple(d.styleProps->cornerRadius.value_or(0), d.styleProps->strokeWidth,
+                       d.styleProps->strokeColorA, d.styleProps->fillColorR),
+            std::tuple(0.0, 0.0, 1.0, 1.0));
+  EXPECT_EQ(std::tuple(d.gradientProps->direction, d.gradientProps->fillColorA),
+            std::tuple(0, 1.0));
+  EXPECT_EQ(std::tuple(d.jointProps->motorSpeed, d.jointProps->motorEnabled,
+                       d.jointProps->limitsEnabled, d.jointProps->anchorA),
+            std::tuple(0.0, false, false, platform::Vec2{0, 0}));
+  const auto& follow = *d.followPathProps;
+  EXPECT_EQ(std::tuple(follow.autoStart, follow.repeats, follow.direction, follow.rotate),
+            std::tuple(false, 0, 1, false));
 }
 
 TEST(Reader, TheFormatDocumentsExamplesRead) {

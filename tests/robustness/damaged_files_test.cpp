@@ -77,6 +77,12 @@ std::string levelWith(const char* change) {
   if (std::string(change) == "width") level["move"][0]["width"] = "wide";
   if (std::string(change) == "far") level["move"][0]["width"] = 1e308;
   if (std::string(change) == "entry") level["move"][0] = 5;
+  if (std::string(change) == "flag") {
+    level["game"].insert(level["game"].begin(), json::parse(R"({"kind": "object", "description":
+      {"name": "odd", "objType": "VXObjectRectangle", "x": 100, "y": 100, "width": 10,
+       "height": 10, "enableDrag": "true", "physics": {"isEnabled": 1, "bodyType": "static",
+       "shapes": [{"bodyShape": "Rectangle"}]}}})"));
+  }
   return level.dump();
 }
 
@@ -165,6 +171,9 @@ std::vector<Case> cases() {
        "levels/level1.json: is not JSON"},
       {"levelWronglyTyped", Where::Asset, "levels/level1.json", changed("width"), false, "1",
        kFailedLevel, 0, R"(levels/level1.json: move entry 1 (floor): "width" must be a number)"},
+      {"levelFlagNotTrue", Where::Asset, "levels/level1.json", changed("flag"), false, "1", kPlay,
+       0,
+       R"(levels/level1.json: game entry 1 (object): description: physics: "isEnabled" is a number, not true or false: built as if false)"},
       {"levelEntryNotAnObject", Where::Asset, "levels/level1.json", changed("entry"), false, "1",
        kFailedLevel, 0, "levels/level1.json: move entry 1: must be an object"},
       {"levelFarOut", Where::Asset, "levels/level1.json", changed("far"), false, "1", kFailedLevel,

@@ -14,27 +14,30 @@ struct StateLook {
   const std::string& fillAssetName;
 };
 
-platform::Ref<platform::Group> makeState(const KindArgs& a, platform::Group& view,
-                                         const StateLook& look) {
+ButtonFace makeState(const KindArgs& a, platform::Group& view, const StateLook& look) {
   auto& d = a.description;
   auto& display = a.helper.services().display;
-  auto state = display.newGroup(view);
+  ButtonFace face;
+  face.group = display.newGroup(view);
+  auto& state = *face.group.get();
   const double w = d.width.value_or(0), h = d.height.value_or(0);
   const AssetEntry* entry = a.assets.find(look.fillAssetName);
   // An entry without a size has no scale that fits it to the button, and draws no image.
   const bool sized = entry && entry->width > 0 && entry->height > 0;
   if (look.fillType == 4 && !look.fillAssetName.empty() && sized) {
-    a.helper.createObjectFromAsset(*state.get(), look.fillAssetName, a.assets, 0, 0,
-                                   w / *entry->width, h / *entry->height, nullptr, false);
+    face.img =
+        a.helper.createObjectFromAsset(state, look.fillAssetName, a.assets, 0, 0, w / *entry->width,
+                                       h / *entry->height, nullptr, false);
   }
   const double r = d.styleProps->cornerRadius.value_or(0);
-  auto rect = r > 0 ? display.newRoundedRect(*state.get(), 0, 0, w, h, r)
-                    : display.newRect(*state.get(), 0, 0, w, h);
-  rect->setStrokeWidth(look.style.strokeWidth);
-  rect->setStrokeColor({look.style.strokeColorR, look.style.strokeColorG, look.style.strokeColorB,
-                        look.style.strokeColorA});
-  a.helper.setFillColor(*rect.get(), look.style, d.gradientProps ? &*d.gradientProps : nullptr);
-  return state;
+  face.rect =
+      r > 0 ? display.newRoundedRect(state, 0, 0, w, h, r) : display.newRect(state, 0, 0, w, h);
+  auto& rect = *face.rect.get();
+  rect.setStrokeWidth(look.style.strokeWidth);
+  rect.setStrokeColor({look.style.strokeColorR, look.style.strokeColorG, look.style.strokeColorB,
+                       look.style.strokeColorA});
+  a.helper.setFillColor(rect, look.style, d.gradientProps ? &*d.gradientProps : nullptr);
+  return face;
 }
 
 /// The pressed state's style: the button's own, with what its btnProps give in its place.
@@ -81,7 +84,7 @@ KindBuild buildButton(const KindArgs& a) {
   const int pressedFill = d.btnProps ? d.btnProps->fillType : 0;
   const std::string pressedAsset = d.btnProps ? d.btnProps->fillAssetName : "";
   button->backRect = makeState(a, *view.get(), {pressed, pressedFill, pressedAsset});
-  button->backRect->setAlpha(0);
+  button->backRect.group->setAlpha(0);
   if (d.textProps) {
     makeLabel(a, *view.get(), *button, pressed);
   }

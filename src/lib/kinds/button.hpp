@@ -12,10 +12,18 @@ namespace lib {
 
 class VX_Helper;
 
+/// The look of one state: its group, holding the state's image (absent without one) below its
+/// rectangle.
+struct ButtonFace {
+  platform::Ref<platform::Group> group;
+  platform::Ref<platform::DisplayObject> img;
+  platform::Ref<platform::Rect> rect;
+};
+
 struct ButtonState : KindState {
   using Callback = std::function<std::optional<bool>(const platform::TouchEvent&)>;
-  platform::Ref<platform::Group> rect;      ///< the normal state, alpha 1 when shown
-  platform::Ref<platform::Group> backRect;  ///< the pressed state
+  ButtonFace rect;      ///< the normal state, its group at alpha 1 when shown
+  ButtonFace backRect;  ///< the pressed state
   platform::Ref<platform::Text> text;
   bool isActive = true;
   double state = 0;

@@ -8,10 +8,10 @@ namespace {
 using platform::TouchPhase;
 
 void showPressed(ButtonState& b, bool pressed) {
-  if (auto* r = b.backRect.get()) {
+  if (auto* r = b.backRect.group.get()) {
     r->setAlpha(pressed ? 1 : 0);
   }
-  if (auto* r = b.rect.get()) {
+  if (auto* r = b.rect.group.get()) {
     r->setAlpha(pressed ? 0 : 1);
   }
 }

@@ -30,7 +30,8 @@ struct KindArgs {
 
 using KindBuilder = KindBuild (*)(const KindArgs& args);
 
-/// The group a kind makes its display object in: the layer's, or the stage when it is gone.
+/// The group a kind makes its display object in: the layer's, or, when that is gone, the stage,
+/// from which createObject takes the object out again.
 platform::Group& layerGroup(const KindArgs& args);
 
 /// The builder of a kind name, or null for a name that is no kind.

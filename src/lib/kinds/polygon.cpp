@@ -22,8 +22,9 @@ KindBuild buildPolygon(const KindArgs& a) {
   points->x = x, points->y = y;
   points->width = d.width.value_or(0), points->height = d.height.value_or(0);
   a.object.points = points;
-  // Only a displayed polygon has a view; another stays a record, like a camera.
-  if (p.outputType != "Display" || vertices.size() < 3) {
+  // Only a displayed polygon has a view; another stays a record, like a camera. One of fewer
+  // than three points has its view and body too, and draws nothing.
+  if (p.outputType != "Display") {
     return {};
   }
   auto polygon = a.helper.services().display.newPolygon(layerGroup(a), x, y, vertices);

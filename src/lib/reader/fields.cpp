@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace lib {
 namespace {
@@ -10,6 +11,16 @@ namespace {
 constexpr double kLargest = 1e7;
 
 bool inRange(const nlohmann::json& value) { return std::abs(value.get<double>()) <= kLargest; }
+
+/// What a value is, in the words of the messages ("a text"), never the value itself, which
+/// may be of any length.
+const char* kindOf(const nlohmann::json& value) {
+  if (value.is_string()) return "a text";
+  if (value.is_number()) return "a number";
+  if (value.is_array()) return "a list";
+  if (value.is_object()) return "an object";
+  return "null";
+}
 
 }  // namespace
 
@@ -63,6 +74,15 @@ std::optional<bool> Fields::flag(const char* key) const {
   if (!value) return std::nullopt;
   if (!value->is_boolean()) wrongType(key, "true or false");
   return value->get<bool>();
+}
+
+std::optional<bool> Fields::onlyTrue(const char* key) const {
+  const auto* value = get(key);
+  if (!value) return std::nullopt;
+  if (value->is_boolean()) return value->get<bool>();
+  std::fprintf(stderr, "%s: \"%s\" is %s, not true or false: built as if false\n", where_.c_str(),
+               key, kindOf(*value));
+  return false;
 }
 
 std::optional<std::string> Fields::text(const char* key) const {

@@ -25,6 +25,9 @@ class Fields {
   /// A number of 0 or more: one that sizes something.
   [[nodiscard]] std::optional<double> size(const char* key) const;
   [[nodiscard]] std::optional<bool> flag(const char* key) const;
+  /// A flag that acts only for the value true. Any other value is false, and one that is not
+  /// true or false (the text "true", a 1) is named in one console line instead of failing.
+  [[nodiscard]] std::optional<bool> onlyTrue(const char* key) const;
   [[nodiscard]] std::optional<std::string> text(const char* key) const;
   [[nodiscard]] std::optional<std::vector<double>> numbers(const char* key) const;
   [[nodiscard]] std::optional<std::vector<std::string>> texts(const char* key) const;

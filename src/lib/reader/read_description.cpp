@@ -64,7 +64,7 @@ PhysicsDescription readPhysics(const Fields& f) {
   f.onlyKeys({"isEnabled", "source", "bodyType", "isFixedRotation", "isSleepingAllowed", "isSensor",
               "isBullet", "gravityScale", "shapes", "angularDamping", "linearDamping"});
   PhysicsDescription p;
-  p.isEnabled = f.flag("isEnabled");
+  p.isEnabled = f.onlyTrue("isEnabled");
   p.source = f.text("source");
   p.bodyType = f.text("bodyType");
   p.isFixedRotation = f.flag("isFixedRotation");
@@ -110,7 +110,7 @@ ObjectDescription readDescription(const Fields& f) {
   d.xScale = f.number("xScale");
   d.yScale = f.number("yScale");
   d.rotation = f.number("rotation");
-  d.enableDrag = f.flag("enableDrag");
+  d.enableDrag = f.onlyTrue("enableDrag");
   d.anchorX = f.number("anchorX");
   d.anchorY = f.number("anchorY");
   d.alpha = f.number("alpha");

@@ -82,6 +82,7 @@ void DisplayObject::markRemoved() {
   if (removed_) return;
   removed_ = true;
   listeners_.clear();
+  collisionListeners_ = 0;
   onTransformChanged = nullptr;
   if (auto ended = std::move(onRemoved)) {
     onRemoved = nullptr;
@@ -121,7 +122,27 @@ int DisplayObject::addTapListener(TapListener listener) {
   return addListener(std::move(l));
 }
 
+int DisplayObject::addCollisionListener(CollisionListener listener) {
+  Listener l;
+  l.collision = std::move(listener);
+  const int id = addListener(std::move(l));
+  collisionListeners_ += id != 0;
+  return id;
+}
+
+int DisplayObject::addPreCollisionListener(PreCollisionListener listener) {
+  Listener l;
+  l.preCollision = std::move(listener);
+  const int id = addListener(std::move(l));
+  collisionListeners_ += id != 0;
+  return id;
+}
+
 void DisplayObject::removeListener(int id) {
+  collisionListeners_ -=
+      static_cast<int>(std::count_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) {
+        return l.id == id && (l.collision || l.preCollision);
+      }));
   std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 

@@ -26,6 +26,8 @@ class Body;
 struct TouchEvent;
 struct TapEvent;
 struct SpriteEvent;
+struct CollisionEvent;
+struct PreCollisionEvent;
 
 /// A weak, typed reference to a display object. get() is null once the object was removed, so a
 /// stale reference is always detected and never dangles.
@@ -68,6 +70,8 @@ enum class BlendMode { Normal, Add, Multiply, Screen };
 using TouchListener = std::function<bool(const TouchEvent&)>;
 using TapListener = std::function<bool(const TapEvent&)>;
 using SpriteListener = std::function<void(const SpriteEvent&)>;
+using CollisionListener = std::function<void(const CollisionEvent&)>;
+using PreCollisionListener = std::function<void(PreCollisionEvent&)>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
@@ -139,6 +143,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void removeListener(int id);
   [[nodiscard]] bool hasTouchListeners() const;
   [[nodiscard]] bool hasTapListeners() const;
+  /// Collision listeners of the object, not of one body: they hear the body that the object has
+  /// when a contact happens, one given to it after them too, after that body's own listeners.
+  int addCollisionListener(CollisionListener listener);
+  int addPreCollisionListener(PreCollisionListener listener);
+  [[nodiscard]] bool hasCollisionListeners() const { return collisionListeners_ > 0; }
 
   /// The physics body that follows this object, if it has one (see Physics::addBody).
   [[nodiscard]] Body* body() const { return body_; }
@@ -155,6 +164,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     TouchListener touch;
     TapListener tap;
     SpriteListener sprite;  ///< only a sprite's
+    CollisionListener collision;
+    PreCollisionListener preCollision;
   };
   [[nodiscard]] const std::vector<Listener>& listeners() const { return listeners_; }
   /// The local box before the anchor offset: x from 0 to width(), y from 0 to height().
@@ -189,6 +200,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::map<std::string, std::string> fields_;
   std::vector<Listener> listeners_;
   int nextListenerId_ = 1;
+  int collisionListeners_ = 0;  ///< of both kinds, so that a contact finds none at once
   Body* body_ = nullptr;
 };
 

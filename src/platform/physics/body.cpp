@@ -126,23 +126,42 @@ void BodyImpl::giveBack(std::vector<Listener>&& copy) {
 }
 
 void BodyImpl::notifyCollision(const CollisionEvent& event) {
-  if (listeners_.empty()) return;
-  std::vector<Listener> heard = takeListeners();
-  for (const Listener& l : heard) {
-    if (ended_) break;
-    if (l.collision) l.collision(event);
+  if (!listeners_.empty()) {
+    std::vector<Listener> heard = takeListeners();
+    for (const Listener& l : heard) {
+      if (ended_) break;
+      if (l.collision) l.collision(event);
+    }
+    giveBack(std::move(heard));
   }
-  giveBack(std::move(heard));
+  objectHears(&DisplayObject::Listener::collision, event);
 }
 
 void BodyImpl::notifyPreCollision(PreCollisionEvent& event) {
-  if (listeners_.empty()) return;
-  std::vector<Listener> heard = takeListeners();
-  for (const Listener& l : heard) {
-    if (ended_) break;
-    if (l.preCollision) l.preCollision(event);
+  if (!listeners_.empty()) {
+    std::vector<Listener> heard = takeListeners();
+    for (const Listener& l : heard) {
+      if (ended_) break;
+      if (l.preCollision) l.preCollision(event);
+    }
+    giveBack(std::move(heard));
   }
-  giveBack(std::move(heard));
+  objectHears(&DisplayObject::Listener::preCollision, event);
+}
+
+template <class Fn, class Event>
+void BodyImpl::objectHears(Fn DisplayObject::Listener::*member, Event& event) {
+  const auto o = ended_ ? nullptr : object_.lock();  // kept while its listeners run
+  if (!o || o->isRemoved() || !o->hasCollisionListeners()) return;
+  // A copy, so that listeners may come and go meanwhile; only objects that listen pay for it.
+  std::vector<Fn> heard;
+  for (const auto& l : o->listeners()) {
+    if (l.*member) heard.push_back(l.*member);
+  }
+  for (const Fn& fn : heard) {
+    if (ended_ || o->isRemoved()) break;
+    fn(event);
+  }
 }
 
 int BodyImpl::addCollisionListener(std::function<void(const CollisionEvent&)> fn) {

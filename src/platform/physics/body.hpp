@@ -76,6 +76,9 @@ class BodyImpl final : public Body {
   /// storage is kept between hearings, so that a step with contacts allocates nothing.
   std::vector<Listener> takeListeners();
   void giveBack(std::vector<Listener>&& copy);
+  /// Then the object's own listeners of the event, those that `member` holds.
+  template <class Fn, class Event>
+  void objectHears(Fn DisplayObject::Listener::*member, Event& event);
 
   Physics::World& world_;
   std::uint64_t serial_;

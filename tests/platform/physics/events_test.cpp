@@ -111,6 +111,31 @@ TEST_F(PhysicsTest, EndingABodyReportsEndedContactsToTheOtherSide) {
   EXPECT_EQ(physics.counts().bodies, 1U);
 }
 
+TEST_F(PhysicsTest, AnObjectsOwnListenersHearWhateverBodyItHasAfterTheBodysOwn) {
+  auto floor = box(200, 300, 400, 20, BodyType::Static);
+  Ref<Rect> crate = display.newRect(stage(), 200, 280, 20, 20);
+  std::vector<std::string> log;
+  const int gone = crate->addCollisionListener([&](const CollisionEvent&) { log.push_back("x"); });
+  crate->removeListener(gone);
+  crate->addPreCollisionListener([&](PreCollisionEvent&) { log.push_back("pre"); });
+  crate->addCollisionListener([&](const CollisionEvent& e) {
+    if (e.phase == CollisionEvent::Phase::Began) log.push_back("object");
+  });
+  physics.addBody(*crate.get(), BodyType::Dynamic, {ElementDef{}});  // made after them
+  crate->body()->addCollisionListener([&](const CollisionEvent&) { log.push_back("body"); });
+  run(10);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0], "pre");
+  std::erase(log, "pre");
+  EXPECT_EQ(log, (std::vector<std::string>{"body", "object"}));
+  log.clear();
+  physics.removeBody(*crate.get());  // the object's listeners outlive its body
+  physics.addBody(*crate.get(), BodyType::Dynamic, {ElementDef{}});
+  run(2);
+  std::erase(log, "pre");
+  EXPECT_EQ(log, (std::vector<std::string>{"object"}));
+}
+
 TEST_F(PhysicsTest, ARemovedObjectStopsAtOnceWithinTheSameStep) {
   // Two crates land on the floor in the same step; the first listener removes the other crate,
   // whose own listener must then hear nothing.
