@@ -1,5 +1,7 @@
 #include "lib/records.hpp"
 
+#include <utility>
+
 namespace lib {
 
 void LevelObject::listenFrames(platform::FrameEvents& frames,
