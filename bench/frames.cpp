@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/display/texture_cache.hpp"
+#include "screens/game_facts.hpp"
 #include "session.hpp"
 
 namespace {
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
   double heapAfterFirst = 0, residentAfterFirst = 0;
   for (int i = 1; i <= reloads; ++i) {
     const double start = nowMs();
-    p.composer.gotoScene("sceneReload");  // as the pause and finish overlays' reload does
+    p.composer.gotoScene(screens::scene::kReload);  // as the pause and finish overlays' reload does
     session.run("tick 1");
     p.display.draw(target.canvas());
     target.finish();

@@ -6,6 +6,7 @@
 
 #include "lib/helper.hpp"
 #include "lib/numbers.hpp"
+#include "platform/time/app_event.hpp"
 
 namespace lib {
 namespace {

@@ -5,6 +5,7 @@
 #include "lib/level.hpp"
 #include "lib/runtime.hpp"
 #include "platform/host/context.hpp"
+#include "platform/tick.hpp"
 
 namespace lib {
 
@@ -24,7 +25,7 @@ VX_Helper::VX_Helper(Services services, VexmapSettings& settings)
 
 double VX_Helper::getDeltaTime() {
   const double now = services_.clock.ms();
-  const double frames = (now - runtime) / (1000.0 / services_.display.metrics().fps);
+  const double frames = (now - runtime) / platform::kTickMs;
   runtime = now;
   return frames;
 }

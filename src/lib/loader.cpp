@@ -1,5 +1,6 @@
 #include "lib/loader.hpp"
 
+#include "lib/layers.hpp"
 #include "lib/reader/level_file.hpp"
 
 namespace lib {
@@ -59,8 +60,8 @@ std::unique_ptr<Level> createLevel(Runtime& runtime, LevelData data) {
   level->name = data.name;
   level->assets = std::move(data.assets);
   level->parallaxEnabled = data.parallax.has_value();
-  buildLayer(*level, "game", data.game, data.parallax);
-  buildLayer(*level, "move", data.move, data.parallax);
+  buildLayer(*level, layer::kGame, data.game, data.parallax);
+  buildLayer(*level, layer::kMove, data.move, data.parallax);
   level->canvasWidth = kCanvasWidth;
   level->canvasHeight = kCanvasHeight;
   if (data.parallax) {

@@ -6,6 +6,7 @@
 #include "lib/level.hpp"
 #include "lib/numbers.hpp"
 #include "lib/parallax.hpp"
+#include "platform/time/app_event.hpp"
 
 namespace lib {
 namespace {

@@ -1,5 +1,7 @@
 #include "lib/records.hpp"
 
+#include <utility>
+
 #include "platform/display/display.hpp"
 
 namespace lib {

@@ -1,5 +1,6 @@
 #include "screens/app.hpp"
 
+#include "screens/game_facts.hpp"
 #include "screens/play/play_scene.hpp"
 #include "screens/startup.hpp"
 
@@ -34,7 +35,7 @@ void App::enterLevel(int level) {
   box.save();
   lm.currentLevel = level;
   // No effect: the scene is there, and nothing has moved, before the first tick.
-  game_->platform.composer.gotoScene("sceneGame");
+  game_->platform.composer.gotoScene(scene::kGame);
 }
 
 }  // namespace screens

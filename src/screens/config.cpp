@@ -11,7 +11,6 @@ void applyConfig(const AppConfig& config, platform::Display& display) {
   metrics.screenOriginY = 0;
   metrics.viewableWidth = metrics.contentWidth;
   metrics.viewableHeight = metrics.contentHeight;
-  metrics.fps = config.fps;
   display.setMetrics(metrics);
 }
 

@@ -5,6 +5,7 @@
 
 #include "lib/settings.hpp"
 #include "platform/display/display.hpp"
+#include "platform/tick.hpp"
 
 namespace screens {
 
@@ -18,7 +19,8 @@ struct AppConfig {
   double contentWidth = 640;
   double contentHeight = 960;
   ScaleMode scale = ScaleMode::Stretch;
-  int fps = 60;
+  /// The engine's tick rate, read from it rather than set beside it.
+  static constexpr int fps = platform::kTicksPerSecond;
   lib::VexmapSettings vexmap{"levels", "images/tile", std::nullopt};
 
   /// Landscape swaps the portrait content size.
@@ -26,7 +28,8 @@ struct AppConfig {
   [[nodiscard]] double landscapeHeight() const { return contentWidth; }
 };
 
-/// Gives the display the landscape content area and the frame rate, stretched to the screen.
+/// Gives the display the landscape content area, stretched to the screen. The frame rate needs
+/// no giving: it is the engine's tick rate.
 void applyConfig(const AppConfig& config, platform::Display& display);
 
 }  // namespace screens

@@ -1,13 +1,14 @@
+#include "screens/game_facts.hpp"
 #include "screens/scenes.hpp"
 
 namespace screens {
 
 void registerScenes(Game& game, const SceneMaker& makePlayScene) {
   const std::pair<const char*, SceneMaker> scenes[] = {
-      {"sceneSplash", makeSplashScene}, {"sceneLevelSelect", makeLevelSelectScene},
-      {"sceneGame", makePlayScene},     {"scenePause", makePauseScene},
-      {"sceneReload", makeReloadScene}, {"sceneFinish", makeFinishScene},
-      {"sceneOption", makeOptionScene}, {"sceneOtherGames", makeOtherGamesScene},
+      {scene::kSplash, makeSplashScene}, {scene::kLevelSelect, makeLevelSelectScene},
+      {scene::kGame, makePlayScene},     {scene::kPause, makePauseScene},
+      {scene::kReload, makeReloadScene}, {scene::kFinish, makeFinishScene},
+      {scene::kOption, makeOptionScene}, {scene::kOtherGames, makeOtherGamesScene},
   };
   Game* shared = &game;
   for (const auto& [name, make] : scenes) {

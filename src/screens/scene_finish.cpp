@@ -5,6 +5,7 @@
 #include <any>
 #include <vector>
 
+#include "screens/game_facts.hpp"
 #include "screens/overlay_images.hpp"
 #include "screens/play/finish_params.hpp"
 #include "screens/scenes.hpp"
@@ -60,14 +61,14 @@ class FinishScene : public MenuScene {
            std::move(act));
   }
   void toMenu() {
-    composer().removeScene("sceneGame");
-    composer().gotoScene("sceneLevelSelect", {platform::Effect::Fade, 200});
+    composer().removeScene(scene::kGame);
+    composer().gotoScene(scene::kLevelSelect, {platform::Effect::Fade, 200});
   }
   void toNext() {
-    composer().removeScene("sceneGame");
+    composer().removeScene(scene::kGame);
     // After the last level there is no next one: back to the level-select screen.
     if (!game_.lm->anotherLevel()) {
-      composer().gotoScene("sceneLevelSelect", {platform::Effect::Fade, 200});
+      composer().gotoScene(scene::kLevelSelect, {platform::Effect::Fade, 200});
       return;
     }
     game_.lm->loadNextLevel();
@@ -98,7 +99,7 @@ void FinishScene::placeButtons(bool cleared) {
   const double cx = metrics().centerX;
   roundButton("menu", overlay_images::kMenu, cleared ? cx - 120 : cx - 100, [this] { toMenu(); });
   roundButton("reload", overlay_images::kReload, cleared ? cx : cx + 100,
-              [this] { composer().gotoScene("sceneReload"); });
+              [this] { composer().gotoScene(scene::kReload); });
   if (cleared) {
     roundButton("next", overlay_images::kNext, cx + 120, [this] { toNext(); });
   }

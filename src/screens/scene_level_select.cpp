@@ -2,6 +2,7 @@
 // title, with a home button back to the title. Built afresh at every entry, so the grid shows
 // the progress as stored at that moment.
 
+#include "screens/game_facts.hpp"
 #include "screens/scenes.hpp"
 #include "screens/ui.hpp"
 
@@ -20,7 +21,7 @@ class LevelSelectScene : public MenuScene {
     const ButtonLayout home{"home", "images/btnHome.png", std::nullopt,        90,
                             94,     m.screenLeft + 50,    m.screenHeight - 50, Click::OnRelease};
     button(game_, view(), home, [this] {
-      composer().gotoScene("sceneSplash", {platform::Effect::Fade, 300});
+      composer().gotoScene(scene::kSplash, {platform::Effect::Fade, 300});
     });
   }
 

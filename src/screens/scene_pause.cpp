@@ -1,6 +1,7 @@
 // The pause overlay over a paused run: resume (the overlay slides up, then the run goes on),
 // reload (the same level from a fresh play scene) and menu (the run is dropped).
 
+#include "screens/game_facts.hpp"
 #include "screens/overlay_images.hpp"
 #include "screens/play_api.hpp"
 #include "screens/scenes.hpp"
@@ -23,10 +24,10 @@ class PauseScene : public MenuScene {
       composer().hideOverlay(platform::Effect::SlideUp);
     });
     roundButton("reload", overlay_images::kReload, m.centerX, y,
-                [this] { composer().gotoScene("sceneReload"); });
+                [this] { composer().gotoScene(scene::kReload); });
     roundButton("menu", overlay_images::kMenu, m.centerX + 160, y, [this] {
-      composer().removeScene("sceneGame");
-      composer().gotoScene("sceneLevelSelect");
+      composer().removeScene(scene::kGame);
+      composer().gotoScene(scene::kLevelSelect);
     });
   }
 
@@ -61,8 +62,8 @@ class ReloadScene : public MenuScene {
     if (event.phase != platform::ScenePhase::Did) {
       return;
     }
-    composer().removeScene("sceneGame");
-    composer().gotoScene("sceneGame");
+    composer().removeScene(scene::kGame);
+    composer().gotoScene(scene::kGame);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "screens/game_facts.hpp"
 #include "screens/links.hpp"
 #include "screens/scenes.hpp"
 #include "screens/ui.hpp"
@@ -70,15 +71,15 @@ class SplashScene : public MenuScene {
   void dropPill(Pill& pill);
 
   void goToLevelSelect() {
-    composer().gotoScene("sceneLevelSelect", {platform::Effect::Fade, 300});
+    composer().gotoScene(scene::kLevelSelect, {platform::Effect::Fade, 300});
   }
   void showOptions() {
     scope_.cancel(otherGamesTimer_);
-    composer().showOverlay("sceneOption", {platform::Effect::SlideDown, 400});
+    composer().showOverlay(scene::kOption, {platform::Effect::SlideDown, 400});
   }
   void showOtherGames() {
     scope_.cancel(otherGamesTimer_);
-    composer().showOverlay("sceneOtherGames", {platform::Effect::FromLeft, 400});
+    composer().showOverlay(scene::kOtherGames, {platform::Effect::FromLeft, 400});
   }
   void rateUs() {
     const platform::System::Info& info = game_.platform.system.info();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "screens/game_facts.hpp"
+
 namespace screens {
 namespace {
 
@@ -9,8 +11,8 @@ void startMusicAndSounds(Game& game) {
   platform::Audio& audio = game.platform.audio;
   audio.setMasterVolume(game.audioOn == "on" ? 1 : 0);
   game.sndBG = audio.loadStream("audio/music.wav");
-  audio.reserveChannels(1);
-  audio.play(game.sndBG, {1, -1});
+  audio.reserveChannels(channel::kReserved);
+  audio.play(game.sndBG, {channel::kMusic, -1});
   for (const char* name : kSoundNames) {
     game.soundTable.add(name, audio.loadSound(std::string("audio/") + name + ".wav"));
   }
@@ -101,7 +103,7 @@ void showLoadingCard(Game& game) {
     if (auto* t = text.get()) {
       t->removeSelf();
     }
-    shared->platform.composer.gotoScene("sceneSplash", {platform::Effect::Fade, 400});
+    shared->platform.composer.gotoScene(scene::kSplash, {platform::Effect::Fade, 400});
   });
 }
 

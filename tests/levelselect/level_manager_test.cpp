@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/host/host.hpp"
+#include "screens/game_facts.hpp"
 
 namespace {
 
@@ -233,7 +234,7 @@ TEST_F(LevelManagerTest, EveryOpenTileLeadsToItsLevelAndLockedOnesDoNothing) {
       ASSERT_EQ(entered.size(), static_cast<std::size_t>(level));
       EXPECT_EQ(entered.back(), level);
       EXPECT_EQ(stored()["currentPage"], page);
-      host->context().composer.removeScene("sceneGame");
+      host->context().composer.removeScene(screens::scene::kGame);
     } else {
       EXPECT_EQ(entered.size(), kLevelCount - 1) << "a locked tile does nothing";
     }
@@ -422,7 +423,7 @@ TEST_F(LevelManagerTest, EachLevelLeadsToItsScene) {
   EXPECT_EQ(entered, std::vector<int>{1});
   swipe({500, 560}, {400, 560});
   EXPECT_EQ(lm->currentPage, 1) << "no swipe pages once a tile is released";
-  host->context().composer.removeScene("sceneGame");
+  host->context().composer.removeScene(screens::scene::kGame);
   lm->currentLevel = 5;
   lm->loadNextLevel();
   ticks(40);
@@ -437,11 +438,11 @@ TEST_F(LevelManagerTest, EachLevelLeadsToItsScene) {
   lm->sceneNames = {{7, "bonus"}, {9, ""}};
   EXPECT_EQ(lm->sceneFor(7), "bonus");
   EXPECT_EQ(lm->sceneFor(9), "") << "an empty name is a name";
-  EXPECT_EQ(lm->sceneFor(8), "sceneGame");
+  EXPECT_EQ(lm->sceneFor(8), screens::scene::kGame);
   lm->playScene.reset();
   EXPECT_EQ(lm->sceneFor(8), "level8");
   lm->sceneNames.clear();
-  host->context().composer.removeScene("sceneGame");
+  host->context().composer.removeScene(screens::scene::kGame);
   lm->loadNextLevel(6);
   ticks(40);
   EXPECT_EQ(entered, (std::vector<int>{1, 6, 7})) << "level7";

@@ -6,6 +6,7 @@
 #include <list>
 
 #include "lib/reader/read_description.hpp"
+#include "platform/time/app_event.hpp"
 #include "runtime_fixture.hpp"
 
 // Descriptions are written with designated initialisers, the rest keeping their defaults.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/reader/read_description.hpp"
+#include "platform/time/app_event.hpp"
 #include "runtime_fixture.hpp"
 
 namespace {

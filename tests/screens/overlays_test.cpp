@@ -5,6 +5,7 @@
 
 #include "game_fixture.hpp"
 #include "levelselect/settings.hpp"
+#include "screens/game_facts.hpp"
 #include "screens/play/finish_params.hpp"
 
 namespace screens::testing {
@@ -31,7 +32,7 @@ struct InLevel : GameFixture {
     }
     return count;
   }
-  platform::Scene* playScene() { return platform().composer.find("sceneGame"); }
+  platform::Scene* playScene() { return platform().composer.find(screens::scene::kGame); }
 };
 
 TEST(Pause, ResumeGoesOnWithTheSameRun) {
@@ -68,7 +69,7 @@ TEST(Pause, ReloadStartsTheSameLevelInAFreshScene) {
   EXPECT_NE(g.playScene(), before);
   g.run("tick 1\nexpect live.objects " +
         std::to_string(g.state()["live"]["objects"].get<int>()));  // the reload scene is gone
-  EXPECT_EQ(g.platform().composer.find("sceneReload"), nullptr);
+  EXPECT_EQ(g.platform().composer.find(screens::scene::kReload), nullptr);
 }
 
 TEST(Finish, ClearedLevelShowsItsStarsAndLeadsOn) {
@@ -88,7 +89,7 @@ TEST(Finish, ClearedLevelShowsItsStarsAndLeadsOn) {
   InLevel g(1);
   g.finish("finish", 40, 3);
   g.run("tick 70");  // the title swings in and the stars land in one row
-  platform::Group& view = g.platform().composer.find("sceneFinish")->view();
+  platform::Group& view = g.platform().composer.find(screens::scene::kFinish)->view();
   std::vector<std::pair<double, double>> stars;
   for (const auto& child : view.children()) {
     const auto* image = dynamic_cast<const platform::Image*>(child.get());
@@ -144,7 +145,7 @@ TEST(Finish, ReplacesAnOpenPauseWithoutResumingTheRun) {
 
 /// The image that fills the options overlay's sound toggle.
 std::string toggleImageOf(GameFixture& g) {
-  for (const auto& child : g.platform().composer.find("sceneOption")->view().children()) {
+  for (const auto& child : g.platform().composer.find(screens::scene::kOption)->view().children()) {
     if (const auto* rect = dynamic_cast<const platform::Rect*>(child.get())) {
       if (const auto* paint = std::get_if<platform::ImagePaint>(&rect->fill())) return paint->file;
     }
@@ -247,14 +248,14 @@ TEST(LevelSelect, HomeSoundsOnReleaseAndLeadsToAFreshTitle) {
   g.run(
       "tap 480 500\nuntil scene sceneLevelSelect\nuntil changing false\n"
       "expect texts [\"1\", \"CHOOSE   LEVEL\"]");
-  EXPECT_EQ(g.platform().composer.find("sceneSplash"), nullptr);
+  EXPECT_EQ(g.platform().composer.find(screens::scene::kSplash), nullptr);
   const int clicks = g.playing("audio/click.wav");
   g.run("down 1 50 590\ntick 1");
   EXPECT_EQ(g.playing("audio/click.wav"), clicks);
   g.run("up 1\ntick 1");
   EXPECT_EQ(g.playing("audio/click.wav"), clicks + 1);
   g.run("until scene sceneSplash\nuntil changing false\ntick 30\nexpect overlay sceneOtherGames");
-  EXPECT_EQ(g.platform().composer.find("sceneLevelSelect"), nullptr);
+  EXPECT_EQ(g.platform().composer.find(screens::scene::kLevelSelect), nullptr);
 }
 
 }  // namespace

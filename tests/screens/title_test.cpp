@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game_fixture.hpp"
+#include "screens/game_facts.hpp"
 
 namespace screens::testing {
 namespace {
@@ -38,7 +39,7 @@ TEST(Title, PillsArcAcrossTheScreenAndLeaveNothingBehind) {
   GameFixture g;
   g.toTitle();
   // One pill from the creation on; follow the pills in flight for a few seconds.
-  platform::Group& view = g.platform().composer.find("sceneSplash")->view();
+  platform::Group& view = g.platform().composer.find(screens::scene::kSplash)->view();
   const auto pills = [&] {
     std::vector<platform::DisplayObject*> found;
     for (const auto& child : view.children()) {

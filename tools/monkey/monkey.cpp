@@ -7,6 +7,7 @@
 #include "levelselect/settings.hpp"
 #include "report.hpp"
 #include "screens/command_line.hpp"
+#include "screens/game_facts.hpp"
 
 namespace monkey {
 namespace {
@@ -276,9 +277,12 @@ bool Monkey::backToTitle() {
   const std::int64_t start = report_.ticks;
   const int relaunches = report_.relaunches;
   static const std::map<std::string, std::string> kWayOut = {
-      {"sceneOtherGames", "images/btn_red.png"},  {"sceneOption", "images/btnOk.png"},
-      {"scenePause", "images/btnMenu.png"},       {"sceneFinish", "images/btnMenu.png"},
-      {"sceneLevelSelect", "images/btnHome.png"}, {"sceneGame", "images/btnPause.png"}};
+      {screens::scene::kOtherGames, "images/btn_red.png"},
+      {screens::scene::kOption, "images/btnOk.png"},
+      {screens::scene::kPause, "images/btnMenu.png"},
+      {screens::scene::kFinish, "images/btnMenu.png"},
+      {screens::scene::kLevelSelect, "images/btnHome.png"},
+      {screens::scene::kGame, "images/btnPause.png"}};
   while (report_.ticks - start < options_.limits.recoveryTicks) {
     platform::Context& p = app_->game().platform;
     if (report_.relaunches != relaunches) {
@@ -293,11 +297,11 @@ bool Monkey::backToTitle() {
     }
     const std::string scene = p.composer.currentScene();
     const std::string overlay = p.composer.overlay();
-    if (p.composer.isChanging() || scene.empty() || scene == "sceneReload") {
+    if (p.composer.isChanging() || scene.empty() || scene == screens::scene::kReload) {
       tick();
       continue;
     }
-    if (overlay.empty() && scene == "sceneSplash") return true;
+    if (overlay.empty() && scene == screens::scene::kSplash) return true;
     const auto way = kWayOut.find(overlay.empty() ? scene : overlay);
     if (way == kWayOut.end()) {
       report_.fault = "no way back to the title from " + where();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lib/level.hpp"
+#include "screens/game_facts.hpp"
 #include "screens/play_api.hpp"
 
 namespace playtest {
@@ -28,7 +29,7 @@ void collectTexts(const platform::DisplayObject& object, json& texts) {
 }
 
 screens::PlayApi* playScene(screens::App& app) {
-  return dynamic_cast<screens::PlayApi*>(app.game().platform.composer.find("sceneGame"));
+  return dynamic_cast<screens::PlayApi*>(app.game().platform.composer.find(screens::scene::kGame));
 }
 
 json channelsOf(const platform::Audio& audio) {

@@ -13,6 +13,7 @@
 
 #include "screens/app.hpp"
 #include "screens/command_line.hpp"
+#include "screens/game_facts.hpp"
 #include "screens/play_api.hpp"
 #include "script.hpp"
 
@@ -68,7 +69,7 @@ class Games {
 
   [[nodiscard]] json run(std::size_t game) const {
     auto* play = dynamic_cast<screens::PlayApi*>(
-        games_[game].app->game().platform.composer.find("sceneGame"));
+        games_[game].app->game().platform.composer.find(screens::scene::kGame));
     return play != nullptr ? play->runState() : json(nullptr);
   }
 

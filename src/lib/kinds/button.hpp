@@ -31,7 +31,8 @@ struct ButtonState : KindState {
   double overAlpha = 1, defaultAlpha = 1;
   bool isFocus = false;
   std::function<void(const platform::TouchEvent&)> onEvent;
-  Callback onPress, onMove, onRelease, onCancel, onInactive;  ///< onInactive: `_onInactive`
+  /// onInactive: a touch began while the button is disabled.
+  Callback onPress, onMove, onRelease, onCancel, onInactive;
   std::function<void(LevelObject&)> toggle;
   // What the touch handler needs of the runtime, owned or as long-lived as the platform.
   std::shared_ptr<bool> unBounded;

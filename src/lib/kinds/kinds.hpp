@@ -1,7 +1,10 @@
 #pragma once
 // The object kinds that createObject can build, by `objType`. Each kind makes its display
 // object (or none) and fills what is its own; the steps every kind shares follow in
-// createObject. A new kind is one builder function and one line in the table.
+// createObject. A new kind is a builder function in a file of its own (declared below and listed
+// in the library's sources) and one line in findKind's table. A kind with a record of its own
+// also needs that record (kind_descriptions.hpp), its field in ObjectDescription, its reading
+// in reader/read_kind_records.cpp, and a line in docs/level-format.md.
 
 #include <string>
 

@@ -18,6 +18,10 @@ Display::Display(std::filesystem::path assetsRoot)
   stage_ = std::make_shared<Group>(*this);
 }
 
+// The members alone would go in the reverse order of their declaration, the stage's tree after
+// the lists and the texture cache; but an object, as it is freed, takes itself off those lists
+// (a text also gives its texture back to the cache). So the objects go first, while what they
+// call on still stands: the removed ones waiting for the end of the tick, then the stage's tree.
 Display::~Display() {
   retired_.clear();
   stage_.reset();

@@ -32,7 +32,6 @@ struct ContentMetrics {
   double viewableHeight = 640;
   double scaleX = 1;  ///< content units per window pixel
   double scaleY = 1;
-  int fps = 60;
 
   [[nodiscard]] double centerX() const { return contentWidth / 2; }
   [[nodiscard]] double centerY() const { return contentHeight / 2; }

@@ -5,6 +5,7 @@
 // object is detached at once, its body and listeners stop at once, and the memory is freed at
 // the end of the tick, so removing anything during a dispatch is safe.
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,7 +31,8 @@ struct CollisionEvent;
 struct PreCollisionEvent;
 
 /// A weak, typed reference to a display object. get() is null once the object was removed, so a
-/// stale reference is always detected and never dangles.
+/// stale reference is always detected and never dangles. Dereferencing one that is null is the
+/// caller's error, which a debug build stops at.
 template <class T>
 class Ref {
  public:
@@ -46,8 +48,8 @@ class Ref {
   }
   [[nodiscard]] explicit operator bool() const { return get() != nullptr; }
   /// Only for a reference known to be alive; check with get() otherwise.
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return alive(); }
+  T& operator*() const { return *alive(); }
   [[nodiscard]] const std::weak_ptr<T>& weak() const { return ptr_; }
   [[nodiscard]] std::shared_ptr<T> lock() const { return ptr_.lock(); }
   template <class U>
@@ -56,6 +58,12 @@ class Ref {
   }
 
  private:
+  T* alive() const {
+    T* p = get();
+    assert(p != nullptr && "a Ref dereferenced after its object was removed, or never made");
+    return p;
+  }
+
   std::weak_ptr<T> ptr_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/display/display.hpp"
 #include "platform/display/objects.hpp"
+#include "platform/tick.hpp"
 
 namespace platform {
 
@@ -113,7 +114,7 @@ void Sprite::advance(double dtMs) {
   }
   const SpriteSequence* s = current();
   const int n = sequenceLength(*s);
-  const double frameMs = s->time > 0 ? s->time / n : 1000.0 / std::max(display().metrics().fps, 1);
+  const double frameMs = s->time > 0 ? s->time / n : kTickMs;
   const auto stepAt = [&](double ms) {
     return framesBefore_ + static_cast<long long>(std::floor(ms / frameMs + 1e-9));
   };

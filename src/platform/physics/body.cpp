@@ -5,6 +5,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include <cassert>
 #include <numbers>
 
 namespace platform::physics {
@@ -61,6 +62,10 @@ void BodyImpl::markEnded() {
     o->onTransformChanged = nullptr;
     o->onRemoved = nullptr;
   }
+}
+
+void BodyImpl::expectAlive() const {
+  assert(!ended_ && "a Body used after its end: keep its object's Ref, not the Body");
 }
 
 DisplayObject* BodyImpl::object() const {
@@ -165,12 +170,14 @@ void BodyImpl::objectHears(Fn DisplayObject::Listener::*member, Event& event) {
 }
 
 int BodyImpl::addCollisionListener(std::function<void(const CollisionEvent&)> fn) {
+  expectAlive();
   if (ended_) return 0;
   listeners_.push_back({nextListener_, std::move(fn), nullptr});
   return nextListener_++;
 }
 
 int BodyImpl::addPreCollisionListener(std::function<void(PreCollisionEvent&)> fn) {
+  expectAlive();
   if (ended_) return 0;
   listeners_.push_back({nextListener_, nullptr, std::move(fn)});
   return nextListener_++;

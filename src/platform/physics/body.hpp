@@ -67,6 +67,9 @@ class BodyImpl final : public Body {
     std::function<void(const CollisionEvent&)> collision;
     std::function<void(PreCollisionEvent&)> preCollision;
   };
+  /// Stops a debug build at a call through Body after the body's end: the caller kept the
+  /// pointer where it should have kept the object's Ref.
+  void expectAlive() const;
   /// Applies fn to the engine's body now, or once it exists (it may still be queued).
   void now(std::function<void(b2Body&)> fn);
   /// Applies fn when the engine allows changes: now, or right after the step.

@@ -14,6 +14,7 @@ constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 }  // namespace
 
 void BodyImpl::now(std::function<void(b2Body&)> fn) {
+  expectAlive();
   if (ended_) return;
   if (body_) {
     fn(*body_);
@@ -25,6 +26,7 @@ void BodyImpl::now(std::function<void(b2Body&)> fn) {
 }
 
 void BodyImpl::later(std::function<void(b2Body&)> fn) {
+  expectAlive();
   if (ended_) return;
   world_.defer([this, fn = std::move(fn)] {
     if (body_ && !ended_) fn(*body_);
@@ -32,12 +34,14 @@ void BodyImpl::later(std::function<void(b2Body&)> fn) {
 }
 
 void BodyImpl::setType(BodyType type) {
+  expectAlive();
   if (ended_) return;
   type_ = type;
   later([type](b2Body& b) { b.SetType(engineType(type)); });
 }
 
 void BodyImpl::setSensor(bool sensor) {
+  expectAlive();
   if (ended_) return;
   sensor_ = sensor;
   later([sensor](b2Body& b) {
@@ -81,6 +85,7 @@ void BodyImpl::setAngularDamping(double d) {
 }
 
 Vec2 BodyImpl::linearVelocity() const {
+  expectAlive();
   if (!body_ || ended_) return {};
   return world_.toUnits(body_->GetLinearVelocity());
 }
@@ -91,6 +96,7 @@ void BodyImpl::setLinearVelocity(Vec2 v) {
 }
 
 double BodyImpl::angularVelocity() const {
+  expectAlive();
   if (!body_ || ended_) return 0;
   return body_->GetAngularVelocity() * kDegreesPerRadian;
 }
@@ -110,12 +116,18 @@ void BodyImpl::applyAngularImpulse(double impulse) {
   now([impulse](b2Body& b) { b.ApplyAngularImpulse(static_cast<float>(impulse), true); });
 }
 
-bool BodyImpl::isAwake() const { return body_ && !ended_ && body_->IsAwake(); }
+bool BodyImpl::isAwake() const {
+  expectAlive();
+  return body_ && !ended_ && body_->IsAwake();
+}
 
 void BodyImpl::setAwake(bool awake) {
   now([awake](b2Body& b) { b.SetAwake(awake); });
 }
 
-bool BodyImpl::isActive() const { return body_ && !ended_ && body_->IsEnabled(); }
+bool BodyImpl::isActive() const {
+  expectAlive();
+  return body_ && !ended_ && body_->IsEnabled();
+}
 
 }  // namespace platform::physics

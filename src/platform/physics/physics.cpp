@@ -3,13 +3,14 @@
 #include "platform/physics/body.hpp"
 #include "platform/physics/joint.hpp"
 #include "platform/physics/world.hpp"
+#include "platform/tick.hpp"
 
 namespace platform {
 
 using physics::BodyImpl;
 
 namespace {
-constexpr float kStepSeconds = 1.0F / 60.0F;
+constexpr float kStepSeconds = 1.0F / kTicksPerSecond;
 }  // namespace
 
 Physics::Physics() : world_(std::make_unique<World>()) {}

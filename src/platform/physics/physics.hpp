@@ -66,10 +66,11 @@ struct PreCollisionEvent {
   bool disabled = false;
 };
 
-/// A body is reached through its object (DisplayObject::body()). A Body pointer kept past the
-/// body's end still answers for a while, doing nothing, but holding the object's Ref is the safe
-/// way to refer to a body later. Velocities are in content units and degrees a second; impulses
-/// and forces are in the engine's own units (kilograms, metres, seconds).
+/// A body is reached through its object (DisplayObject::body()). Holding the object's Ref is the
+/// way to refer to a body later: calling a Body pointer kept past the body's end is the caller's
+/// error, which a debug build stops at; a release build lets the call do nothing for a while.
+/// Velocities are in content units and degrees a second; impulses and forces are in the engine's
+/// own units (kilograms, metres, seconds).
 class Body {
  public:
   virtual ~Body() = default;
@@ -99,6 +100,7 @@ class Body {
   /// Listeners live as long as the body; the id removes one earlier.
   virtual int addCollisionListener(std::function<void(const CollisionEvent&)> fn) = 0;
   virtual int addPreCollisionListener(std::function<void(PreCollisionEvent&)> fn) = 0;
+  /// Also after the body's end, when it does nothing: what listened may be cleaned up at any time.
   virtual void removeListener(int id) = 0;
 };
 

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-Composer::Composer(Context& context) : context_(&context), impl_(std::make_unique<Impl>(context)) {}
+Composer::Composer(Context& context) : impl_(std::make_unique<Impl>(context)) {}
 
 Composer::~Composer() {
   for (auto& [name, scene] : impl_->scenes) {

@@ -90,7 +90,6 @@ class Composer {
 
  private:
   struct Impl;
-  Context* context_;
   std::unique_ptr<Impl> impl_;
 };
 

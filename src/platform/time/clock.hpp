@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-namespace platform {
+#include "platform/tick.hpp"
 
-inline constexpr int kTicksPerSecond = 60;
-inline constexpr double kTickMs = 1000.0 / kTicksPerSecond;
+namespace platform {
 
 class Clock {
  public:

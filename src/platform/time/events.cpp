@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/time/app_event.hpp"
+
 namespace platform {
 
 ListenerId FrameEvents::add(std::function<void(const FrameEvent&)> fn) {

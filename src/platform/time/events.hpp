@@ -3,11 +3,9 @@
 // the game dispatches itself. Adding or removing a listener during a dispatch is safe: a listener
 // added during a dispatch is first called on the next one, a removed one is not called again.
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -41,12 +39,9 @@ class FrameEvents {
   int depth_ = 0;
 };
 
-struct AppEvent {
-  std::string name{};
-  nlohmann::json data{};
-  /// The objects the event is about, as the dispatcher's own type (for std::any_cast).
-  std::any subject{};
-};
+/// Defined in app_event.hpp, which only those that make or read an event's data include: its
+/// payload is JSON, which most users of the listeners need not parse.
+struct AppEvent;
 
 class AppEvents {
  public:

@@ -1,6 +1,7 @@
 #include "platform/time/scope.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "screens/game_facts.hpp"
+
 namespace screens::play {
 namespace {
 
@@ -37,7 +39,7 @@ void Bullets::fire(double heroX, double heroY) {
         if (e.phase != platform::CollisionEvent::Phase::Began || other == nullptr) {
           return;
         }
-        if (!other->is("ennemy") || onNurse(*other) == BulletHit::None) {
+        if (!other->is(object_class::kNurse) || onNurse(*other) == BulletHit::None) {
           return;
         }
         scope->cancel(*flight);

@@ -1,5 +1,7 @@
 #include "screens/play/nurses.hpp"
 
+#include "screens/game_facts.hpp"
+
 namespace screens::play {
 namespace {
 
@@ -23,7 +25,7 @@ Nurses::Nurses(Game& game, platform::Scope& scope) : game_(game), scope_(scope) 
 void Nurses::start(const lib::LevelObjects& objects) {
   for (const auto& object : objects) {
     auto* view = object->view.get();
-    if (view == nullptr || !view->is("ennemy")) {
+    if (view == nullptr || !view->is(object_class::kNurse)) {
       continue;
     }
     auto& nurse = *nurses_.emplace_back(std::make_unique<Nurse>());

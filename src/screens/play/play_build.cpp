@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdio>
 
+#include "lib/layers.hpp"
 #include "lib/loader.hpp"
+#include "screens/game_facts.hpp"
 #include "screens/play/play_scene.hpp"
 
 namespace screens::play {
@@ -27,7 +29,7 @@ void PlayScene::buildLevel(platform::Group& view) {
     std::fprintf(stderr, "%s\n", error.what());
     return;
   }
-  if (auto* game = level_->getLayer("game")) {
+  if (auto* game = level_->getLayer(lib::layer::kGame)) {
     gameLayer_ = game->view;
   }
 }
@@ -35,7 +37,7 @@ void PlayScene::buildLevel(platform::Group& view) {
 /// She drops from above the screen into the play layer, drawn over everything in it.
 void PlayScene::buildHero(platform::Group& view) {
   const ScreenMetrics& m = game_.metrics;
-  auto* move = level_->getLayer("move");
+  auto* move = level_->getLayer(lib::layer::kMove);
   platform::Group* layer = move ? move->view.get() : nullptr;
   hero_ = std::make_unique<Hero>(platform_.display, layer ? *layer : view,
                                  m.screenWidth * kHeroScreenShare, m.screenTop - kDropHeight);
@@ -46,11 +48,11 @@ void PlayScene::buildHero(platform::Group& view) {
 /// The "move" layer's objects, taken once for the whole run: the nurses start walking and the
 /// pills are counted.
 void PlayScene::takeMoveObjects() {
-  moveObjects_ = level_->layerObjects("move");
+  moveObjects_ = level_->layerObjects(lib::layer::kMove);
   nurses_ = std::make_unique<Nurses>(game_, scope_);
   nurses_->start(moveObjects_);
   for (const auto& object : moveObjects_) {
-    if (auto* shown = object->view.get(); shown && shown->is("collectable")) {
+    if (auto* shown = object->view.get(); shown && shown->is(object_class::kPill)) {
       ++run_.pillsTotal;
     }
   }
@@ -112,7 +114,7 @@ bool PlayScene::onPauseTap() {
 /// Bullets fly in the scene's view, over everything; a nurse is found by name in the play layer.
 void PlayScene::makeBullets(platform::Group& view) {
   bullets_ = std::make_unique<Bullets>(game_, scope_, view, [this](platform::DisplayObject& nurse) {
-    auto found = level_->getLayerObject("move", nurse.name);
+    auto found = level_->getLayerObject(lib::layer::kMove, nurse.name);
     auto* shown = found ? found->view.get() : nullptr;
     return shown ? nurses_->hit(*shown) : BulletHit::None;
   });

@@ -2,6 +2,7 @@
 // while the level moves left past her; every speed is multiplied by the frame time, so the
 // scrolling does not depend on the frame rate.
 
+#include "screens/game_facts.hpp"
 #include "screens/play/play_scene.hpp"
 
 namespace screens::play {
@@ -45,9 +46,10 @@ void PlayScene::scrollLevel(double dt) {
       continue;
     }
     shown->translate(dx, 0);
-    if (object->name == "boxFin" && shown->contentBounds().xMin < game_.metrics.screenWidth &&
-        platform_.audio.volume(6) <= kHeliQuiet) {
-      platform_.audio.setVolume(6, 1);
+    if (object->name == object_name::kFinishBox &&
+        shown->contentBounds().xMin < game_.metrics.screenWidth &&
+        platform_.audio.volume(channel::kHelicopter) <= kHeliQuiet) {
+      platform_.audio.setVolume(channel::kHelicopter, 1);
     }
   }
 }
@@ -97,7 +99,7 @@ bool PlayScene::onJumpTouch(const platform::TouchEvent& event) {
 void PlayScene::startJump() {
   run_.heroJumping = true;
   run_.heroOnGround = false;
-  platform_.audio.pause(3);
+  platform_.audio.pause(channel::kRunning);
   hero_->play("jump", false);
   hero_->maxYJump = hero_->y() - kJumpHeight;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "screens/game_facts.hpp"
 #include "screens/play/pictures.hpp"
 
 namespace screens {
@@ -51,8 +52,8 @@ void PlayScene::create(const platform::SceneEvent&) {
 /// The music starts over; the helicopter idles quietly until the finishing box comes on screen.
 void PlayScene::startSounds() {
   platform_.audio.rewind(game_.sndBG);
-  platform_.audio.play(game_.soundTable["heli"], {.channel = 6, .loops = -1});
-  platform_.audio.setVolume(6, kHeliVolume);
+  platform_.audio.play(game_.soundTable["heli"], {.channel = channel::kHelicopter, .loops = -1});
+  platform_.audio.setVolume(channel::kHelicopter, kHeliVolume);
 }
 
 void PlayScene::show(const platform::SceneEvent& event) {
@@ -64,7 +65,7 @@ void PlayScene::show(const platform::SceneEvent& event) {
   if (!built_) {
     return;
   }
-  platform_.audio.play(game_.soundTable["running"], {.channel = 3, .loops = -1});
+  platform_.audio.play(game_.soundTable["running"], {.channel = channel::kRunning, .loops = -1});
   scope_.onFrame([this](const platform::FrameEvent& e) { gameLoop(e); });
 }
 

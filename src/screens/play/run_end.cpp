@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "lib/layers.hpp"
+#include "screens/game_facts.hpp"
 #include "screens/play/finish_params.hpp"
 #include "screens/play/run_rules.hpp"
 
@@ -45,8 +47,8 @@ void RunRules::startRun() {
 }
 
 void RunRules::finish() {
-  platform_.audio.stop(2);
-  platform_.audio.stop(3);
+  platform_.audio.stop(channel::kFirstFree);
+  platform_.audio.stop(channel::kRunning);
   run_.levelFinished = true;
   if (auto* body = hero_.body()) {
     body->setLinearVelocity({0, 0});
@@ -60,7 +62,7 @@ void RunRules::finish() {
 }
 
 void RunRules::flyHelicopter(int stars) {
-  auto heli = level_.getLayerObject("game", "heli");
+  auto heli = level_.getLayerObject(lib::layer::kGame, object_name::kHelicopter);
   platform::Ref<platform::DisplayObject> view =
       heli ? heli->view : platform::Ref<platform::DisplayObject>{};
   if (auto* sprite = dynamic_cast<platform::Sprite*>(view.get())) {
@@ -100,7 +102,7 @@ void RunRules::checkFall() {
     return;
   }
   run_.heroDead = true;
-  platform_.audio.stop(3);
+  platform_.audio.stop(channel::kRunning);
   game_.play("die");
   endRun("die", 0);
 }
@@ -111,29 +113,29 @@ void RunRules::endRun(const std::string& reason, int stars) {
   }
   ended_ = true;
   platform_.ads.fullScreenShow("interstitial", game_.interstitialAppID);
-  platform_.audio.stop(6);
+  platform_.audio.stop(channel::kHelicopter);
   platform_.composer.showOverlay(
-      "sceneFinish", {.effect = platform::Effect::ZoomOutInFade,
-                      .timeMs = 400,
-                      .params = FinishOverlayParams{reason, run_.pillsCollected, stars}});
+      scene::kFinish, {.effect = platform::Effect::ZoomOutInFade,
+                       .timeMs = 400,
+                       .params = FinishOverlayParams{reason, run_.pillsCollected, stars}});
 }
 
 void pauseGame(Game& game, RunState& run) {
   auto& platform = game.platform;
   auto& audio = platform.audio;
   if (run.gamePaused) {
-    audio.resume(2);
-    audio.resume(3);
+    audio.resume(channel::kFirstFree);
+    audio.resume(channel::kRunning);
     run.lastFrameTime = platform.clock.ms() / 1000;
     platform.physics.start();
     run.gamePaused = false;
     return;
   }
-  audio.pause(2);
-  audio.pause(3);
+  audio.pause(channel::kFirstFree);
+  audio.pause(channel::kRunning);
   platform.physics.pause();
   run.gamePaused = true;
-  platform.composer.showOverlay("scenePause",
+  platform.composer.showOverlay(scene::kPause,
                                 {.effect = platform::Effect::SlideDown, .timeMs = 400});
 }
 

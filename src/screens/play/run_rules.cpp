@@ -1,5 +1,8 @@
 #include "screens/play/run_rules.hpp"
 
+#include "lib/layers.hpp"
+#include "screens/game_facts.hpp"
+
 namespace screens::play {
 namespace {
 
@@ -42,9 +45,9 @@ void RunRules::onHeroPreCollision(platform::PreCollisionEvent& event) {
   if (other == nullptr) {
     return;
   }
-  if (other->is("ennemy")) {
+  if (other->is(object_class::kNurse)) {
     event.disableContact();  // nurses never push her or stand on her
-  } else if (other->is("floor")) {
+  } else if (other->is(object_class::kFloor)) {
     onFloorPreCollision(event, *other);
   }
 }
@@ -70,23 +73,23 @@ void RunRules::onHeroCollision(const platform::CollisionEvent& event) {
   if (event.phase != platform::CollisionEvent::Phase::Began || other == nullptr) {
     return;
   }
-  if (other->is("floor")) {
+  if (other->is(object_class::kFloor)) {
     if (hero_.y() < other->y()) {
       land();
     }
-  } else if (other->is("ennemy")) {
+  } else if (other->is(object_class::kNurse)) {
     if (!run_.heroHurt && !run_.heroDead && !run_.levelFinished) {
       nurseTouch();
     }
-  } else if (other->is("collectable")) {
+  } else if (other->is(object_class::kPill)) {
     if (other->field("isCollected") == "false") {
       collectPill(*other);
     }
-  } else if (other->name == "shake_box") {
+  } else if (other->name == object_name::kStartBox) {
     if (!run_.runStarted) {
       startRun();
     }
-  } else if (other->name == "boxFin") {
+  } else if (other->name == object_name::kFinishBox) {
     if (!run_.heroDead && !run_.levelFinished) {
       finish();
     }
@@ -95,7 +98,7 @@ void RunRules::onHeroCollision(const platform::CollisionEvent& event) {
 
 void RunRules::land() {
   run_.heroOnGround = true;
-  platform_.audio.resume(3);
+  platform_.audio.resume(channel::kRunning);
 }
 
 void RunRules::nurseTouch() {
@@ -119,7 +122,7 @@ void RunRules::nurseTouch() {
 void RunRules::killHero() {
   run_.heroDead = true;
   run_.lives = 0;
-  platform_.audio.stop(3);
+  platform_.audio.stop(channel::kRunning);
   game_.play("die");
   hero_.play("die", false);
   scope_.after(kDeathWaitMs, [this] { endRun("die", 0); });
@@ -153,7 +156,7 @@ void RunRules::throwPill(const platform::Ref<platform::DisplayObject>& pill,
   body->setLinearVelocity(kPillHop);
   body->setAngularVelocity(kPillSpin);
   scope_.to(pill, {.alpha = 0.0}, {.timeMs = kPillFadeMs, .onComplete = [this, name] {
-                                     level_.removeLayerObject("move", name);
+                                     level_.removeLayerObject(lib::layer::kMove, name);
                                    }});
 }
 

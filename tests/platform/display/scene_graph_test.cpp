@@ -147,6 +147,17 @@ TEST(SceneGraph, RemovalIsAnEventThatFreesAtTheEndOfTheTick) {
   EXPECT_TRUE(circle.weak().expired());
 }
 
+/// A Ref dereferenced when it holds nothing is the caller's error, which a debug build stops at.
+TEST(SceneGraphDeathTest, DereferencingADeadRefStopsADebugBuild) {
+  Display display(".");
+  auto nurse = display.newRect(display.stage(), 10, 20, 30, 40);
+  EXPECT_EQ(&*nurse, nurse.get());  // alive: no stop
+  nurse->removeSelf();
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(nurse.operator->(), nullptr), "after its object was removed");
+  const platform::Ref<platform::Rect> never;
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(never.operator->(), nullptr), "never made");
+}
+
 TEST(SceneGraph, ARemovedGroupTakesNoNewObjects) {
   Display display(".");
   auto group = display.newGroup(display.stage());

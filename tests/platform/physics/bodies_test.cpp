@@ -1,6 +1,8 @@
 // Bodies and their display objects: each follows the other, boxes take the object's own box,
 // filters decide who meets whom, and removal ends the body.
 
+#include <functional>
+
 #include "physics_fixture.hpp"
 
 namespace physics_test {
@@ -127,16 +129,31 @@ TEST_F(PhysicsTest, RemovingTheObjectOrItsGroupEndsTheBody) {
   EXPECT_DOUBLE_EQ(kept->x(), 10);
 }
 
-TEST_F(PhysicsTest, AStaleBodyPointerAnswersHarmlessly) {
+using PhysicsDeathTest = PhysicsTest;
+
+/// A Body kept past its end is the caller's error: a debug build stops at the call, a release
+/// build lets it do nothing. Taking a listener off is cleaning up, no error.
+TEST_F(PhysicsDeathTest, AStaleBodyPointerStopsADebugBuildAndDoesNothingInARelease) {
   auto crate = box(100, 100, 10, 10, BodyType::Dynamic);
   Body* body = crate->body();
+  body->setLinearVelocity({10, 0});  // alive: no stop
   crate->removeSelf();
   run(2);
-  body->setLinearVelocity({10, 0});
-  body->setType(BodyType::Static);
-  EXPECT_EQ(body->linearVelocity().x, 0);
-  EXPECT_FALSE(body->isActive());
-  EXPECT_EQ(body->addCollisionListener([](const CollisionEvent&) {}), 0);
+  const std::function<void()> calls[] = {
+      [&] {
+        body->setLinearVelocity({10, 0});
+      },
+      [&] { body->setType(BodyType::Static); },
+      [&] { body->setSensor(true); },
+      [&] { body->setBullet(true); },
+      [&] { EXPECT_EQ(body->linearVelocity().x, 0); },
+      [&] { EXPECT_FALSE(body->isActive()); },
+      [&] { EXPECT_EQ(body->addCollisionListener([](const CollisionEvent&) {}), 0); },
+  };
+  for (const auto& call : calls) {
+    EXPECT_DEBUG_DEATH(call(), "a Body used after its end");
+  }
+  body->removeListener(1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/time/app_event.hpp"
 #include "platform/time/scope.hpp"
 
 namespace platform {

@@ -2,6 +2,7 @@
 // the box), one end per run, and the teardown of the scene.
 
 #include "play_fixture.hpp"
+#include "screens/game_facts.hpp"
 
 namespace screens::play::testing {
 namespace {
@@ -25,9 +26,9 @@ TEST(PlayFinish, TheBoxWritesTheStarsUnlocksTheNextLevelAndTheHelicopterLeaves) 
   ASSERT_NE(heli, nullptr);
   ASSERT_TRUE(game.landed());
   ASSERT_TRUE(game.scrolledTo(300));
-  EXPECT_NEAR(context.audio.volume(6), 0.1, 1e-9);
+  EXPECT_NEAR(context.audio.volume(screens::channel::kHelicopter), 0.1, 1e-9);
   ASSERT_TRUE(game.scrolledTo(400));  // the box has come on screen
-  EXPECT_DOUBLE_EQ(context.audio.volume(6), 1);
+  EXPECT_DOUBLE_EQ(context.audio.volume(screens::channel::kHelicopter), 1);
 
   ASSERT_TRUE(game.until([&] { return game.run()["finished"] == true; }));
   const platform::Vec2 from{heli->x(), heli->y()};
@@ -35,7 +36,7 @@ TEST(PlayFinish, TheBoxWritesTheStarsUnlocksTheNextLevelAndTheHelicopterLeaves) 
   EXPECT_EQ(game.game().lm->getLevelStars(3), 2);
   EXPECT_TRUE(game.game().lm->getLockStatus(4).isOpen());
   EXPECT_EQ(heli->sequence(), "plein");
-  EXPECT_NE(context.audio.channelFiles()[3], "audio/running.wav");
+  EXPECT_NE(context.audio.channelFiles()[screens::channel::kRunning], "audio/running.wav");
 
   game.tick(70);
   EXPECT_TRUE(game.finishes.empty());
@@ -46,7 +47,7 @@ TEST(PlayFinish, TheBoxWritesTheStarsUnlocksTheNextLevelAndTheHelicopterLeaves) 
   EXPECT_NEAR(heli->x(), from.x - 50, 0.01);
   EXPECT_NEAR(heli->y(), from.y - 600, 0.01);
   EXPECT_NEAR(heli->rotation(), 0, 0.01);
-  EXPECT_FALSE(context.audio.isActive(6));
+  EXPECT_FALSE(context.audio.isActive(screens::channel::kHelicopter));
   EXPECT_EQ(context.composer.overlay(), "sceneFinish");
 }
 
@@ -105,9 +106,9 @@ TEST(PlayFinish, RemovingTheSceneLeavesNothingRunningAndSilencesTheHelicopter) {
   game.tap(kShootPoint);  // a bullet in flight
   game.down(kJumpPoint);  // a finger held on a zone
   auto& context = game.context();
-  EXPECT_TRUE(context.audio.isActive(6));
+  EXPECT_TRUE(context.audio.isActive(screens::channel::kHelicopter));
 
-  context.composer.removeScene("sceneGame");
+  context.composer.removeScene(screens::scene::kGame);
   game.tick();
   EXPECT_EQ(game.play(), nullptr);
   EXPECT_EQ(context.physics.counts().bodies, 0u);
@@ -122,12 +123,12 @@ TEST(PlayFinish, RemovingTheSceneLeavesNothingRunningAndSilencesTheHelicopter) {
   EXPECT_EQ(context.timers.active(), 0u);
 
   // Entering again starts a fresh run, with the helicopter quiet again.
-  context.composer.gotoScene("sceneGame");
+  context.composer.gotoScene(screens::scene::kGame);
   game.tick();
   EXPECT_EQ(game.run()["started"], false);
   EXPECT_EQ(game.run()["lives"], 3);
   EXPECT_EQ(game.run()["pills"], 0);
-  EXPECT_NEAR(context.audio.volume(6), 0.1, 1e-9);
+  EXPECT_NEAR(context.audio.volume(screens::channel::kHelicopter), 0.1, 1e-9);
   EXPECT_EQ(context.timers.active(), 4u);  // one turning timer for each nurse
 }
 

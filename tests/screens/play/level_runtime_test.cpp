@@ -3,14 +3,15 @@
 
 #include "lib/loader.hpp"
 #include "play_fixture.hpp"
+#include "screens/game_facts.hpp"
 
 namespace screens::play::testing {
 namespace {
 
 /// Leaves the play scene and enters it again, as the pause overlay's reload does.
 void reenter(PlayGame& game) {
-  game.context().composer.removeScene("sceneGame");
-  game.context().composer.gotoScene("sceneGame");
+  game.context().composer.removeScene(screens::scene::kGame);
+  game.context().composer.gotoScene(screens::scene::kGame);
   game.tick();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "play_fixture.hpp"
+#include "screens/game_facts.hpp"
 
 namespace screens::play::testing {
 namespace {
@@ -16,7 +17,7 @@ platform::Color tintOf(platform::DisplayObject* nurse) {
 
 TEST(PlayNurses, TheFirstHitTintsANurseRedForAMomentAndTheSecondKillsHer) {
   PlayGame game(2);
-  platform::Group& view = game.context().composer.find("sceneGame")->view();
+  platform::Group& view = game.context().composer.find(screens::scene::kGame)->view();
   const std::size_t before = view.numChildren();
   game.tap(kShootPoint);  // before the start box nothing is fired
   EXPECT_EQ(view.numChildren(), before);
@@ -85,7 +86,7 @@ TEST(PlayNurses, EachTouchOutsideTheBlinkingSecondCostsALifeAndTheLastKills) {
   EXPECT_EQ(game.finishes[0].numberOfStar, 0);
   EXPECT_EQ(context.composer.overlay(), "sceneFinish");
   EXPECT_EQ(game.run()["paused"], true);
-  EXPECT_FALSE(context.audio.isActive(6));
+  EXPECT_FALSE(context.audio.isActive(screens::channel::kHelicopter));
 }
 
 TEST(PlayNurses, EachWalksTwentyUnitsASecondAndTurnsEverySecondFromSetUp) {

@@ -15,6 +15,7 @@
 #include "lib/level.hpp"
 #include "platform/host/host.hpp"
 #include "screens/game.hpp"
+#include "screens/game_facts.hpp"
 #include "screens/play/finish_params.hpp"
 #include "screens/play/play_scene.hpp"
 
@@ -74,7 +75,7 @@ class PlayGame {
     game_.lm->currentLevel = level;
     if (fixtures) game_.vexmapSettings.levelsSubFolder = "../tests/fixtures/play";
     Game* game = &game_;
-    context.composer.registerScene("sceneGame",
+    context.composer.registerScene(screens::scene::kGame,
                                    [game](platform::Context&) { return makePlayScene(*game); });
     for (const char* overlay : {"sceneFinish", "scenePause"}) {
       auto* record = std::string(overlay) == "sceneFinish" ? &finishes : &pauses;
@@ -82,12 +83,12 @@ class PlayGame {
         return std::make_unique<RecordingOverlay>(record);
       });
     }
-    context.composer.gotoScene("sceneGame");
+    context.composer.gotoScene(screens::scene::kGame);
     tick();
   }
   /// The play scene goes while the game it plays is whole, as the application's order has it.
   ~PlayGame() {
-    context().composer.removeScene("sceneGame");
+    context().composer.removeScene(screens::scene::kGame);
     std::filesystem::remove_all(data_);
   }
 
@@ -107,7 +108,7 @@ class PlayGame {
     return condition();
   }
 
-  PlayApi* play() { return dynamic_cast<PlayApi*>(context().composer.find("sceneGame")); }
+  PlayApi* play() { return dynamic_cast<PlayApi*>(context().composer.find(screens::scene::kGame)); }
   nlohmann::json run() { return play() ? play()->runState() : nlohmann::json(); }
   double scroll() { return run()["scroll"].get<double>(); }
   double heroY() { return run()["y"].get<double>(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "play_fixture.hpp"
+#include "screens/game_facts.hpp"
 
 namespace screens::play::testing {
 namespace {
@@ -18,7 +19,7 @@ TEST(PlayRun, SheDropsThroughTheStartBoxAndLandsOnTheRoofBelowIt) {
   auto& context = game.context();
   EXPECT_EQ(game.run()["started"], false);
   EXPECT_NEAR(game.heroY(), -150, 1);
-  EXPECT_NEAR(context.audio.volume(6), 0.1, 1e-9);
+  EXPECT_NEAR(context.audio.volume(screens::channel::kHelicopter), 0.1, 1e-9);
 
   // Before the start box nothing scrolls and the counters stay empty.
   game.tick(20);
@@ -27,7 +28,7 @@ TEST(PlayRun, SheDropsThroughTheStartBoxAndLandsOnTheRoofBelowIt) {
   EXPECT_GT(game.heroY(), -150);
   auto counters = [&] {
     std::vector<std::string> texts;
-    for (const auto& child : context.composer.find("sceneGame")->view().children()) {
+    for (const auto& child : context.composer.find(screens::scene::kGame)->view().children()) {
       if (auto* text = dynamic_cast<platform::Text*>(child.get())) texts.push_back(text->text());
     }
     return texts;
@@ -43,7 +44,7 @@ TEST(PlayRun, SheDropsThroughTheStartBoxAndLandsOnTheRoofBelowIt) {
   ASSERT_TRUE(game.landed());
   EXPECT_NEAR(game.heroY(), kStanding, 2);
   EXPECT_GT(game.scroll(), 0);
-  EXPECT_TRUE(context.audio.isActive(3));
+  EXPECT_TRUE(context.audio.isActive(screens::channel::kRunning));
 
   // The scenery shakes for 15 frames, then stays one or two units low.
   game.tick(30);
@@ -59,7 +60,7 @@ TEST(PlayRun, TheGamesLevelsCountTheirPillsAndPlayByDayOrAtDusk) {
   for (int level : {1, 2}) {
     PlayGame game(level, false);
     EXPECT_EQ(game.run()["pillsTotal"], 79) << level;
-    auto& view = game.context().composer.find("sceneGame")->view();
+    auto& view = game.context().composer.find(screens::scene::kGame)->view();
     auto* sky = dynamic_cast<platform::Image*>(view.child(0).get());
     ASSERT_NE(sky, nullptr);
     EXPECT_EQ(sky->file(), level == 1 ? "images/bgB_01.png" : "images/bgA_01.png");
@@ -173,8 +174,8 @@ TEST(PlayRun, AFallBelowTheScreenEndsTheRunAtOnce) {
   EXPECT_EQ(game.finishes[0].numberOfStar, 0);
   auto& context = game.context();
   EXPECT_EQ(context.composer.overlay(), "sceneFinish");
-  EXPECT_NE(context.audio.channelFiles()[3], "audio/running.wav");
-  EXPECT_FALSE(context.audio.isActive(6));
+  EXPECT_NE(context.audio.channelFiles()[screens::channel::kRunning], "audio/running.wav");
+  EXPECT_FALSE(context.audio.isActive(screens::channel::kHelicopter));
   ASSERT_FALSE(context.ads.calls().empty());
   EXPECT_EQ(context.ads.calls().back().operation, "show");
   game.tick(120);
@@ -189,7 +190,7 @@ TEST(PlayRun, PauseHoldsTheRunAndResumeGoesOnFromThere) {
   auto& context = game.context();
   EXPECT_EQ(game.run()["paused"], true);
   EXPECT_EQ(context.composer.overlay(), "scenePause");
-  EXPECT_TRUE(context.audio.isPaused(3));
+  EXPECT_TRUE(context.audio.isPaused(screens::channel::kRunning));
   const double scroll = game.scroll(), y = game.heroY();
   game.tick(60);
   EXPECT_DOUBLE_EQ(game.scroll(), scroll);
@@ -199,7 +200,7 @@ TEST(PlayRun, PauseHoldsTheRunAndResumeGoesOnFromThere) {
   context.composer.hideOverlay();
   game.play()->pauseGame();
   EXPECT_EQ(game.run()["paused"], false);
-  EXPECT_FALSE(context.audio.isPaused(3));
+  EXPECT_FALSE(context.audio.isPaused(screens::channel::kRunning));
   game.tick();
   EXPECT_NEAR(game.scroll() - scroll, 240.0 / 60, 0.01);  // the pause is not counted
 }

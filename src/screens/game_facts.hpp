@@ -1,0 +1,55 @@
+#pragma once
+// The game's own facts, each written once: the audio channels it plays on by number, the names
+// under which its scenes are registered, and the classes and names that its level files give
+// the objects its rules look for. A typo in one of these is a compile error, not a line on the
+// console at run time. The engine's names (keys, phases, the tick rate) stay in the platform,
+// the names of a level's two layers in the level runtime (lib/layers.hpp).
+
+namespace screens {
+
+/// The channels the game plays on by number; every other sound takes a free channel.
+namespace channel {
+/// The music, for as long as the program runs; the only reserved channel.
+inline constexpr int kMusic = 1;
+/// Channels 1 to this are never taken as free ones.
+inline constexpr int kReserved = kMusic;
+/// No sound is played on it by number: it holds whichever sound took the first free channel,
+/// and is paused, resumed and stopped with the running loop.
+inline constexpr int kFirstFree = 2;
+/// The running loop: paused during a jump and a pause, stopped at a death and at the finish.
+inline constexpr int kRunning = 3;
+/// The helicopter loop, from the play scene's creation until a run ends.
+inline constexpr int kHelicopter = 6;
+}  // namespace channel
+
+/// The names of the scenes, as registered with the scene manager.
+namespace scene {
+inline constexpr const char* kSplash = "sceneSplash";
+inline constexpr const char* kLevelSelect = "sceneLevelSelect";
+inline constexpr const char* kGame = "sceneGame";
+inline constexpr const char* kPause = "scenePause";
+inline constexpr const char* kReload = "sceneReload";
+inline constexpr const char* kFinish = "sceneFinish";
+inline constexpr const char* kOption = "sceneOption";
+inline constexpr const char* kOtherGames = "sceneOtherGames";
+}  // namespace scene
+
+/// The classes (`class` in a level file) of the objects the play rules act on.
+namespace object_class {
+inline constexpr const char* kFloor = "floor";
+/// The nurses; the spelling is the level files'.
+inline constexpr const char* kNurse = "ennemy";
+inline constexpr const char* kPill = "collectable";
+}  // namespace object_class
+
+/// The names of the single objects of every level that the play rules look for.
+namespace object_name {
+/// The start box: touching it starts the run.
+inline constexpr const char* kStartBox = "shake_box";
+/// The finishing box: touching it ends the run; on screen, the helicopter is heard loud.
+inline constexpr const char* kFinishBox = "boxFin";
+/// The helicopter, of the "game" layer, that flies off at the finish.
+inline constexpr const char* kHelicopter = "heli";
+}  // namespace object_name
+
+}  // namespace screens
