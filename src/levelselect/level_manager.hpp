@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "levelselect/settings.hpp"
-#include "platform/host/context.hpp"
+#include "platform/context.hpp"
 #include "platform/widgets/button.hpp"
 
 namespace levelselect {

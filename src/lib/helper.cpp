@@ -4,7 +4,7 @@
 
 #include "lib/level.hpp"
 #include "lib/runtime.hpp"
-#include "platform/host/context.hpp"
+#include "platform/context.hpp"
 #include "platform/tick.hpp"
 
 namespace lib {

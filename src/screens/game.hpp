@@ -11,7 +11,7 @@
 #include "levelselect/level_manager.hpp"
 #include "lib/runtime.hpp"
 #include "lib/settings.hpp"
-#include "platform/host/context.hpp"
+#include "platform/context.hpp"
 
 namespace screens {
 

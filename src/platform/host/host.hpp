@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/host/context.hpp"
+#include "platform/context.hpp"
 
 namespace platform {
 

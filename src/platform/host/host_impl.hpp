@@ -64,7 +64,7 @@ struct Host::Impl {
   Store store;
   System system;
   Ads ads;
-  Composer composer{context};  // keeps only the address of the context made next
+  Composer composer{context, display, input};  // keeps only the address of the context made next
   Context context;
   std::map<SDL_FingerID, std::int64_t> touchFingers;
   std::int64_t nextTouchFinger = 1;

@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "platform/host/context.hpp"
 #include "platform/scenes/composer_impl.hpp"
 #include "platform/scenes/effects.hpp"
 
@@ -42,7 +41,7 @@ Scene* Composer::Impl::obtain(const std::string& name, const SceneEvent& event) 
   if (!made) return nullptr;
   Scene* scene = made.get();
   scene->name_ = name;
-  scene->view_ = context->display.newGroup(context->display.stage());
+  scene->view_ = display->newGroup(display->stage());
   scenes[name] = std::move(made);
   scene->create(event);
   return scene;
@@ -84,7 +83,7 @@ void Composer::Impl::showOverlay(const std::string& name, const Transition& tran
     overlay.clear();
     return;
   }
-  if (transition.isModal) context->input.setModalRoot(scene->viewRef());
+  if (transition.isModal) input->setModalRoot(scene->viewRef());
   scene->show(will);
   start({Kind::ShowOverlay, transition.effect, transition.timeMs, 0, "", name, transition.params});
 }
@@ -115,7 +114,7 @@ void Composer::Impl::discard(const std::string& name) {
   scenes.erase(it);
   const std::string parent = name == overlay ? overlayParent : "";
   if (name == overlay) {
-    context->input.setModalRoot({});
+    input->setModalRoot({});
     overlay.clear();
   }
   if (name == current) current.clear();

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "platform/host/context.hpp"
 #include "platform/scenes/composer_impl.hpp"
 
 namespace platform {
 
-Composer::Composer(Context& context) : impl_(std::make_unique<Impl>(context)) {}
+Composer::Composer(Context& context, Display& display, Input& input)
+    : impl_(std::make_unique<Impl>(context, display, input)) {}
 
 Composer::~Composer() {
   for (auto& [name, scene] : impl_->scenes) {

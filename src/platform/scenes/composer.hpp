@@ -21,6 +21,8 @@
 
 namespace platform {
 
+class Display;
+class Input;
 struct Context;
 
 enum class Effect {
@@ -68,7 +70,9 @@ struct Transition {
 class Composer {
  public:
   using Factory = std::function<std::unique_ptr<Scene>(Context&)>;
-  explicit Composer(Context& context);
+  /// The context is only handed on to the factories; the composer itself places the scenes'
+  /// views on the display and keeps the input to the overlay on top.
+  Composer(Context& context, Display& display, Input& input);
   ~Composer();
 
   void registerScene(const std::string& name, Factory factory);

@@ -5,6 +5,8 @@
 
 #include <deque>
 
+#include "platform/display/display.hpp"
+#include "platform/input/input.hpp"
 #include "platform/scenes/composer.hpp"
 
 namespace platform {
@@ -21,7 +23,7 @@ struct Composer::Impl {
     std::any params;
   };
 
-  explicit Impl(Context& c) : context(&c) {}
+  Impl(Context& c, Display& d, Input& i) : context(&c), display(&d), input(&i) {}
 
   void perform(std::function<void()> request);
   void goTo(const std::string& name, const Transition& transition);
@@ -39,7 +41,9 @@ struct Composer::Impl {
   [[nodiscard]] bool known(const std::string& name) const;
   [[nodiscard]] bool takesPart(const std::string& name) const;
 
-  Context* context;
+  Context* context;  // only handed to the factories: the scenes' own way to the services
+  Display* display;
+  Input* input;
   std::map<std::string, Factory> factories;
   std::map<std::string, std::unique_ptr<Scene>> scenes;
   std::vector<std::unique_ptr<Scene>> graveyard;  // freed at the next tick

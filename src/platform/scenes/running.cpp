@@ -1,6 +1,6 @@
-#include "platform/host/context.hpp"
 #include "platform/scenes/composer_impl.hpp"
 #include "platform/scenes/effects.hpp"
+#include "platform/tick.hpp"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ void Composer::Impl::start(Change next) {
     finish();
     return;
   }
-  context->input.setBlocked(true);
+  input->setBlocked(true);
   place(0);
 }
 
@@ -30,7 +30,7 @@ void Composer::Impl::step() {
 }
 
 void Composer::Impl::place(double p) {
-  const ContentMetrics& m = context->display.metrics();
+  const ContentMetrics& m = display->metrics();
   const bool pair = change->kind == Kind::Goto && !change->leaving.empty();
   if (Group* view = viewOf(find(change->leaving))) {
     effects::place(*view, change->effect, effects::Role::Leaving, p, pair, m);
@@ -44,7 +44,7 @@ void Composer::Impl::finish() {
   if (!change) return;
   const Change done = std::move(*change);
   change.reset();
-  context->input.setBlocked(false);
+  input->setBlocked(false);
   Scene* leaving = find(done.leaving);
   Scene* coming = find(done.coming);
   if (Group* view = viewOf(leaving)) {

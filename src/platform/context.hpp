@@ -1,6 +1,8 @@
 #pragma once
 // Everything the platform offers, in one place that the application owns and passes down.
-// There are no globals: two hosts (two games) can live in one process.
+// There are no globals: two hosts (two games) can live in one process. It stands above every
+// service of the platform and is made by the host; no service includes it, the composer only
+// hands it on to the scenes it makes.
 
 #include "platform/audio/audio.hpp"
 #include "platform/display/display.hpp"
