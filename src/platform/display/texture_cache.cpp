@@ -39,6 +39,8 @@ std::optional<PixelSize> pngSize(const std::filesystem::path& file) {
   return PixelSize{be32(16), be32(20)};
 }
 
+constexpr const char* kNotAPng = "it is not a PNG file";
+
 /// Why a picture of this size is not decoded; empty when it may be.
 std::string sizeFault(PixelSize s) {
   if (s.width > 0 && s.height > 0 && s.width <= kMaxImageSide && s.height <= kMaxImageSide &&
@@ -90,17 +92,14 @@ ImageEntry* TextureCache::image(const std::string& file) {
 std::string TextureCache::admit(ImageEntry& e) {
   // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
   if (!notAFile(e.path[0]).empty()) return "cannot read the image file " + e.file;
-  if (const auto size = pngSize(e.path[0])) {
-    if (std::string fault = sizeFault(*size); !fault.empty()) {
-      return "cannot load the image file " + e.file + ": " + fault;
-    }
-    e.width = int(size->width), e.height = int(size->height);
+  const auto size = pngSize(e.path[0]);
+  if (std::string fault = size ? sizeFault(*size) : kNotAPng; !fault.empty()) {
+    return "cannot load the image file " + e.file + ": " + fault;
   }
-  // The variant that will be drawn decides; the plain file is decoded too when it alone knows
-  // the natural size.
+  e.width = int(size->width), e.height = int(size->height);
+  // The variant that will be drawn decides whether the picture loads.
   const bool hiResDecoded = renderer_ && hiRes_ && e.has2x && decode(e, 1);
-  if ((!hiResDecoded || e.width == 0) && !decode(e, 0)) return e.fault;
-  if (e.width == 0) e.width = e.surface[0]->w, e.height = e.surface[0]->h;
+  if (!hiResDecoded && !decode(e, 0)) return e.fault;
   return "";
 }
 
@@ -109,10 +108,15 @@ bool TextureCache::decode(ImageEntry& e, int variant) {
   if (e.failed[variant]) return false;
   e.failed[variant] = true;
   const auto size = pngSize(e.path[variant]);
-  std::string fault = size ? sizeFault(*size) : "";
+  std::string fault = size ? sizeFault(*size) : kNotAPng;
   if (fault.empty()) {
     ++decodes_;
-    e.surface[variant] = IMG_Load(e.path[variant].string().c_str());
+    // Decoded as a PNG only: the library would take any format it knows by its content, and
+    // those go unchecked by the size in a PNG's header.
+    if (SDL_RWops* file = SDL_RWFromFile(e.path[variant].string().c_str(), "rb")) {
+      e.surface[variant] = IMG_LoadPNG_RW(file);
+      SDL_RWclose(file);
+    }
     if (e.surface[variant]) {
       e.failed[variant] = false;
       return true;

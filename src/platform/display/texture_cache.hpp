@@ -3,15 +3,16 @@
 // variant (the plain file and its @2x twin), and kept as a surface; textures are made from the
 // surfaces for the renderer that draws, and made again when another renderer takes over, since
 // a texture belongs to the renderer that made it. A picture can be preloaded: decoded, and
-// uploaded when a canvas is bound, before its first drawing.
+// uploaded when a canvas is bound, before its first drawing. Texts are rasterised per object,
+// again only when their revision or the pixel scale changes.
 //
-// A picture loads only when it decodes: the first time it is asked for, the variant that the
-// bound canvas draws is decoded (the plain file while none is bound). One whose header claims
-// more pixels than `kMaxImageSide` a side or `kMaxImagePixels` in all is refused unread, since
-// decoding it could exhaust memory or overflow the image library's offsets. A picture that
-// cannot be loaded gives no entry and one console line naming the file and the fault, as a
-// missing file does; a faulty @2x variant is named once and the plain file drawn instead. Texts are
-// rasterised per object, again only when their revision or the pixel scale changes.
+// Pictures are PNG files. One loads only when it decodes: the first time it is asked for, the
+// variant that the bound canvas draws is decoded (the plain file while none is bound); its
+// natural size is the plain file's header's. One whose header claims more pixels than
+// `kMaxImageSide` a side or `kMaxImagePixels` in all is refused unread, since decoding it could
+// exhaust memory or overflow the image library's offsets. A picture that cannot be loaded gives
+// no entry and one console line naming the file and the fault, as a missing file does; a faulty
+// @2x variant is named once and the plain file drawn instead.
 
 #include <array>
 #include <filesystem>

@@ -84,7 +84,10 @@ TEST_F(PictureTest, APictureLoadsOnlyWhenItDecodes) {
   const struct {
     const char* file;
     std::string bytes;
-  } cases[] = {{"half.png", whole.substr(0, whole.size() / 2)}, {"huge.png", huge}};
+  } cases[] = {{"half.png", whole.substr(0, whole.size() / 2)},
+               {"huge.png", huge},
+               // Another format that the image library knows, unchecked by a PNG's header.
+               {"drawing.png", R"(<svg width="100000" height="100000"></svg>)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     std::ofstream(assets.root() / c.file, std::ios::binary) << c.bytes;
@@ -93,7 +96,7 @@ TEST_F(PictureTest, APictureLoadsOnlyWhenItDecodes) {
     EXPECT_EQ(display.imageSize(c.file), std::nullopt);
     EXPECT_EQ(display.liveObjects(), live);
   }
-  EXPECT_EQ(display.textures().decodes(), 1) << "the huge one is refused by its header alone";
+  EXPECT_EQ(display.textures().decodes(), 1) << "only the half one is decoded";
 }
 
 TEST_F(PictureTest, ADamagedAt2xVariantGivesWayToThePlainFile) {
