@@ -259,7 +259,7 @@ std::vector<Case> cases() {
       {"pillPictureCutInHalf", Where::Asset, "images/tile/antibio.png",
        half("images/tile/antibio.png"), false, "1",
        std::string(kPlay) + "expect run.pillsTotal 0\n", 0,
-       "display: cannot load the image file images/tile/antibio.png: it does not decode"},
+       "display: cannot load the image file images/tile/antibio.png: it is cut short"},
       {"pauseButtonMissing", Where::Asset, "images/btnPause.png", text(""), true, "1", kPlay, 0,
        "cannot read the image file images/btnPause.png"},
       {"skeletonPictureMissing", Where::Asset, "skeleton/gown.png", text(""), true, "1", kPlay, 0,

@@ -40,6 +40,27 @@ std::optional<PixelSize> pngSize(const std::filesystem::path& file) {
 }
 
 constexpr const char* kNotAPng = "it is not a PNG file";
+constexpr const char* kCutShort = "it is cut short: a chunk runs past the end of the file";
+
+/// Whether the chunks that follow the signature, as long as their lengths say, reach the end
+/// chunk within the file. The image library reads on past the end of a file as though it went
+/// on, and on some damaged files never stops.
+bool chunksFit(const std::filesystem::path& file) {
+  constexpr long long kSignature = 8, kFrame = 12;  // a chunk's length, type and check
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const long long size = in ? (long long)in.tellg() : 0;
+  std::array<unsigned char, 8> head{};
+  for (long long at = kSignature; at + kFrame <= size;) {
+    in.seekg(at);
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    const long long length =
+        (long long)head[0] << 24 | head[1] << 16 | head[2] << 8 | (long long)head[3];
+    at += kFrame + length;
+    if (at > size) return false;
+    if (std::equal(head.begin() + 4, head.end(), "IEND")) return true;
+  }
+  return false;
+}
 
 /// Why a picture of this size is not decoded; empty when it may be.
 std::string sizeFault(PixelSize s) {
@@ -109,6 +130,7 @@ bool TextureCache::decode(ImageEntry& e, int variant) {
   e.failed[variant] = true;
   const auto size = pngSize(e.path[variant]);
   std::string fault = size ? sizeFault(*size) : kNotAPng;
+  if (fault.empty() && !chunksFit(e.path[variant])) fault = kCutShort;
   if (fault.empty()) {
     ++decodes_;
     // Decoded as a PNG only: the library would take any format it knows by its content, and

@@ -79,12 +79,17 @@ TEST_F(PictureTest, APictureLoadsOnlyWhenItDecodes) {
   std::ifstream in(assets.root() / "whole.png", std::ios::binary);
   const std::string whole{std::istreambuf_iterator<char>(in), {}};
   // A header that claims 20000 pixels a side, then nothing: refused before it is decoded.
+  std::string scrambled = whole;
+  const std::size_t data = whole.find("IDAT") + 4;
+  for (std::size_t i = data; i < data + 8 && i + 12 < whole.size(); ++i) scrambled[i] ^= 0x5a;
   std::string huge = whole.substr(0, 24);
   huge.replace(16, 8, std::string{0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20});
   const struct {
     const char* file;
     std::string bytes;
   } cases[] = {{"half.png", whole.substr(0, whole.size() / 2)},
+               // Whole, and its pixel data scrambled: the chunks fit, their checks fail.
+               {"scrambled.png", scrambled},
                {"huge.png", huge},
                // Another format that the image library knows, unchecked by a PNG's header.
                {"drawing.png", R"(<svg width="100000" height="100000"></svg>)"}};
@@ -96,7 +101,7 @@ TEST_F(PictureTest, APictureLoadsOnlyWhenItDecodes) {
     EXPECT_EQ(display.imageSize(c.file), std::nullopt);
     EXPECT_EQ(display.liveObjects(), live);
   }
-  EXPECT_EQ(display.textures().decodes(), 1) << "only the half one is decoded";
+  EXPECT_EQ(display.textures().decodes(), 1) << "only the scrambled one is decoded";
 }
 
 TEST_F(PictureTest, ADamagedAt2xVariantGivesWayToThePlainFile) {
