@@ -14,6 +14,13 @@ namespace fuzz {
 void feedLevel(std::string_view bytes);
 inline constexpr std::string_view kLevelSeparator = "%%";
 
+/// A level input as `feedLevel` takes it, built over the shipped pictures into bodies and run for
+/// a second of ticks, then removed.
+void feedBuild(std::string_view bytes);
+
+/// A picture file: sized, decoded, uploaded and drawn, as plain file and as @2x variant.
+void feedPicture(std::string_view bytes);
+
 /// A store box: read, decoded as progress and as options, saved and read back unchanged.
 void feedBox(std::string_view bytes);
 

@@ -4,26 +4,13 @@
 #include <string>
 
 #include "entries.hpp"
+#include "level_input.hpp"
 #include "lib/reader/level_file.hpp"
 #include "lib/reader/read_assets.hpp"
 #include "scratch.hpp"
 
 namespace fuzz {
 namespace {
-
-struct Parts {
-  std::string_view assets;
-  std::string_view level;
-};
-
-Parts split(std::string_view bytes) {
-  const std::string marker = "\n" + std::string(kLevelSeparator) + "\n";
-  const auto at = bytes.find(marker);
-  if (at == std::string_view::npos) {
-    return {"{}", bytes};
-  }
-  return {bytes.substr(0, at), bytes.substr(at + marker.size())};
-}
 
 void measureAssets(const lib::LevelData& level) {
   for (const auto& [name, entry] : level.assets.entries) {
@@ -42,7 +29,7 @@ void measureAssets(const lib::LevelData& level) {
 
 void feedLevel(std::string_view bytes) {
   static const ScratchFolder assets("level");
-  const Parts parts = split(bytes);
+  const LevelInput parts = splitLevelInput(bytes);
   const auto& root = assets.fresh();
   assets.write("levels/assets.json", parts.assets);
   assets.write("levels/level1.json", parts.level);

@@ -34,16 +34,43 @@ fs::path defaultAssets() {
   return fs::path(ROOFTOP_SOURCE_DIR) / "assets";
 }
 
+// A window narrower than this has too few pixels to show anything; one wider than this is
+// beyond what any display opens.
+constexpr int kLeastSide = 10;
+constexpr int kMostSide = 99999;
+
 void parseSize(const std::string& text, platform::HostOptions& host) {
-  static const std::regex pattern(R"(([0-9]{2,5})[xX]([0-9]{2,5}))");
+  static const std::regex pattern(R"(([0-9]{1,5})[xX]([0-9]{1,5}))");
   std::smatch match;
-  // A side of nothing ("00") would make a window or a canvas with no pixels to draw on.
-  if (!std::regex_match(text, match, pattern) || std::stoi(match[1]) == 0 ||
-      std::stoi(match[2]) == 0) {
-    throw std::runtime_error("--size takes WIDTHxHEIGHT, such as 1440x960, not \"" + text + "\"");
+  const bool sized = std::regex_match(text, match, pattern) && std::stoi(match[1]) >= kLeastSide &&
+                     std::stoi(match[2]) >= kLeastSide;
+  if (!sized) {
+    throw std::runtime_error("--size takes WIDTHxHEIGHT, each side from " +
+                             std::to_string(kLeastSide) + " to " + std::to_string(kMostSide) +
+                             " pixels, such as 1440x960, not \"" + text + "\"");
   }
   host.windowWidth = std::stoi(match[1]);
   host.windowHeight = std::stoi(match[2]);
+}
+
+/// What stands in the way of a folder: "" when it is one.
+std::string notAFolder(const fs::path& folder) {
+  std::error_code error;
+  const fs::file_status status = fs::status(folder, error);
+  if (fs::is_directory(status)) {
+    return "";
+  }
+  if (fs::exists(status)) {
+    return ": a file stands in its place";
+  }
+  // A file in place of a folder above it makes the path one that nothing can be at.
+  for (fs::path above = folder.parent_path(); !above.empty() && above != above.parent_path();
+       above = above.parent_path()) {
+    if (fs::exists(above, error) && !fs::is_directory(above, error)) {
+      return ": the file " + above.string() + " stands in its way";
+    }
+  }
+  return "";
 }
 
 bool isSet(const char* name) {
@@ -68,13 +95,16 @@ platform::HostOptions hostOptions(const CommandLine& options, const fs::path& de
   host.platformName = options.platform;
   host.assets = options.assets.empty() ? defaultAssets() : fs::path(options.assets);
   if (!fs::is_directory(host.assets)) {
-    throw std::runtime_error("the assets folder " + host.assets.string() + " does not exist");
+    throw std::runtime_error("the assets folder " + host.assets.string() + " does not exist" +
+                             notAFolder(host.assets));
   }
   host.data = options.data.empty() ? defaultData : fs::path(options.data);
   std::error_code error;
   fs::create_directories(host.data, error);
   if (!fs::is_directory(host.data)) {
-    throw std::runtime_error("the data folder " + host.data.string() + " cannot be made");
+    const std::string why = notAFolder(host.data);
+    throw std::runtime_error("the data folder " + host.data.string() + " cannot be made" +
+                             (why.empty() && error ? " (" + error.message() + ")" : why));
   }
   if (!options.size.empty()) {
     parseSize(options.size, host);

@@ -1,36 +1,58 @@
 #include "screens/links.hpp"
 
 #include <cstdio>
+#include <string_view>
 
 namespace screens {
 namespace {
 
-/// Builds scheme://host + path from settings, or names the first one that is empty.
+/// Builds scheme://host + path from settings, or names the first one that is not a text of
+/// something, and what it is instead.
 class LinkBuilder {
  public:
   explicit LinkBuilder(const platform::Settings& settings) : settings_(&settings) {}
 
-  /// The value of a setting; an empty one is remembered as the missing one.
+  /// The value of a setting; the first that is no usable text is remembered as the missing one.
   std::string need(const std::string& path) {
-    std::string value = settings_->text(path);
-    if (value.empty() && missing_.empty()) {
-      missing_ = path;
+    const nlohmann::json* value = settings_->find(path);
+    std::string fault;
+    if (value == nullptr) {
+      fault = "is absent";
+    } else if (!value->is_string()) {
+      fault = "is " + kindOf(*value) + ", not a text";
+    } else if (value->get_ref<const std::string&>().empty()) {
+      fault = "is empty";
     }
-    return value;
+    if (!fault.empty() && missing_.empty()) {
+      missing_ = path;
+      fault_ = fault;
+    }
+    return fault.empty() ? value->get<std::string>() : "";
   }
 
   Link make(const std::string& page, const std::string& pathAndQuery) {
     const std::string scheme = need(page + ".scheme");
     const std::string host = need(page + ".host");
     if (!missing_.empty()) {
-      return {"", missing_};
+      return {"", missing_, fault_};
     }
-    return {scheme + "://" + host + pathAndQuery, ""};
+    return {scheme + "://" + host + pathAndQuery, "", ""};
   }
 
  private:
+  /// "a number", "an object", "null": what a value is, as a message says it.
+  static std::string kindOf(const nlohmann::json& value) {
+    const std::string type = value.type_name();
+    if (value.is_null()) {
+      return type;
+    }
+    return (std::string_view("aeiou").find(type[0]) == std::string_view::npos ? "a " : "an ") +
+           type;
+  }
+
   const platform::Settings* settings_;
   std::string missing_;
+  std::string fault_;
 };
 
 }  // namespace
@@ -78,8 +100,8 @@ void openLink(platform::System& system, const Link& link) {
   if (!link.url.empty()) {
     system.openUrl(link.url);
   } else if (!link.missing.empty()) {
-    std::fprintf(stderr, "links: the setting %s is empty, so no link is opened\n",
-                 link.missing.c_str());
+    std::fprintf(stderr, "links: the setting %s %s, so no link is opened\n", link.missing.c_str(),
+                 link.fault.c_str());
   }
 }
 

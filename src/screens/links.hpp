@@ -1,7 +1,7 @@
 #pragma once
 // The store links, built from the settings: the game's page (RATE US) and the maker's page of
-// games. A link needs every setting it is made of; when one is empty the link is not made, and
-// the setting that is missing is named instead.
+// games. A link needs every setting it is made of; when one is absent, not a text or empty the
+// link is not made, and the setting that is missing is named instead, with what is wrong.
 
 #include <string>
 
@@ -12,7 +12,8 @@ namespace screens {
 
 struct Link {
   std::string url;      ///< empty when nothing is to be opened
-  std::string missing;  ///< the first empty setting, when the link could not be made
+  std::string missing;  ///< the first setting that is not a text of something, if any
+  std::string fault;  ///< what is wrong with it: "is absent", "is empty", "is a number, not a text"
 };
 
 /// Whether an "iPhone OS" version opens the store application rather than the reviews page:

@@ -22,7 +22,8 @@ struct Target {
 void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
 const Target kTargets[] = {
-    {"level", fuzz::feedLevel},       {"box", fuzz::feedBox},
+    {"level", fuzz::feedLevel},       {"build", fuzz::feedBuild},
+    {"picture", fuzz::feedPicture},   {"box", fuzz::feedBox},
     {"skeleton", fuzz::feedSkeleton}, {"settings", fuzz::feedSettings},
     {"script", fuzz::feedScript},
 };

@@ -233,6 +233,9 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
        R"(levels/t.json: move entry 1 (object): description: textProps: "size" must be at most 1024)"},
       {R"([{"kind": "object", "description": {"fillProps": {"fillType": 1, "fillAssetName": "nurseboy010001.png", "fillFrame": 21}}}])",
        R"(levels/t.json: move entry 1 (object): description: fillProps: "fillFrame" 21 is not among the 20 frames of its sheet)"},
+      // A text of the file is quoted whole, a NUL byte and all.
+      {R"([{"kind": "fl\u0000oor"}])",
+       R"(levels/t.json: move entry 1 (fl\u0000oor): unknown kind "fl\u0000oor")"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.move);
@@ -241,6 +244,57 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
       ADD_FAILURE() << "read without fault";
     } catch (const lib::LevelError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(Reader, ALevelHoldsNoMoreThanThePhysicsCanPair) {
+  const auto grid = [](const char* kind, int columns, int rows, const char* pitch) {
+    json entry = {{"kind", kind}, {"id", 1}, {"rows", json::array()}};
+    entry.merge_patch(json::parse(pitch));
+    entry.merge_patch(std::string(kind) == "pills" ? json{{"x", 0}, {"y", 0}}
+                                                   : json{{"left", 0}, {"top", 0}});
+    for (int r = 0; r < rows; ++r) {
+      entry["rows"].push_back(std::string(std::size_t(columns), kind[0] == 'p' ? 'o' : '#'));
+    }
+    return entry;
+  };
+  const struct {
+    const char* what;
+    json move;
+    const char* fault;  ///< "" when the level reads
+  } cases[] = {
+      {"a grid at a pitch near 0", json::array({grid("pills", 100, 1000, R"({"pitch": 0.001})")}),
+       "levels/t.json: move entry 1 (pills): 100000 pills would lie on one another (at most 8): "
+       "the pitch is too small for their size"},
+      {"a row at a pitch of 0", json::array({grid("pills", 9, 1, R"({"pitchX": 0})")}),
+       "levels/t.json: move entry 1 (pills): 9 pills would lie on one another (at most 8): the "
+       "pitch is too small for their size"},
+      {"eight on one spot", json::array({grid("pills", 8, 1, R"({"pitchX": 0})")}), ""},
+      {"pills of no size",
+       json::array({grid("pills", 3, 3, R"({"pitch": 0.1, "width": 0, "height": 0})")}),
+       "levels/t.json: move entry 1 (pills): 9 pills would lie on one another (at most 8): the "
+       "pitch is too small for their size"},
+      {"a block whose rows lie on one another",
+       json::array({grid("tiles", 3, 4, R"({"pitch": 24, "rowPitch": [0, 0, 0]})")}),
+       "levels/t.json: move entry 1 (tiles): 12 tiles would lie on one another (at most 8): the "
+       "pitch is too small for their size"},
+      {"pills overlapping by half", json::array({grid("pills", 40, 40, R"({"pitch": 32})")}), ""},
+      {"too many objects, spread out",
+       json::array({grid("pills", 200, 200, "{}"), grid("pills", 200, 51, "{}")}),
+       "levels/t.json: move entry 2 (pills): the level would hold more than 50000 objects"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (*c.fault == '\0') {
+      EXPECT_NO_THROW(readMove(c.move));
+      continue;
+    }
+    try {
+      readMove(c.move);
+      ADD_FAILURE() << "read without fault";
+    } catch (const lib::LevelError& e) {
+      EXPECT_EQ(std::string(e.what()), c.fault);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -69,6 +70,44 @@ std::string hugeLevel() {
     }
   }
   level["move"] = move;
+  return level.dump();
+}
+
+/// A PNG whose header claims 23200 x 23200 RGBA pixels, more than 2 GiB, and whose data ends at
+/// once: a reader that trusts the header allocates it all before it finds the data missing.
+std::string hugePng() {
+  const auto crc = [](const std::string& bytes) {
+    std::uint32_t c = 0xffffffffu;
+    for (const unsigned char b : bytes) {
+      c ^= b;
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xffffffffu;
+  };
+  const auto be32 = [](std::uint32_t v) {
+    return std::string{char(v >> 24), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
+  };
+  const auto chunk = [&](const std::string& type, const std::string& data) {
+    return be32(std::uint32_t(data.size())) + type + data + be32(crc(type + data));
+  };
+  const std::string header = be32(23200) + be32(23200) + std::string{8, 6, 0, 0, 0};
+  return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IEND", "");
+}
+
+/// The heroine's skeleton without one of the animations she plays.
+std::string skeletonWithout(const char* animation) {
+  json skeleton = json::parse(realAsset("skeleton/mavra.json"));
+  skeleton["animations"].erase(animation);
+  return skeleton.dump();
+}
+
+/// Level 1 with a grid of 100 x 1000 pills at a pitch near 0 after its own entries: every pill
+/// on one spot.
+std::string crowdedLevel() {
+  json level = json::parse(realAsset("levels/level1.json"));
+  json pills = {{"kind", "pills"}, {"id", 100000}, {"x", 600}, {"y", 300}, {"pitch", 0.001}};
+  pills["rows"] = json(std::vector<std::string>(1000, std::string(100, 'o')));
+  level["move"].push_back(pills);
   return level.dump();
 }
 
@@ -184,6 +223,9 @@ std::vector<Case> cases() {
        text(R"({"name": "level1", "game": [], "move": [{"kind": "floor", "left": 1e400}]})"), false,
        "1", kFailedLevel, 0, "levels/level1.json: is not JSON"},
       {"levelHuge", Where::Asset, "levels/level1.json", Make(hugeLevel), false, "1", kPlay, 0},
+      {"levelCrowded", Where::Asset, "levels/level1.json", Make(crowdedLevel), false, "1",
+       kFailedLevel, 0,
+       "levels/level1.json: move entry 33 (pills): 100000 pills would lie on one another"},
       {"levelMissing", Where::Asset, "levels/level1.json", text(""), true, "1", kFailedLevel, 0,
        "levels/level1.json: cannot be read"},
       // The heroine's skeleton: the play scene cannot be made, and the game stops.
@@ -198,6 +240,9 @@ std::vector<Case> cases() {
       {"skeletonNumberTooLarge", Where::Asset, "skeleton/mavra.json",
        text(R"({"bones": [{"name": "root", "x": 1e400}]})"), false, "1", kPlay, 1,
        "skeleton/mavra.json: not valid JSON"},
+      {"skeletonWithoutJump", Where::Asset, "skeleton/mavra.json",
+       [] { return skeletonWithout("jump"); }, false, "1", kPlay, 1,
+       "skeleton/mavra.json: no animation \"jump\""},
       {"skeletonMissing", Where::Asset, "skeleton/mavra.json", text(""), true, "1", kPlay, 1,
        "skeleton/mavra.json: cannot read"},
       // The settings: read at start-up, which stops.
@@ -215,7 +260,15 @@ std::vector<Case> cases() {
       {"settingsHuge", Where::Asset, "settings.json",
        [] { return hugeBox(json::parse(realAsset("settings.json"))); }, false, "", kToLevelSelect,
        0},
-      // Missing pictures and sounds are named; the game goes on without them.
+      // Missing pictures and sounds are named; the game goes on without them. So are pictures
+      // that cannot be decoded: too large to hold, or damaged.
+      {"backgroundHuge", Where::Asset, "images/bgB_01.png", Make(hugePng), false, "1", kPlay, 0,
+       "display: cannot load the image file images/bgB_01.png: its header claims 23200 x 23200 "
+       "pixels"},
+      {"pillPictureCutInHalf", Where::Asset, "images/tile/antibio.png",
+       half("images/tile/antibio.png"), false, "1",
+       std::string(kPlay) + "expect run.pillsTotal 0\n", 0,
+       "display: cannot load the image file images/tile/antibio.png: it is cut short"},
       {"pauseButtonMissing", Where::Asset, "images/btnPause.png", text(""), true, "1", kPlay, 0,
        "cannot read the image file images/btnPause.png"},
       {"skeletonPictureMissing", Where::Asset, "skeleton/gown.png", text(""), true, "1", kPlay, 0,

@@ -74,5 +74,35 @@ TEST(Links, AnEmptySettingMakesNoLinkAndIsNamed) {
   EXPECT_TRUE(system.links().empty());
 }
 
+TEST(Links, ASettingThatIsNoTextIsNamedWithWhatItIs) {
+  const struct {
+    json value;  ///< null: the key is taken out
+    const char* fault;
+  } cases[] = {
+      {"", "is empty"},
+      {nullptr, "is absent"},
+      {7, "is a number, not a text"},
+      {json::object(), "is an object, not a text"},
+      {json::array({"https"}), "is an array, not a text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    json values = kSettings.values();
+    json& page = values["links"]["android"]["detailsPage"];
+    if (c.value.is_null()) {
+      page.erase("scheme");
+    } else {
+      page["scheme"] = c.value;
+    }
+    const Link link = gamePageLink(platform::Settings(values), "Android", "");
+    EXPECT_EQ(link.url, "");
+    EXPECT_EQ(link.missing, "links.android.detailsPage.scheme");
+    EXPECT_EQ(link.fault, c.fault);
+  }
+  json values = kSettings.values();
+  values["links"]["android"]["detailsPage"]["scheme"] = nullptr;
+  EXPECT_EQ(gamePageLink(platform::Settings(values), "Android", "").fault, "is null, not a text");
+}
+
 }  // namespace
 }  // namespace screens

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game_fixture.hpp"
 #include "screens/command_line.hpp"
 
@@ -55,17 +58,60 @@ TEST(StartUp, TheWindowSizeMustBeOneWithPixels) {
     int height;
   };
   for (const Case& c : {Case{"1440x960", 1440, 960}, Case{"10X10", 10, 10}, Case{"00x00", 0, 0},
-                        Case{"960x00", 0, 0}, Case{"0x0", 0, 0}, Case{"99999999x1", 0, 0}}) {
+                        Case{"960x00", 0, 0}, Case{"0x0", 0, 0}, Case{"99999999x1", 0, 0},
+                        Case{"1x1", 0, 0}, Case{"960x9", 0, 0}}) {
     CommandLine options;
     options.size = c.size;
     options.data = ::testing::TempDir();
     if (c.width == 0) {
-      EXPECT_THROW(hostOptions(options, {}, true), std::runtime_error) << c.size;
+      try {
+        (void)hostOptions(options, {}, true);
+        ADD_FAILURE() << c.size << " taken";
+      } catch (const std::runtime_error& e) {
+        // The refusal says what would be taken.
+        EXPECT_NE(std::string(e.what()).find("each side from 10 to 99999 pixels"),
+                  std::string::npos)
+            << e.what();
+      }
       continue;
     }
     const platform::HostOptions host = hostOptions(options, {}, true);
     EXPECT_EQ(host.windowWidth, c.width) << c.size;
     EXPECT_EQ(host.windowHeight, c.height) << c.size;
+  }
+}
+
+TEST(StartUp, AFileInTheWayOfAFolderIsNamed) {
+  const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "in-the-way";
+  std::filesystem::create_directories(root);
+  const std::filesystem::path file = root / "file";
+  std::ofstream(file) << "x";
+  const struct {
+    const char* what;
+    std::filesystem::path data, assets;
+    std::string message;
+  } cases[] = {
+      {"data is a file", file, "",
+       "the data folder " + file.string() + " cannot be made: a file stands in its place"},
+      {"data lies below a file", file / "saves", "",
+       "the data folder " + (file / "saves").string() + " cannot be made: the file " +
+           file.string() + " stands in its way"},
+      {"assets is a file", root, file,
+       "the assets folder " + file.string() + " does not exist: a file stands in its place"},
+      {"assets is nowhere", root, root / "nowhere",
+       "the assets folder " + (root / "nowhere").string() + " does not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CommandLine options;
+    options.data = c.data.string();
+    options.assets = c.assets.string();
+    try {
+      (void)hostOptions(options, {}, true);
+      ADD_FAILURE() << "taken";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
   }
 }
 

@@ -96,6 +96,13 @@ void expandEntry(const Fields& f, EntryContext& ctx) {
     f.fail("unknown kind \"" + kind + "\"");
   }
   it->second(f, ctx);
+  requireRoom(f, ctx, 0);
+}
+
+void requireRoom(const Fields& f, const EntryContext& ctx, std::size_t more) {
+  if (ctx.earlier + ctx.out.size() + more > kMaxLevelObjects) {
+    f.fail("the level would hold more than " + std::to_string(kMaxLevelObjects) + " objects");
+  }
 }
 
 std::string entryName(const Fields& f, const char* prefix) {

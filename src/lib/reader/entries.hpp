@@ -26,11 +26,22 @@ struct PlacedDescription {
   bool offFloor = false;
 };
 
+/// What a level may hold. Each object is a display object and most have a body, and a body
+/// stacked on many others floods the physics with pairs of them: a level holds at most
+/// `kMaxLevelObjects` (the largest shipped one holds under 500), and at most `kMaxStackedPieces`
+/// pieces of one grid lie on one another (the shipped ones stack two at most).
+inline constexpr std::size_t kMaxLevelObjects = 50000;
+inline constexpr long long kMaxStackedPieces = 8;
+
 struct EntryContext {
   const AssetTable& table;  ///< the level's table
   std::vector<PlacedDescription>& out;
   int entry = 0;
+  std::size_t earlier = 0;  ///< objects of the level expanded before this layer
 };
+
+/// Fails the entry when `more` objects beyond those expanded so far would pass the limit.
+void requireRoom(const Fields& f, const EntryContext& ctx, std::size_t more);
 
 /// Expands one entry (its `kind` selects how) onto ctx.out.
 void expandEntry(const Fields& fields, EntryContext& ctx);

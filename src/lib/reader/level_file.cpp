@@ -37,7 +37,7 @@ AssetTable levelTable(const Fields& top, const AssetTable& catalog) {
 }
 
 std::vector<PlacedDescription> readLayer(const Fields& top, const char* layer,
-                                         const AssetTable& table) {
+                                         const AssetTable& table, std::size_t earlier) {
   if (!top.has(layer)) {
     top.fail(std::string("needs \"") + layer + "\", a list of entries");
   }
@@ -46,7 +46,7 @@ std::vector<PlacedDescription> readLayer(const Fields& top, const char* layer,
     top.fail(std::string("\"") + layer + "\" must be a list of entries");
   }
   std::vector<PlacedDescription> out;
-  EntryContext ctx{table, out, 0};
+  EntryContext ctx{table, out, 0, earlier};
   for (const auto& entry : entries) {
     ++ctx.entry;
     std::string where = top.where() + ": " + layer + " entry " + std::to_string(ctx.entry);
@@ -99,8 +99,8 @@ LevelData readLevelJson(const nlohmann::json& json, const std::string& shown,
     level.parallax = readParallax(*parallax);
   }
   level.assets = levelTable(top, catalog);
-  level.game = readLayer(top, "game", level.assets);
-  level.move = readLayer(top, "move", level.assets);
+  level.game = readLayer(top, "game", level.assets, 0);
+  level.move = readLayer(top, "move", level.assets, level.game.size());
   return level;
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/display/canvas.hpp"
 #include "platform/files.hpp"
@@ -18,20 +20,57 @@ namespace platform {
 
 namespace {
 
-/// The size recorded in a PNG's header, so that sizing an image does not decode it.
-bool pngSize(const std::filesystem::path& file, int& w, int& h) {
+struct PixelSize {
+  long long width = 0, height = 0;
+};
+
+/// The size recorded in a PNG's header, so that sizing an image does not decode it; nothing
+/// when the file does not start as a PNG does.
+std::optional<PixelSize> pngSize(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::array<unsigned char, 24> head{};
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
   static constexpr std::array<unsigned char, 8> kMagic = {0x89, 'P',  'N',  'G',
                                                           '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(kMagic.begin(), kMagic.end(), head.begin())) return false;
+  if (!std::equal(kMagic.begin(), kMagic.end(), head.begin())) return std::nullopt;
   auto be32 = [&](int at) {
-    return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 |
-           int(head[at + 3]);
+    return (long long)head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
   };
-  w = be32(16), h = be32(20);
-  return w > 0 && h > 0;
+  return PixelSize{be32(16), be32(20)};
+}
+
+constexpr const char* kNotAPng = "it is not a PNG file";
+constexpr const char* kCutShort = "it is cut short: a chunk runs past the end of the file";
+
+/// Whether the chunks that follow the signature, as long as their lengths say, reach the end
+/// chunk within the file. The image library reads on past the end of a file as though it went
+/// on, and on some damaged files never stops.
+bool chunksFit(const std::filesystem::path& file) {
+  constexpr long long kSignature = 8, kFrame = 12;  // a chunk's length, type and check
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const long long size = in ? (long long)in.tellg() : 0;
+  std::array<unsigned char, 8> head{};
+  for (long long at = kSignature; at + kFrame <= size;) {
+    in.seekg(at);
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    const long long length =
+        (long long)head[0] << 24 | head[1] << 16 | head[2] << 8 | (long long)head[3];
+    at += kFrame + length;
+    if (at > size) return false;
+    if (std::equal(head.begin() + 4, head.end(), "IEND")) return true;
+  }
+  return false;
+}
+
+/// Why a picture of this size is not decoded; empty when it may be.
+std::string sizeFault(PixelSize s) {
+  if (s.width > 0 && s.height > 0 && s.width <= kMaxImageSide && s.height <= kMaxImageSide &&
+      s.width * s.height <= kMaxImagePixels) {
+    return "";
+  }
+  return "its header claims " + std::to_string(s.width) + " x " + std::to_string(s.height) +
+         " pixels (at most " + std::to_string(kMaxImageSide) + " a side and " +
+         std::to_string(kMaxImagePixels) + " in all)";
 }
 
 std::filesystem::path hiResPath(const std::filesystem::path& plain) {
@@ -57,29 +96,63 @@ ImageEntry* TextureCache::image(const std::string& file) {
   auto it = images_.find(file);
   if (it == images_.end()) {
     auto e = std::make_unique<ImageEntry>();
+    e->file = file;
     e->path[0] = root_ / file;
     e->path[1] = hiResPath(e->path[0]);
     std::error_code ec;
     e->has2x = std::filesystem::is_regular_file(e->path[1], ec);
-    // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
-    const bool isFile = notAFile(e->path[0]).empty();
-    if (isFile && !pngSize(e->path[0], e->width, e->height) && decode(*e, 0))
-      e->width = e->surface[0]->w, e->height = e->surface[0]->h;
+    e->fault = admit(*e);
     it = images_.emplace(file, std::move(e)).first;
   }
   ImageEntry* e = it->second.get();
-  if (e->width > 0) return e;
-  std::fprintf(stderr, "display: cannot read the image file %s\n", file.c_str());
+  if (e->fault.empty()) return e;
+  std::fprintf(stderr, "display: %s\n", e->fault.c_str());
   return nullptr;
+}
+
+std::string TextureCache::admit(ImageEntry& e) {
+  // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
+  if (!notAFile(e.path[0]).empty()) return "cannot read the image file " + e.file;
+  const auto size = pngSize(e.path[0]);
+  if (std::string fault = size ? sizeFault(*size) : kNotAPng; !fault.empty()) {
+    return "cannot load the image file " + e.file + ": " + fault;
+  }
+  e.width = int(size->width), e.height = int(size->height);
+  // The variant that will be drawn decides whether the picture loads.
+  const bool hiResDecoded = renderer_ && hiRes_ && e.has2x && decode(e, 1);
+  if (!hiResDecoded && !decode(e, 0)) return e.fault;
+  return "";
 }
 
 bool TextureCache::decode(ImageEntry& e, int variant) {
   if (e.surface[variant]) return true;
   if (e.failed[variant]) return false;
-  ++decodes_;
-  e.surface[variant] = IMG_Load(e.path[variant].string().c_str());
-  e.failed[variant] = e.surface[variant] == nullptr;
-  return !e.failed[variant];
+  e.failed[variant] = true;
+  const auto size = pngSize(e.path[variant]);
+  std::string fault = size ? sizeFault(*size) : kNotAPng;
+  if (fault.empty() && !chunksFit(e.path[variant])) fault = kCutShort;
+  if (fault.empty()) {
+    ++decodes_;
+    // Decoded as a PNG only: the library would take any format it knows by its content, and
+    // those go unchecked by the size in a PNG's header.
+    if (SDL_RWops* file = SDL_RWFromFile(e.path[variant].string().c_str(), "rb")) {
+      e.surface[variant] = IMG_LoadPNG_RW(file);
+      SDL_RWclose(file);
+    }
+    if (e.surface[variant]) {
+      e.failed[variant] = false;
+      return true;
+    }
+    fault = std::string("it does not decode (") + IMG_GetError() + ")";
+  }
+  const std::string file = variant == 0 ? e.file : hiResPath(e.file).string();
+  if (variant == 0) {
+    e.fault = "cannot load the image file " + file + ": " + fault;
+  } else {
+    std::fprintf(stderr, "display: cannot load the image file %s: %s; the plain file is drawn\n",
+                 file.c_str(), fault.c_str());
+  }
+  return false;
 }
 
 SDL_Texture* TextureCache::texture(ImageEntry& e, bool hiRes, bool* usedHiRes) {

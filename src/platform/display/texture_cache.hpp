@@ -5,6 +5,14 @@
 // a texture belongs to the renderer that made it. A picture can be preloaded: decoded, and
 // uploaded when a canvas is bound, before its first drawing. Texts are rasterised per object,
 // again only when their revision or the pixel scale changes.
+//
+// Pictures are PNG files. One loads only when it decodes: the first time it is asked for, the
+// variant that the bound canvas draws is decoded (the plain file while none is bound); its
+// natural size is the plain file's header's. One whose header claims more pixels than
+// `kMaxImageSide` a side or `kMaxImagePixels` in all is refused unread, since decoding it could
+// exhaust memory or overflow the image library's offsets. A picture that cannot be loaded gives
+// no entry and one console line naming the file and the fault, as a missing file does; a faulty
+// @2x variant is named once and the plain file drawn instead.
 
 #include <array>
 #include <filesystem>
@@ -21,11 +29,17 @@ typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier,moder
 
 namespace platform {
 
+/// The largest picture decoded: as many pixels a side as a level may size a sheet, and at most
+/// 256 MiB of pixels at four bytes each.
+inline constexpr int kMaxImageSide = 16384;
+inline constexpr long long kMaxImagePixels = 1LL << 26;
+
 class Canvas;
 class Text;
 
 /// One image file. Index 0 is the plain file, 1 its @2x variant.
 struct ImageEntry {
+  std::string file;  ///< as asked for, below the assets
   std::array<std::filesystem::path, 2> path;
   int width = 0;  ///< natural size: the plain file's pixels
   int height = 0;
@@ -33,6 +47,7 @@ struct ImageEntry {
   std::array<bool, 2> failed{};
   std::array<SDL_Surface*, 2> surface{};
   std::array<SDL_Texture*, 2> texture{};
+  std::string fault;  ///< why the picture cannot be loaded; empty when it can
 };
 
 /// A text's pixels at one pixel scale, white on clear (the fill colour is a colour mod).
@@ -51,7 +66,8 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// The entry of a file, with its natural size, or null when the file cannot be read.
+  /// The entry of a file, with its natural size, or null (and a line naming the file) when it
+  /// cannot be read or decoded.
   ImageEntry* image(const std::string& file);
   /// The texture to draw an entry with on the current renderer; hiRes prefers the @2x variant.
   /// Sets `usedHiRes` to which one it gives. Null when neither can be decoded.
@@ -78,6 +94,8 @@ class TextureCache {
 
  private:
   bool decode(ImageEntry& entry, int variant);
+  /// Why a new entry's picture cannot be loaded: its size read, the drawn variant decoded.
+  std::string admit(ImageEntry& entry);
   TTF_Font* font(const std::string& name, int pixelSize);
   void dropTextures();
 

@@ -10,6 +10,19 @@ std::string noDisplay(const char* what) {
   return std::string("no display: ") + what + " (" + SDL_GetError() + "); is DISPLAY set?";
 }
 
+/// The video system is up, so a display is there: a window it refuses is one it cannot hold.
+std::string noWindow(const HostOptions& options) {
+  std::string message = "no window of " + std::to_string(options.windowWidth) + " x " +
+                        std::to_string(options.windowHeight) + " pixels could be opened (" +
+                        SDL_GetError() + ")";
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    message +=
+        " on a display of " + std::to_string(mode.w) + " x " + std::to_string(mode.h) + " pixels";
+  }
+  return message;
+}
+
 }  // namespace
 
 SdlSession::SdlSession(bool withVideo) : video(withVideo) {
@@ -33,7 +46,7 @@ Window::Window(const HostOptions& options) {
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             options.windowWidth, options.windowHeight,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) throw HostError(noDisplay("no window could be opened"));
+  if (!window) throw HostError(noWindow(options));
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   vsync = renderer != nullptr;
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

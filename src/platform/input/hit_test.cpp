@@ -1,7 +1,5 @@
 #include "platform/input/hit_test.hpp"
 
-#include <ranges>
-
 #include "platform/input/input.hpp"
 
 namespace platform::hit {
@@ -26,8 +24,10 @@ bool hasListeners(const DisplayObject& object, Kind kind) {
 void collect(DisplayObject& object, Vec2 point, Kind kind, std::vector<Ref<DisplayObject>>& out) {
   if (object.isRemoved() || !takesPart(object)) return;
   if (auto* group = dynamic_cast<Group*>(&object)) {
-    for (const auto& child : std::views::reverse(group->children()))
-      collect(*child, point, kind, out);
+    // Front to back; reverse iterators, as clang's fuzzing builds reject the library's views.
+    const auto& children = group->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      collect(**child, point, kind, out);
   }
   if (hasListeners(object, kind) && object.contentBounds().contains(point)) {
     out.push_back(object.ref());

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "platform/display/display.hpp"
 #include "platform/input/hit_test.hpp"
@@ -39,7 +38,9 @@ void Input::key(const KeyEvent& event) {
   }
   // The last registered listener hears the key first; a listener may add or remove others.
   const auto listeners = keyListeners_;
-  for (const auto& [id, fn] : std::views::reverse(listeners)) {
+  // Reverse iterators, not a reversed view: clang's fuzzing builds reject the library's views.
+  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+    const auto& [id, fn] = *it;
     if (listening(keyListeners_, id) && fn && fn(event)) return;
   }
 }

@@ -33,18 +33,23 @@ Settings Settings::parse(const std::string& text, const std::string& file) {
 }
 
 std::string Settings::text(const std::string& path) const {
+  const nlohmann::json* node = find(path);
+  return node && node->is_string() ? node->get<std::string>() : "";
+}
+
+const nlohmann::json* Settings::find(const std::string& path) const {
   const nlohmann::json* node = &values_;
   std::size_t start = 0;
   while (start <= path.size()) {
     const std::size_t dot = std::min(path.find('.', start), path.size());
     const std::string key = path.substr(start, dot - start);
-    if (!node->is_object()) return "";
+    if (!node->is_object()) return nullptr;
     const auto it = node->find(key);
-    if (it == node->end()) return "";
+    if (it == node->end()) return nullptr;
     node = &*it;
     start = dot + 1;
   }
-  return node->is_string() ? node->get<std::string>() : "";
+  return node;
 }
 
 }  // namespace platform

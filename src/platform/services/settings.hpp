@@ -20,6 +20,8 @@ class Settings {
   static Settings parse(const std::string& text, const std::string& file);
   /// The text at a dotted path ("links.review.host"), or "" when absent or not a text.
   [[nodiscard]] std::string text(const std::string& path) const;
+  /// The value at a dotted path, or null when there is none.
+  [[nodiscard]] const nlohmann::json* find(const std::string& path) const;
   [[nodiscard]] const nlohmann::json& values() const { return values_; }
 
  private:

@@ -12,10 +12,23 @@ constexpr float kRunTimeScale = 1.5f;
 constexpr float kCrossFade = 0.4f;
 const char* const kSkeletonFolder = "skeleton/";
 
+/// The animations that she plays: running, jumping, shooting and dying.
+constexpr std::array<const char*, 4> kAnimations{"run_new", "jump", "run_shoot", "die"};
+
+/// Her skeleton, refused when it lacks an animation she plays: found missing at the first jump,
+/// shot or fatal touch, it would end a run midway.
 std::shared_ptr<const platform::skeleton::SkeletonData> heroData(platform::Display& display) {
-  return std::make_shared<const platform::skeleton::SkeletonData>(
-      platform::skeleton::readSkeletonData(display.assetsRoot() / kSkeletonFolder / "mavra.json",
-                                           kSkeletonScale));
+  const auto file = display.assetsRoot() / kSkeletonFolder / "mavra.json";
+  auto data = std::make_shared<const platform::skeleton::SkeletonData>(
+      platform::skeleton::readSkeletonData(file, kSkeletonScale));
+  for (const char* animation : kAnimations) {
+    if (data->findAnimation(animation) == nullptr) {
+      throw platform::skeleton::SkeletonError(
+          file.string() + ": no animation \"" + animation +
+          "\" (the hero plays run_new, jump, run_shoot and die)");
+    }
+  }
+  return data;
 }
 
 std::shared_ptr<const platform::skeleton::AnimationStateData> crossFades(

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "fixtures.hpp"
 #include "platform/display/texture_cache.hpp"
 
@@ -69,6 +72,48 @@ TEST_F(PictureTest, AMissingFileMakesNoObject) {
   EXPECT_FALSE(display.newImage(display.stage(), "images/nothing.png"));
   EXPECT_EQ(display.imageSize("images/nothing.png"), std::nullopt);
   EXPECT_EQ(display.liveObjects(), live);
+}
+
+TEST_F(PictureTest, APictureLoadsOnlyWhenItDecodes) {
+  assets.image("whole.png", 20, 10, kRed);
+  std::ifstream in(assets.root() / "whole.png", std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(in), {}};
+  // A header that claims 20000 pixels a side, then nothing: refused before it is decoded.
+  std::string scrambled = whole;
+  const std::size_t data = whole.find("IDAT") + 4;
+  for (std::size_t i = data; i < data + 8 && i + 12 < whole.size(); ++i) scrambled[i] ^= 0x5a;
+  std::string huge = whole.substr(0, 24);
+  huge.replace(16, 8, std::string{0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20});
+  const struct {
+    const char* file;
+    std::string bytes;
+  } cases[] = {{"half.png", whole.substr(0, whole.size() / 2)},
+               // Whole, and its pixel data scrambled: the chunks fit, their checks fail.
+               {"scrambled.png", scrambled},
+               {"huge.png", huge},
+               // Another format that the image library knows, unchecked by a PNG's header.
+               {"drawing.png", R"(<svg width="100000" height="100000"></svg>)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(assets.root() / c.file, std::ios::binary) << c.bytes;
+    const std::size_t live = display.liveObjects();
+    EXPECT_FALSE(display.newImage(display.stage(), c.file));
+    EXPECT_EQ(display.imageSize(c.file), std::nullopt);
+    EXPECT_EQ(display.liveObjects(), live);
+  }
+  EXPECT_EQ(display.textures().decodes(), 1) << "only the scrambled one is decoded";
+}
+
+TEST_F(PictureTest, ADamagedAt2xVariantGivesWayToThePlainFile) {
+  assets.image("pill.png", 20, 10, kRed);
+  std::ofstream(assets.root() / "pill@2x.png", std::ios::binary) << "\x89PNG\r\n\x1a\n";
+  auto canvas = Canvas::offscreen(192, 128, 96, 64);
+  display.useCanvas(*canvas);
+  auto pill = display.newImage(display.stage(), "pill.png");
+  ASSERT_TRUE(pill);
+  pill->setPosition(48, 32);
+  display.draw(*canvas);
+  EXPECT_TRUE(near(at(*canvas, 96, 64), kRed));
 }
 
 TEST_F(PictureTest, NeighbouringTilesShowNoSeamAtAnyScaleOrScroll) {

@@ -157,6 +157,13 @@ TEST(Host, WhatKeepsItFromStartingIsAnErrorThatSaysWhatAndWhere) {
   HostOptions windowed = headless();
   windowed.headless = false;
   EXPECT_NE(failure(windowed).find("no display"), std::string::npos);
+  // A window larger than a display can hold, where there is one: its size is the fault.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  windowed.windowWidth = 20000;
+  const std::string tooLarge = failure(windowed);
+  EXPECT_NE(tooLarge.find("no window of 20000 x 640 pixels could be opened"), std::string::npos)
+      << tooLarge;
+  EXPECT_EQ(tooLarge.find("DISPLAY"), std::string::npos) << tooLarge;
   if (saved) {
     setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
   } else {
