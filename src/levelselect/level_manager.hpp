@@ -4,9 +4,11 @@
 // level tiles into a group, and moves to the play scene with the chosen or the next level.
 //
 // Stored progress is outside input: a field or entry of the wrong type counts as missing, and
-// so does a lock list that holds no lock value at all (it would lock every level). A stored page
-// is brought into 1 to numPages. The single-entry operations work on a box that has no list yet,
-// or a short one: they read and complete the list as init does, so an entry written before the
+// so does a lock list that holds no boolean or number at all (it would lock every level). A lock
+// entry of any other value than false or null locks its level and is written back as it stood;
+// level 1 is open whatever its entry holds, so no stored list leaves nothing to play. A stored
+// page is brought into 1 to numPages. The single-entry operations work on a box that has no list
+// yet, or a short one: they read and complete the list as init does, so an entry written before the
 // next init neither leaves a gap nor opens a level. The rest of the box is kept.
 //
 // Without rememberPage, init opens on the page it is given, or on the first, and currentPage

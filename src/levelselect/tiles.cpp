@@ -7,6 +7,7 @@
 #include <string>
 
 #include "levelselect/level_manager.hpp"
+#include "levelselect/progress_codec.hpp"
 #include "platform/widgets/button.hpp"
 
 namespace levelselect {
@@ -45,8 +46,7 @@ std::optional<LevelTile> LevelTile::readFrom(const platform::DisplayObject& view
 }
 
 void LevelManager::makeTile(platform::Group& pages, int level, int page, int row, int column) {
-  const auto index = static_cast<std::size_t>(level - 1);
-  const bool open = index >= levelLocked.size() || levelLocked[index].isOpen();
+  const bool open = isLevelOpen(levelLocked, level);
   const double left = load_.centerX + (page - 1) * load_.pageWidth + gridOffsetX -
                       (numCols * tileWidth + numCols * colSpace) / 2;
   const double top = load_.centerY + gridOffsetY - (numRows * tileHeight + numRows * rowSpace) / 2;

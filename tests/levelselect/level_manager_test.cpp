@@ -137,7 +137,7 @@ TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
   store({{"currentPage", 7},
          {"userName", 12},
          {"audioOn", "yes"},
-         {"locked", {false, false, "open?", nullptr, true, 0, "open?", nullptr}},
+         {"locked", {false, false, nullptr, nullptr, true, 0, nullptr}},
          {"starsOnLevel", {3, "three", 2}},
          {"levelScores", "none"},
          {"somethingElse", {{"kept", true}}}});
@@ -147,16 +147,50 @@ TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
   EXPECT_TRUE(lm->audioOn);
   using K = levelselect::LockValue::Kind;
   ASSERT_EQ(lm->levelLocked.size(), 18u);
-  EXPECT_TRUE(lm->levelLocked[2].isOpen()) << "a mistyped entry counts as missing";
+  EXPECT_TRUE(lm->levelLocked[2].isOpen()) << "a null entry counts as missing";
   EXPECT_TRUE(lm->levelLocked[3].isOpen());
   EXPECT_EQ(lm->levelLocked[4].kind, K::Locked);
   EXPECT_EQ(lm->levelLocked[5].kind, K::Number);
-  EXPECT_EQ(lm->levelLocked[6].kind, K::Number) << "the list ends at its last lock value";
+  EXPECT_EQ(lm->levelLocked[6], (levelselect::LockValue{K::Number, 0}))
+      << "the list ends at its last entry that is not null";
   EXPECT_EQ(lm->levelLocked[17], (levelselect::LockValue{K::Number, 0}));
   EXPECT_EQ(lm->starsOnLevel[0], 3);
   EXPECT_EQ(lm->starsOnLevel[1], 0);
   EXPECT_EQ(lm->starsOnLevel[2], 2);
   EXPECT_EQ(stored()["somethingElse"], (json{{"kept", true}}));
+}
+
+/// Only false or a missing entry opens a level, and level 1 is open whatever its entry holds;
+/// every entry is written back as it was stored.
+TEST_F(LevelManagerTest, AnyLockValueButFalseLocksItsLevelSaveTheFirstAndIsKeptAsWritten) {
+  struct Case {
+    json locked;
+    std::vector<bool> open;  ///< levels 1, 2, ... as the grid shows them
+    json written;            ///< the stored list's first entries after init
+  };
+  const json odd = {false, "open", {{"open", true}}, json::array({false}), nullptr, true, 0};
+  for (const Case& c :
+       {Case{odd,
+             {true, false, false, false, true, false, false, false},
+             {false, "open", {{"open", true}}, json::array({false}), false, true, 0, 0}},
+        Case{{true}, {true, false}, {true, 0}}, Case{{0}, {true, false}, {0, 0}},
+        Case{{1, true}, {true, false, false}, {1, true, 0}},
+        Case{{"shut", false}, {true, true, false}, {"shut", false, 0}}}) {
+    SCOPED_TRACE(c.locked.dump());
+    store({{"locked", c.locked}});
+    start();
+    for (int level = 1; level <= static_cast<int>(c.open.size()); ++level) {
+      // An open tile bears its number; a locked one only its lock.
+      EXPECT_EQ(!extrasOf<platform::Text>(level).empty(), c.open[level - 1]) << level;
+    }
+    json locked = stored()["locked"];
+    ASSERT_EQ(locked.size(), 18u);
+    for (std::size_t i = 0; i < c.written.size(); ++i) EXPECT_EQ(locked[i], c.written[i]) << i;
+    lm->currentLevel = 1;
+    lm->unlockNextLevel();
+    locked[1] = false;
+    EXPECT_EQ(stored()["locked"], locked) << "opening a level keeps every other entry";
+  }
 }
 
 TEST_F(LevelManagerTest, ALockListWithoutALockValueIsCompletedAsAFirstLaunch) {
