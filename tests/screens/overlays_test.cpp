@@ -187,7 +187,7 @@ TEST(Options, TheChoiceHoldsAcrossARestart) {
 }
 
 TEST(Options, AnyStoredValueButOnIsShownOffAndKeptUntilTheFirstTap) {
-  for (const json& value : {json(false), json(nullptr), json("yes")}) {
+  for (const json& value : {json(false), json(1), json("yes")}) {
     SCOPED_TRACE(value.dump());
     GameFixture g(GameSetup().withBox("gameOptions", {{"audio", value}}));
     g.toQuietTitle();
@@ -199,15 +199,21 @@ TEST(Options, AnyStoredValueButOnIsShownOffAndKeptUntilTheFirstTap) {
   }
 }
 
-TEST(Options, AMissingKeyIsWrittenWithoutChangingTheSetting) {
-  GameFixture g(GameSetup().withBox("gameOptions", {{"audio", "off"}}));
-  g.toQuietTitle();
-  platform::Box& box = g.platform().store.open("gameOptions");
-  box.erase("audio");
-  box.save();
-  g.run("tap 280 560\nuntil overlay sceneOption\nexpect masterVolume 0");
-  EXPECT_EQ(g.stored("gameOptions")["audio"], "on");
-  EXPECT_EQ(g.game().audioOn, "off");
+TEST(Options, AKeyThatHoldsNothingIsWrittenWithoutChangingTheSetting) {
+  for (const bool null : {false, true}) {
+    GameFixture g(GameSetup().withBox("gameOptions", {{"audio", "off"}}));
+    g.toQuietTitle();
+    platform::Box& box = g.platform().store.open("gameOptions");
+    if (null) {
+      box.set("audio", nullptr);
+    } else {
+      box.erase("audio");
+    }
+    box.save();
+    g.run("tap 280 560\nuntil overlay sceneOption\nexpect masterVolume 0");
+    EXPECT_EQ(g.stored("gameOptions")["audio"], "on") << null;
+    EXPECT_EQ(g.game().audioOn, "off");
+  }
 }
 
 TEST(OtherGames, LinkAreaOpensTheMakersPageAndTheIconCloses) {
