@@ -104,7 +104,7 @@ bool LevelManager::onTileRelease(const platform::ButtonEvent& event) {
   const std::optional<LevelTile> tile = view ? LevelTile::readFrom(*view) : std::nullopt;
   if (!tile) return true;
   if (rememberPage) {
-    platform::Box& box = context_->store.open(dataFile);
+    platform::Box& box = context_->store.openAfresh(dataFile);
     box.set("currentPage", currentPage);
     box.save();
   }

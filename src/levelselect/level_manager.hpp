@@ -11,6 +11,9 @@
 // yet, or a short one: they read and complete the list as init does, so an entry written before the
 // next init neither leaves a gap nor opens a level. The rest of the box is kept.
 //
+// Every store operation reads the box afresh from its file before it reads or changes a field,
+// so that another game on the same data folder, saving in between, loses none of its progress.
+//
 // Without rememberPage, init opens on the page it is given, or on the first, and currentPage
 // follows the page on screen.
 

@@ -11,7 +11,7 @@ namespace levelselect {
 using nlohmann::json;
 
 void LevelManager::loadProgress() {
-  platform::Box& box = context_->store.open(dataFile);
+  platform::Box& box = context_->store.openAfresh(dataFile);
   if (rememberPage) currentPage = readPage(box.get("currentPage"), numPages).value_or(1);
   box.set("currentPage", currentPage);
 
@@ -53,7 +53,7 @@ double numberEntry(const platform::Box& box, const std::string& key, int level, 
 }  // namespace
 
 void LevelManager::updateAudio(bool on) {
-  platform::Box& box = context_->store.open(dataFile);
+  platform::Box& box = context_->store.openAfresh(dataFile);
   box.set("audioOn", on);
   box.save();
 }
@@ -61,26 +61,26 @@ void LevelManager::updateAudio(bool on) {
 void LevelManager::updateScore(double score, std::optional<int> level) {
   const int n = level.value_or(currentLevel);
   if (n < 1) return;
-  platform::Box& box = context_->store.open(dataFile);
+  platform::Box& box = context_->store.openAfresh(dataFile);
   box.set("levelScores", readNumbers(box.get("levelScores"), totalLevels));
   box.setEntry("levelScores", static_cast<std::size_t>(n - 1), score);
   box.save();
 }
 
 double LevelManager::getLevelScore(std::optional<int> level) {
-  return numberEntry(context_->store.open(dataFile), "levelScores", level.value_or(currentLevel),
-                     totalLevels);
+  return numberEntry(context_->store.openAfresh(dataFile), "levelScores",
+                     level.value_or(currentLevel), totalLevels);
 }
 
 std::optional<std::string> LevelManager::getUserName(const std::optional<std::string>& store) {
-  const json name = context_->store.open(store.value_or(dataFile)).get("userName");
+  const json name = context_->store.openAfresh(store.value_or(dataFile)).get("userName");
   if (!name.is_string()) return std::nullopt;
   return name.get<std::string>();
 }
 
 void LevelManager::updateUserName(std::optional<std::string> newName,
                                   const std::optional<std::string>& store) {
-  platform::Box& box = context_->store.open(store.value_or(dataFile));
+  platform::Box& box = context_->store.openAfresh(store.value_or(dataFile));
   if (newName) {
     box.set("userName", *newName);
   } else {
@@ -92,21 +92,21 @@ void LevelManager::updateUserName(std::optional<std::string> newName,
 void LevelManager::updateStars(double stars, std::optional<int> level) {
   const int n = level.value_or(currentLevel);
   if (n < 1) return;
-  platform::Box& box = context_->store.open(dataFile);
+  platform::Box& box = context_->store.openAfresh(dataFile);
   box.set("starsOnLevel", readNumbers(box.get("starsOnLevel"), totalLevels));
   box.setEntry("starsOnLevel", static_cast<std::size_t>(n - 1), stars);
   box.save();
 }
 
 double LevelManager::getLevelStars(std::optional<int> level) {
-  return numberEntry(context_->store.open(dataFile), "starsOnLevel", level.value_or(currentLevel),
-                     totalLevels);
+  return numberEntry(context_->store.openAfresh(dataFile), "starsOnLevel",
+                     level.value_or(currentLevel), totalLevels);
 }
 
 void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
   const int n = level.value_or(currentLevel + 1);
   if (n < 1 || n > totalLevels) return;
-  platform::Box& box = context_->store.open(dataFile);
+  platform::Box& box = context_->store.openAfresh(dataFile);
   box.set("locked", writeLocks(readLocks(box.get("locked"), totalLevels, numUnlocked)));
   box.setEntry("locked", static_cast<std::size_t>(n - 1), writeLock(lockValue));
   box.save();
@@ -117,13 +117,13 @@ void LevelManager::unlockNextLevel() { updateLock(); }
 LockValue LevelManager::getLockStatus(std::optional<int> level) {
   const int n = level.value_or(currentLevel);
   const std::vector<LockValue> locks =
-      readLocks(context_->store.open(dataFile).get("locked"), totalLevels, numUnlocked);
+      readLocks(context_->store.openAfresh(dataFile).get("locked"), totalLevels, numUnlocked);
   const auto index = static_cast<std::size_t>(n - 1);
   return n >= 1 && index < locks.size() ? locks[index] : LockValue{};
 }
 
 void LevelManager::resetLevels(const std::optional<std::string>& store) {
-  platform::Box& box = context_->store.open(store.value_or(dataFile));
+  platform::Box& box = context_->store.openAfresh(store.value_or(dataFile));
   levelLocked = freshLocks(totalLevels, numUnlocked);
   box.set("locked", writeLocks(levelLocked));
   starsOnLevel.assign(static_cast<std::size_t>(totalLevels), 0);

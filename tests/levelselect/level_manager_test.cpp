@@ -245,6 +245,34 @@ TEST_F(LevelManagerTest, AClearReplacesTheStarsAndOpensTheNextLevel) {
   EXPECT_FALSE(lm->anotherLevel(18));
 }
 
+/// Two games on one data folder, the second started before the first cleared its level: each
+/// operation reads the box afresh, so neither writes back a stale copy over the other's clear.
+TEST_F(LevelManagerTest, TwoGamesOnOneFolderKeepBothGamesStars) {
+  start();
+  platform::Host second(options);
+  levelselect::LevelManager other(second.context(), levelselect::makeLevelSelectSettings("Bebas"));
+  other.init(*second.context().display.newGroup(second.context().display.stage()).get());
+  lm->currentLevel = 1;
+  lm->updateStars(3);
+  lm->unlockNextLevel();
+  other.currentLevel = 2;
+  other.updateStars(2);
+  other.unlockNextLevel();
+  lm->updateScore(900, 4);
+  EXPECT_EQ(other.getLevelStars(1), 3);
+  EXPECT_EQ(other.getLevelScore(4), 900);
+  const json box = stored();
+  EXPECT_EQ(box["starsOnLevel"][0], 3);
+  EXPECT_EQ(box["starsOnLevel"][1], 2);
+  EXPECT_EQ(box["levelScores"][3], 900);
+  EXPECT_EQ(box["locked"][1], false);
+  EXPECT_EQ(box["locked"][2], false);
+  lm->init(*group.get());
+  EXPECT_EQ((std::vector<double>{lm->starsOnLevel[0], lm->starsOnLevel[1]}),
+            (std::vector<double>{3, 2}));
+  EXPECT_TRUE(lm->levelLocked[2].isOpen());
+}
+
 TEST_F(LevelManagerTest, EveryOpenTileLeadsToItsLevelAndLockedOnesDoNothing) {
   json locked = json::array();
   for (int n = 1; n <= 18; ++n) locked.push_back(n == 18);
