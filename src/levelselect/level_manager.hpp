@@ -98,6 +98,10 @@ class LevelManager : public LevelSelectSettings {
     double pageWidth = 0, pageHeight = 0, rightEdge = 0;
     std::string imagePrefix, soundPrefix;
   };
+  /// The level's entry (the current level's by default) of a list of numbers by level, the
+  /// stars or the scores: written and saved, or read.
+  void updateLevelNumber(const char* key, double value, std::optional<int> level);
+  [[nodiscard]] double levelNumber(const char* key, std::optional<int> level);
   void goToLevel(int level);
   void makeTile(platform::Group& pages, int level, int page, int row, int column);
   void makeTileExtras(platform::Group& pages, platform::DisplayObject& view, LevelTile& tile,

@@ -10,6 +10,14 @@ namespace levelselect {
 
 using nlohmann::json;
 
+namespace {
+
+// The two lists of numbers by level, each written and read by one pair of operations.
+constexpr const char* kStars = "starsOnLevel";
+constexpr const char* kScores = "levelScores";
+
+}  // namespace
+
 void LevelManager::loadProgress() {
   platform::Box& box = context_->store.openAfresh(dataFile);
   if (rememberPage) currentPage = readPage(box.get("currentPage"), numPages).value_or(1);
@@ -29,10 +37,10 @@ void LevelManager::loadProgress() {
 
   levelLocked = readLocks(box.get("locked"), totalLevels, numUnlocked);
   box.set("locked", writeLocks(levelLocked));
-  starsOnLevel = readNumbers(box.get("starsOnLevel"), totalLevels);
-  box.set("starsOnLevel", starsOnLevel);
-  levelScores = readNumbers(box.get("levelScores"), totalLevels);
-  box.set("levelScores", levelScores);
+  starsOnLevel = readNumbers(box.get(kStars), totalLevels);
+  box.set(kStars, starsOnLevel);
+  levelScores = readNumbers(box.get(kScores), totalLevels);
+  box.set(kScores, levelScores);
   box.save();
 }
 
@@ -42,16 +50,6 @@ platform::SoundId LevelManager::loadSound(const std::optional<std::string>& file
   return context_->audio.loadSound(load_.soundPrefix + *file);
 }
 
-namespace {
-
-double numberEntry(const platform::Box& box, const std::string& key, int level, int totalLevels) {
-  const std::vector<double> numbers = readNumbers(box.get(key), totalLevels);
-  const auto index = static_cast<std::size_t>(level - 1);
-  return level >= 1 && index < numbers.size() ? numbers[index] : 0;
-}
-
-}  // namespace
-
 void LevelManager::updateAudio(bool on) {
   platform::Box& box = context_->store.openAfresh(dataFile);
   box.set("audioOn", on);
@@ -59,18 +57,10 @@ void LevelManager::updateAudio(bool on) {
 }
 
 void LevelManager::updateScore(double score, std::optional<int> level) {
-  const int n = level.value_or(currentLevel);
-  if (n < 1) return;
-  platform::Box& box = context_->store.openAfresh(dataFile);
-  box.set("levelScores", readNumbers(box.get("levelScores"), totalLevels));
-  box.setEntry("levelScores", static_cast<std::size_t>(n - 1), score);
-  box.save();
+  updateLevelNumber(kScores, score, level);
 }
 
-double LevelManager::getLevelScore(std::optional<int> level) {
-  return numberEntry(context_->store.openAfresh(dataFile), "levelScores",
-                     level.value_or(currentLevel), totalLevels);
-}
+double LevelManager::getLevelScore(std::optional<int> level) { return levelNumber(kScores, level); }
 
 std::optional<std::string> LevelManager::getUserName(const std::optional<std::string>& store) {
   const json name = context_->store.openAfresh(store.value_or(dataFile)).get("userName");
@@ -90,17 +80,26 @@ void LevelManager::updateUserName(std::optional<std::string> newName,
 }
 
 void LevelManager::updateStars(double stars, std::optional<int> level) {
+  updateLevelNumber(kStars, stars, level);
+}
+
+double LevelManager::getLevelStars(std::optional<int> level) { return levelNumber(kStars, level); }
+
+void LevelManager::updateLevelNumber(const char* key, double value, std::optional<int> level) {
   const int n = level.value_or(currentLevel);
   if (n < 1) return;
   platform::Box& box = context_->store.openAfresh(dataFile);
-  box.set("starsOnLevel", readNumbers(box.get("starsOnLevel"), totalLevels));
-  box.setEntry("starsOnLevel", static_cast<std::size_t>(n - 1), stars);
+  box.set(key, readNumbers(box.get(key), totalLevels));
+  box.setEntry(key, static_cast<std::size_t>(n - 1), value);
   box.save();
 }
 
-double LevelManager::getLevelStars(std::optional<int> level) {
-  return numberEntry(context_->store.openAfresh(dataFile), "starsOnLevel",
-                     level.value_or(currentLevel), totalLevels);
+double LevelManager::levelNumber(const char* key, std::optional<int> level) {
+  const int n = level.value_or(currentLevel);
+  const std::vector<double> numbers =
+      readNumbers(context_->store.openAfresh(dataFile).get(key), totalLevels);
+  const auto index = static_cast<std::size_t>(n - 1);
+  return n >= 1 && index < numbers.size() ? numbers[index] : 0;
 }
 
 void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
@@ -127,9 +126,9 @@ void LevelManager::resetLevels(const std::optional<std::string>& store) {
   levelLocked = freshLocks(totalLevels, numUnlocked);
   box.set("locked", writeLocks(levelLocked));
   starsOnLevel.assign(static_cast<std::size_t>(totalLevels), 0);
-  box.set("starsOnLevel", starsOnLevel);
+  box.set(kStars, starsOnLevel);
   levelScores.assign(static_cast<std::size_t>(totalLevels), 0);
-  box.set("levelScores", levelScores);
+  box.set(kScores, levelScores);
   box.save();
 }
 
