@@ -1,5 +1,5 @@
 #pragma once
-// The level manager `lm`: the level-select settings record together with its operations. It
+// The level manager `lm`: the level-select settings record, which it holds, and its operations. It
 // keeps the player's progress in the store box named by `dataFile`, builds the paged grid of
 // level tiles into a group, and moves to the play scene with the chosen or the next level.
 //
@@ -42,9 +42,13 @@ struct LevelTile {
   [[nodiscard]] static std::optional<LevelTile> readFrom(const platform::DisplayObject& view);
 };
 
-class LevelManager : public LevelSelectSettings {
+class LevelManager {
  public:
-  LevelManager(platform::Context& context, LevelSelectSettings settings);
+  LevelManager(platform::Context& context, LevelSelectSettings record);
+
+  /// The one record of the run: the grid's settings, the progress as last read, the page and
+  /// the level chosen (`lm.settings.currentLevel`). Every operation reads it when it is called.
+  LevelSelectSettings settings;
 
   // The grid.
   void init(platform::Group& group, std::optional<int> page = std::nullopt);

@@ -130,7 +130,7 @@ TEST(Finish, NextAfterTheLastLevelGoesToTheLevelSelectScreen) {
   InLevel g(18);
   g.finish("finish", 50, 2);
   g.run("tap 600 520\nuntil scene sceneLevelSelect\nexpect run null");
-  EXPECT_EQ(g.game().lm->currentLevel, 18);
+  EXPECT_EQ(g.game().lm->settings.currentLevel, 18);
 }
 
 TEST(Finish, ReplacesAnOpenPauseWithoutResumingTheRun) {
@@ -242,7 +242,7 @@ TEST(LevelSelect, AFreshScreenShowsTheProgressJustMade) {
   g.run(
       "tap 360 520\nuntil scene sceneLevelSelect\nuntil changing false\n"
       "expect texts [\"1\", \"2\", \"CHOOSE   LEVEL\"]\nexpect run null");
-  EXPECT_EQ(g.game().lm->starsOnLevel.at(0), 3);
+  EXPECT_EQ(g.game().lm->settings.starsOnLevel.at(0), 3);
 }
 
 TEST(LevelSelect, HomeSoundsOnReleaseAndLeadsToAFreshTitle) {

@@ -30,7 +30,7 @@ TEST(StartUp, FirstLaunchStoresSoundOnAndSetsEverythingUp) {
   EXPECT_EQ(g.game().soundTable.size(), 10u);
   EXPECT_TRUE(g.game().soundTable["ennemiedie"]);
   EXPECT_EQ(g.game().fontGame, "Bebas");
-  EXPECT_EQ(g.game().lm->levelNumFontName, "Bebas");
+  EXPECT_EQ(g.game().lm->settings.levelNumFontName, "Bebas");
   EXPECT_TRUE(g.platform().system.multitouch());
   EXPECT_TRUE(g.platform().display.statusBarHidden());
   const ScreenMetrics& m = g.game().metrics;
@@ -93,7 +93,7 @@ TEST(StartUp, StoredSettingIsKeptAsItStandsAndNullHoldsNothing) {
 TEST(StartUp, AndroidNamesItsFontWhileTheTilesKeepTheirs) {
   GameFixture g(GameSetup().on("Android"));
   EXPECT_EQ(g.game().fontGame, "BEBAS");
-  EXPECT_EQ(g.game().lm->levelNumFontName, "Bebas");
+  EXPECT_EQ(g.game().lm->settings.levelNumFontName, "Bebas");
 }
 
 TEST(StartUp, AdIdentifiersComeFromTheSettingsByPlatform) {
