@@ -26,11 +26,11 @@ LevelSelectSettings makeLevelSelectSettings(const std::string& fontGame) {
   return settings;
 }
 
-LevelManager::LevelManager(platform::Context& context, LevelSelectSettings settings)
-    : LevelSelectSettings(std::move(settings)), context_(&context) {
-  const int perPage = numCols * numRows;
-  numPerPage = perPage;
-  numPages = perPage > 0 ? (totalLevels + perPage - 1) / perPage : 0;
+LevelManager::LevelManager(platform::Context& context, LevelSelectSettings record)
+    : settings(std::move(record)), context_(&context) {
+  const int perPage = settings.numCols * settings.numRows;
+  settings.numPerPage = perPage;
+  settings.numPages = perPage > 0 ? (settings.totalLevels + perPage - 1) / perPage : 0;
   const platform::ContentMetrics& m = context.display.metrics();
   load_.centerX = m.centerX();
   load_.centerY = m.centerY();
@@ -39,8 +39,8 @@ LevelManager::LevelManager(platform::Context& context, LevelSelectSettings setti
   load_.pageWidth = m.viewableWidth - 2 * m.screenOriginX;
   load_.pageHeight = m.viewableHeight - 2 * m.screenOriginY;
   load_.rightEdge = m.screenOriginX + load_.pageWidth;
-  load_.imagePrefix = imagePrefix.value_or("");
-  load_.soundPrefix = audioPrefix.value_or("");
+  load_.imagePrefix = settings.imagePrefix.value_or("");
+  load_.soundPrefix = settings.audioPrefix.value_or("");
 }
 
 void LevelManager::init(platform::Group& group, std::optional<int> page) {
@@ -48,20 +48,20 @@ void LevelManager::init(platform::Group& group, std::optional<int> page) {
   context_->tweens.cancel(slide_);
   slide_ = {};
   prevArrow_ = {}, nextArrow_ = {}, swipeArea_ = {};
-  if (swipe) makeSwipeArea(group);
+  if (settings.swipe) makeSwipeArea(group);
   loadProgress();
   // Without a remembered page the grid opens on the page asked for, or on the first, and the
   // page kept in memory follows it so that the arrows and paging act on the page on screen.
   if (page) {
-    currentPage = std::clamp(*page, 1, std::max(numPages, 1));
-  } else if (!rememberPage) {
-    currentPage = 1;
+    settings.currentPage = std::clamp(*page, 1, std::max(settings.numPages, 1));
+  } else if (!settings.rememberPage) {
+    settings.currentPage = 1;
   }
-  if (backgroundImage) {
-    const std::string file = load_.imagePrefix + *backgroundImage;
+  if (settings.backgroundImage) {
+    const std::string file = load_.imagePrefix + *settings.backgroundImage;
     const platform::Vec2 size = imageSize(file);
     if (auto panel = context_->display.newImage(group, file, size)) {
-      panel->setPosition(load_.centerX, load_.centerY + backgroundOffset);
+      panel->setPosition(load_.centerX, load_.centerY + settings.backgroundOffset);
     }
   }
   const auto measure = [this](const std::optional<std::string>& file, double& w, double& h) {
@@ -69,13 +69,13 @@ void LevelManager::init(platform::Group& group, std::optional<int> page) {
     const platform::Vec2 size = imageSize(load_.imagePrefix + *file);
     w = size.x, h = size.y;
   };
-  measure(levelSquareImage, tileWidth, tileHeight);
-  measure(starImage, starWidth, starHeight);
-  measure(lockImage, lockWidth, lockHeight);
-  measure(prevImage, prevWidth, prevHeight);
-  measure(nextImage, nextWidth, nextHeight);
+  measure(settings.levelSquareImage, settings.tileWidth, settings.tileHeight);
+  measure(settings.starImage, settings.starWidth, settings.starHeight);
+  measure(settings.lockImage, settings.lockWidth, settings.lockHeight);
+  measure(settings.prevImage, settings.prevWidth, settings.prevHeight);
+  measure(settings.nextImage, settings.nextWidth, settings.nextHeight);
   if (auto pages = makeGrid()) group.insert(pages);
-  if (nextImage) makeArrows(group);
+  if (settings.nextImage) makeArrows(group);
 }
 
 platform::Vec2 LevelManager::imageSize(const std::string& imagePath) {
@@ -88,14 +88,14 @@ platform::Ref<platform::Group> LevelManager::makeGrid(std::optional<int> /*page*
   platform::Group& pages = *pages_.get();
   pages.setPosition(0, 0);
   int level = 0;
-  for (int p = 1; p <= numPages; ++p) {
-    for (int r = 1; r <= numRows; ++r) {
-      for (int c = 1; c <= numCols; ++c) {
-        if (++level <= totalLevels) makeTile(pages, level, p, r, c);
+  for (int p = 1; p <= settings.numPages; ++p) {
+    for (int r = 1; r <= settings.numRows; ++r) {
+      for (int c = 1; c <= settings.numCols; ++c) {
+        if (++level <= settings.totalLevels) makeTile(pages, level, p, r, c);
       }
     }
   }
-  pages.setX(-(currentPage - 1) * load_.pageWidth);
+  pages.setX(-(settings.currentPage - 1) * load_.pageWidth);
   return pages_;
 }
 
@@ -103,46 +103,49 @@ bool LevelManager::onTileRelease(const platform::ButtonEvent& event) {
   const platform::DisplayObject* view = event.target.get();
   const std::optional<LevelTile> tile = view ? LevelTile::readFrom(*view) : std::nullopt;
   if (!tile) return true;
-  if (rememberPage) {
-    platform::Box& box = context_->store.open(dataFile);
-    box.set("currentPage", currentPage);
+  if (settings.rememberPage) {
+    platform::Box& box = context_->store.openAfresh(settings.dataFile);
+    box.set("currentPage", settings.currentPage);
     box.save();
   }
   playSound(selectSound_);
-  currentLevel = tile->levelNum;
-  displayText = tile->displayText;
-  const std::string scene = sceneFor(currentLevel);
-  if (swipe) {
+  settings.currentLevel = tile->levelNum;
+  settings.displayText = tile->displayText;
+  const std::string scene = sceneFor(settings.currentLevel);
+  if (settings.swipe) {
     if (auto* area = swipeArea_.get()) area->removeListener(swipeListener_);
   }
-  if (beforeLeaving) beforeLeaving();
-  context_->composer.gotoScene(scene, {effectNamed(sboardEffect), sboardTime, {}, true});
+  if (settings.beforeLeaving) settings.beforeLeaving();
+  context_->composer.gotoScene(scene,
+                               {effectNamed(settings.sboardEffect), settings.sboardTime, {}, true});
   return true;
 }
 
 void LevelManager::playSound(platform::SoundId sound) {
-  if (audioOn && sound) context_->audio.play(sound);
+  if (settings.audioOn && sound) context_->audio.play(sound);
 }
 
 std::string LevelManager::sceneFor(int level) const {
-  if (const auto named = sceneNames.find(level); named != sceneNames.end()) return named->second;
-  if (playScene) return *playScene;
-  return sequentialScene.value_or("") + std::to_string(level);
+  if (const auto named = settings.sceneNames.find(level); named != settings.sceneNames.end())
+    return named->second;
+  if (settings.playScene) return *settings.playScene;
+  return settings.sequentialScene.value_or("") + std::to_string(level);
 }
 
 bool LevelManager::anotherLevel(std::optional<int> level) const {
-  return level.value_or(currentLevel) + 1 <= totalLevels;
+  return level.value_or(settings.currentLevel) + 1 <= settings.totalLevels;
 }
 
 void LevelManager::loadNextLevel(std::optional<int> level) {
-  const int n = level.value_or(currentLevel);
+  const int n = level.value_or(settings.currentLevel);
   if (!anotherLevel(n)) return;
-  currentLevel = n + 1;
-  goToLevel(currentLevel);
+  settings.currentLevel = n + 1;
+  goToLevel(settings.currentLevel);
 }
 
 void LevelManager::goToLevel(int level) {
-  context_->composer.gotoScene(sceneFor(level), {effectNamed(sboardEffect), sboardTime, {}, true});
+  context_->composer.gotoScene(sceneFor(level),
+                               {effectNamed(settings.sboardEffect), settings.sboardTime, {}, true});
 }
 
 }  // namespace levelselect

@@ -1,13 +1,18 @@
 #pragma once
-// The level manager `lm`: the level-select settings record together with its operations. It
+// The level manager `lm`: the level-select settings record, which it holds, and its operations. It
 // keeps the player's progress in the store box named by `dataFile`, builds the paged grid of
 // level tiles into a group, and moves to the play scene with the chosen or the next level.
 //
 // Stored progress is outside input: a field or entry of the wrong type counts as missing, and
-// so does a lock list that holds no lock value at all (it would lock every level). A stored page
-// is brought into 1 to numPages. The single-entry operations work on a box that has no list yet,
-// or a short one: they read and complete the list as init does, so an entry written before the
+// so does a lock list that holds no boolean or number at all (it would lock every level). A lock
+// entry of any other value than false or null locks its level and is written back as it stood;
+// level 1 is open whatever its entry holds, so no stored list leaves nothing to play. A stored
+// page is brought into 1 to numPages. The single-entry operations work on a box that has no list
+// yet, or a short one: they read and complete the list as init does, so an entry written before the
 // next init neither leaves a gap nor opens a level. The rest of the box is kept.
+//
+// Every store operation reads the box afresh from its file before it reads or changes a field,
+// so that another game on the same data folder, saving in between, loses none of its progress.
 //
 // Without rememberPage, init opens on the page it is given, or on the first, and currentPage
 // follows the page on screen.
@@ -37,9 +42,13 @@ struct LevelTile {
   [[nodiscard]] static std::optional<LevelTile> readFrom(const platform::DisplayObject& view);
 };
 
-class LevelManager : public LevelSelectSettings {
+class LevelManager {
  public:
-  LevelManager(platform::Context& context, LevelSelectSettings settings);
+  LevelManager(platform::Context& context, LevelSelectSettings record);
+
+  /// The one record of the run: the grid's settings, the progress as last read, the page and
+  /// the level chosen (`lm.settings.currentLevel`). Every operation reads it when it is called.
+  LevelSelectSettings settings;
 
   // The grid.
   void init(platform::Group& group, std::optional<int> page = std::nullopt);
@@ -93,6 +102,10 @@ class LevelManager : public LevelSelectSettings {
     double pageWidth = 0, pageHeight = 0, rightEdge = 0;
     std::string imagePrefix, soundPrefix;
   };
+  /// The level's entry (the current level's by default) of a list of numbers by level, the
+  /// stars or the scores: written and saved, or read.
+  void updateLevelNumber(const char* key, double value, std::optional<int> level);
+  [[nodiscard]] double levelNumber(const char* key, std::optional<int> level);
   void goToLevel(int level);
   void makeTile(platform::Group& pages, int level, int page, int row, int column);
   void makeTileExtras(platform::Group& pages, platform::DisplayObject& view, LevelTile& tile,

@@ -19,16 +19,18 @@ void LevelManager::makeSwipeArea(platform::Group& group) {
 
 void LevelManager::makeArrows(platform::Group& group) {
   platform::Display& display = context_->display;
-  prevArrow_ = display.newImage(group, load_.imagePrefix + prevImage.value_or(""),
-                                platform::Vec2{prevWidth, prevHeight});
+  prevArrow_ = display.newImage(group, load_.imagePrefix + settings.prevImage.value_or(""),
+                                platform::Vec2{settings.prevWidth, settings.prevHeight});
   if (auto* prev = prevArrow_.get()) {
-    prev->setPosition(load_.originX + prevWidth / 2 + prevOffsetX, load_.centerY + prevOffsetY);
+    prev->setPosition(load_.originX + settings.prevWidth / 2 + settings.prevOffsetX,
+                      load_.centerY + settings.prevOffsetY);
     prev->addTapListener([this](const platform::TapEvent&) { return prevPage(); });
   }
-  nextArrow_ = display.newImage(group, load_.imagePrefix + *nextImage,
-                                platform::Vec2{nextWidth, nextHeight});
+  nextArrow_ = display.newImage(group, load_.imagePrefix + *settings.nextImage,
+                                platform::Vec2{settings.nextWidth, settings.nextHeight});
   if (auto* next = nextArrow_.get()) {
-    next->setPosition(load_.rightEdge - nextWidth / 2 + nextOffsetX, load_.centerY + nextOffsetY);
+    next->setPosition(load_.rightEdge - settings.nextWidth / 2 + settings.nextOffsetX,
+                      load_.centerY + settings.nextOffsetY);
     next->addTapListener([this](const platform::TapEvent&) { return nextPage(); });
   }
   showArrows();
@@ -40,8 +42,8 @@ void LevelManager::hideArrows() {
 }
 
 void LevelManager::showArrows() {
-  if (auto* prev = prevArrow_.get()) prev->setVisible(currentPage != 1);
-  if (auto* next = nextArrow_.get()) next->setVisible(currentPage < numPages);
+  if (auto* prev = prevArrow_.get()) prev->setVisible(settings.currentPage != 1);
+  if (auto* next = nextArrow_.get()) next->setVisible(settings.currentPage < settings.numPages);
 }
 
 void LevelManager::slideToNextPage() { slideBy(-load_.pageWidth); }
@@ -58,7 +60,7 @@ void LevelManager::slideBy(double dx) {
   context_->tweens.cancel(slide_);
   slideTarget_ = from + dx;
   platform::TweenOptions options;
-  options.timeMs = slideTime;
+  options.timeMs = settings.slideTime;
   options.onComplete = [this] {
     slide_ = {};
     showArrows();
@@ -69,8 +71,8 @@ void LevelManager::slideBy(double dx) {
 }
 
 bool LevelManager::prevPage() {
-  if (currentPage > 1) {
-    --currentPage;
+  if (settings.currentPage > 1) {
+    --settings.currentPage;
     slideToPrevPage();
     playSound(prevPageSound_);
   }
@@ -78,8 +80,8 @@ bool LevelManager::prevPage() {
 }
 
 bool LevelManager::nextPage() {
-  if (currentPage < numPages) {
-    ++currentPage;
+  if (settings.currentPage < settings.numPages) {
+    ++settings.currentPage;
     slideToNextPage();
     playSound(nextPageSound_);
   }
@@ -90,11 +92,11 @@ std::optional<std::string> LevelManager::swipeDirection() const {
   if (!swipe_.tracking) return std::nullopt;
   const platform::Vec2 s = swipe_.start, e = swipe_.end;
   if (std::abs(s.x - e.x) > std::abs(s.y - e.y)) {
-    if (s.x > e.x) return s.x - e.x > minSwipeDistance ? "left" : "none";
-    return e.x - s.x > minSwipeDistance ? "right" : "none";
+    if (s.x > e.x) return s.x - e.x > settings.minSwipeDistance ? "left" : "none";
+    return e.x - s.x > settings.minSwipeDistance ? "right" : "none";
   }
-  if (s.y > e.y) return s.y - e.y > minSwipeDistance ? "up" : "none";
-  return e.y - s.y > minSwipeDistance ? "down" : "none";
+  if (s.y > e.y) return s.y - e.y > settings.minSwipeDistance ? "up" : "none";
+  return e.y - s.y > settings.minSwipeDistance ? "down" : "none";
 }
 
 bool LevelManager::onSwipe(const platform::TouchEvent& event) {

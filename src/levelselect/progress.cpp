@@ -10,29 +10,38 @@ namespace levelselect {
 
 using nlohmann::json;
 
+namespace {
+
+// The two lists of numbers by level, each written and read by one pair of operations.
+constexpr const char* kStars = "starsOnLevel";
+constexpr const char* kScores = "levelScores";
+
+}  // namespace
+
 void LevelManager::loadProgress() {
-  platform::Box& box = context_->store.open(dataFile);
-  if (rememberPage) currentPage = readPage(box.get("currentPage"), numPages).value_or(1);
-  box.set("currentPage", currentPage);
+  platform::Box& box = context_->store.openAfresh(settings.dataFile);
+  if (settings.rememberPage)
+    settings.currentPage = readPage(box.get("currentPage"), settings.numPages).value_or(1);
+  box.set("currentPage", settings.currentPage);
 
   const json storedName = box.get("userName");
-  userName = storedName.is_string() ? storedName.get<std::string>() : "UserName";
-  box.set("userName", *userName);
+  settings.userName = storedName.is_string() ? storedName.get<std::string>() : "UserName";
+  box.set("userName", *settings.userName);
 
   const json storedAudio = box.get("audioOn");
-  audioOn = storedAudio.is_boolean() ? storedAudio.get<bool>() : true;
-  box.set("audioOn", audioOn);
+  settings.audioOn = storedAudio.is_boolean() ? storedAudio.get<bool>() : true;
+  box.set("audioOn", settings.audioOn);
 
-  selectSound_ = loadSound(selectSoundFile, selectSound_);
-  nextPageSound_ = loadSound(nextPageSoundFile, nextPageSound_);
-  prevPageSound_ = loadSound(prevPageSoundFile, prevPageSound_);
+  selectSound_ = loadSound(settings.selectSoundFile, selectSound_);
+  nextPageSound_ = loadSound(settings.nextPageSoundFile, nextPageSound_);
+  prevPageSound_ = loadSound(settings.prevPageSoundFile, prevPageSound_);
 
-  levelLocked = readLocks(box.get("locked"), totalLevels, numUnlocked);
-  box.set("locked", writeLocks(levelLocked));
-  starsOnLevel = readNumbers(box.get("starsOnLevel"), totalLevels);
-  box.set("starsOnLevel", starsOnLevel);
-  levelScores = readNumbers(box.get("levelScores"), totalLevels);
-  box.set("levelScores", levelScores);
+  settings.levelLocked = readLocks(box.get("locked"), settings.totalLevels, settings.numUnlocked);
+  box.set("locked", writeLocks(settings.levelLocked));
+  settings.starsOnLevel = readNumbers(box.get(kStars), settings.totalLevels);
+  box.set(kStars, settings.starsOnLevel);
+  settings.levelScores = readNumbers(box.get(kScores), settings.totalLevels);
+  box.set(kScores, settings.levelScores);
   box.save();
 }
 
@@ -42,45 +51,27 @@ platform::SoundId LevelManager::loadSound(const std::optional<std::string>& file
   return context_->audio.loadSound(load_.soundPrefix + *file);
 }
 
-namespace {
-
-double numberEntry(const platform::Box& box, const std::string& key, int level, int totalLevels) {
-  const std::vector<double> numbers = readNumbers(box.get(key), totalLevels);
-  const auto index = static_cast<std::size_t>(level - 1);
-  return level >= 1 && index < numbers.size() ? numbers[index] : 0;
-}
-
-}  // namespace
-
 void LevelManager::updateAudio(bool on) {
-  platform::Box& box = context_->store.open(dataFile);
+  platform::Box& box = context_->store.openAfresh(settings.dataFile);
   box.set("audioOn", on);
   box.save();
 }
 
 void LevelManager::updateScore(double score, std::optional<int> level) {
-  const int n = level.value_or(currentLevel);
-  if (n < 1) return;
-  platform::Box& box = context_->store.open(dataFile);
-  box.set("levelScores", readNumbers(box.get("levelScores"), totalLevels));
-  box.setEntry("levelScores", static_cast<std::size_t>(n - 1), score);
-  box.save();
+  updateLevelNumber(kScores, score, level);
 }
 
-double LevelManager::getLevelScore(std::optional<int> level) {
-  return numberEntry(context_->store.open(dataFile), "levelScores", level.value_or(currentLevel),
-                     totalLevels);
-}
+double LevelManager::getLevelScore(std::optional<int> level) { return levelNumber(kScores, level); }
 
 std::optional<std::string> LevelManager::getUserName(const std::optional<std::string>& store) {
-  const json name = context_->store.open(store.value_or(dataFile)).get("userName");
+  const json name = context_->store.openAfresh(store.value_or(settings.dataFile)).get("userName");
   if (!name.is_string()) return std::nullopt;
   return name.get<std::string>();
 }
 
 void LevelManager::updateUserName(std::optional<std::string> newName,
                                   const std::optional<std::string>& store) {
-  platform::Box& box = context_->store.open(store.value_or(dataFile));
+  platform::Box& box = context_->store.openAfresh(store.value_or(settings.dataFile));
   if (newName) {
     box.set("userName", *newName);
   } else {
@@ -90,24 +81,34 @@ void LevelManager::updateUserName(std::optional<std::string> newName,
 }
 
 void LevelManager::updateStars(double stars, std::optional<int> level) {
-  const int n = level.value_or(currentLevel);
+  updateLevelNumber(kStars, stars, level);
+}
+
+double LevelManager::getLevelStars(std::optional<int> level) { return levelNumber(kStars, level); }
+
+void LevelManager::updateLevelNumber(const char* key, double value, std::optional<int> level) {
+  const int n = level.value_or(settings.currentLevel);
   if (n < 1) return;
-  platform::Box& box = context_->store.open(dataFile);
-  box.set("starsOnLevel", readNumbers(box.get("starsOnLevel"), totalLevels));
-  box.setEntry("starsOnLevel", static_cast<std::size_t>(n - 1), stars);
+  platform::Box& box = context_->store.openAfresh(settings.dataFile);
+  box.set(key, readNumbers(box.get(key), settings.totalLevels));
+  box.setEntry(key, static_cast<std::size_t>(n - 1), value);
   box.save();
 }
 
-double LevelManager::getLevelStars(std::optional<int> level) {
-  return numberEntry(context_->store.open(dataFile), "starsOnLevel", level.value_or(currentLevel),
-                     totalLevels);
+double LevelManager::levelNumber(const char* key, std::optional<int> level) {
+  const int n = level.value_or(settings.currentLevel);
+  const std::vector<double> numbers =
+      readNumbers(context_->store.openAfresh(settings.dataFile).get(key), settings.totalLevels);
+  const auto index = static_cast<std::size_t>(n - 1);
+  return n >= 1 && index < numbers.size() ? numbers[index] : 0;
 }
 
 void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
-  const int n = level.value_or(currentLevel + 1);
-  if (n < 1 || n > totalLevels) return;
-  platform::Box& box = context_->store.open(dataFile);
-  box.set("locked", writeLocks(readLocks(box.get("locked"), totalLevels, numUnlocked)));
+  const int n = level.value_or(settings.currentLevel + 1);
+  if (n < 1 || n > settings.totalLevels) return;
+  platform::Box& box = context_->store.openAfresh(settings.dataFile);
+  box.set("locked",
+          writeLocks(readLocks(box.get("locked"), settings.totalLevels, settings.numUnlocked)));
   box.setEntry("locked", static_cast<std::size_t>(n - 1), writeLock(lockValue));
   box.save();
 }
@@ -115,21 +116,22 @@ void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
 void LevelManager::unlockNextLevel() { updateLock(); }
 
 LockValue LevelManager::getLockStatus(std::optional<int> level) {
-  const int n = level.value_or(currentLevel);
+  const int n = level.value_or(settings.currentLevel);
   const std::vector<LockValue> locks =
-      readLocks(context_->store.open(dataFile).get("locked"), totalLevels, numUnlocked);
+      readLocks(context_->store.openAfresh(settings.dataFile).get("locked"), settings.totalLevels,
+                settings.numUnlocked);
   const auto index = static_cast<std::size_t>(n - 1);
   return n >= 1 && index < locks.size() ? locks[index] : LockValue{};
 }
 
 void LevelManager::resetLevels(const std::optional<std::string>& store) {
-  platform::Box& box = context_->store.open(store.value_or(dataFile));
-  levelLocked = freshLocks(totalLevels, numUnlocked);
-  box.set("locked", writeLocks(levelLocked));
-  starsOnLevel.assign(static_cast<std::size_t>(totalLevels), 0);
-  box.set("starsOnLevel", starsOnLevel);
-  levelScores.assign(static_cast<std::size_t>(totalLevels), 0);
-  box.set("levelScores", levelScores);
+  platform::Box& box = context_->store.openAfresh(store.value_or(settings.dataFile));
+  settings.levelLocked = freshLocks(settings.totalLevels, settings.numUnlocked);
+  box.set("locked", writeLocks(settings.levelLocked));
+  settings.starsOnLevel.assign(static_cast<std::size_t>(settings.totalLevels), 0);
+  box.set(kStars, settings.starsOnLevel);
+  settings.levelScores.assign(static_cast<std::size_t>(settings.totalLevels), 0);
+  box.set(kScores, settings.levelScores);
   box.save();
 }
 

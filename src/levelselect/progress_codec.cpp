@@ -28,17 +28,27 @@ LockValue readLock(const json& stored) {
     return {stored.get<bool>() ? LockValue::Kind::Locked : LockValue::Kind::Open, 0};
   }
   if (stored.is_number()) return {LockValue::Kind::Number, stored.get<double>()};
-  return {};
+  if (stored.is_null()) return {};
+  return {LockValue::Kind::Other, 0, stored.dump()};
+}
+
+bool isLevelOpen(const std::vector<LockValue>& locks, int level) {
+  const auto index = static_cast<std::size_t>(level - 1);
+  return level == 1 || index >= locks.size() || locks[index].isOpen();
 }
 
 std::vector<LockValue> readLocks(const json& stored, int totalLevels, int numUnlocked) {
   if (!stored.is_array()) return freshLocks(totalLevels, numUnlocked);
+  // A list without a single boolean or number says no more than no list: it would lock every
+  // level.
+  const auto usual = [](const json& entry) { return entry.is_boolean() || entry.is_number(); };
+  if (std::none_of(stored.begin(), stored.end(), usual)) {
+    return freshLocks(totalLevels, numUnlocked);
+  }
   std::size_t length = 0;
   for (std::size_t i = 0; i < stored.size(); ++i) {
-    if (stored[i].is_boolean() || stored[i].is_number()) length = i + 1;
+    if (!stored[i].is_null()) length = i + 1;
   }
-  // A list without a single lock value says no more than no list: it would lock every level.
-  if (length == 0) return freshLocks(totalLevels, numUnlocked);
   std::vector<LockValue> locks;
   for (std::size_t i = 0; i < length; ++i) locks.push_back(readLock(stored[i]));
   while (static_cast<int>(locks.size()) < totalLevels)
@@ -54,6 +64,12 @@ json writeLock(const LockValue& lock) {
       return true;
     case LockValue::Kind::Number:
       return lock.number;
+    case LockValue::Kind::Other:
+      // Written by readLock from a parsed value, so it parses; should it not, it stays locked.
+      if (json value = json::parse(lock.written, nullptr, false); !value.is_discarded()) {
+        return value;
+      }
+      return true;
   }
   return false;
 }

@@ -14,11 +14,18 @@
 
 namespace levelselect {
 
-/// A stored lock: false is open; true or any number (0 is what gets filled in) is locked.
+/// A stored lock: false (or a missing entry) is open; every other value is locked. True and
+/// numbers (0 is what gets filled in) are the usual ones; any other value (a text, an object, a
+/// list) is kept as it was written, so that writing the list back changes none of its entries.
 struct LockValue {
-  enum class Kind { Open, Locked, Number };
+  enum class Kind { Open, Locked, Number, Other };
+  LockValue() = default;
+  LockValue(Kind kind, double number, std::string written = {})
+      : kind(kind), number(number), written(std::move(written)) {}
+
   Kind kind = Kind::Open;
   double number = 0;
+  std::string written;  ///< Other: the value's JSON text as it was stored
 
   [[nodiscard]] bool isOpen() const { return kind == Kind::Open; }
   friend bool operator==(const LockValue&, const LockValue&) = default;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "levelselect/level_manager.hpp"
+#include "levelselect/progress_codec.hpp"
 #include "platform/widgets/button.hpp"
 
 namespace levelselect {
@@ -45,25 +46,27 @@ std::optional<LevelTile> LevelTile::readFrom(const platform::DisplayObject& view
 }
 
 void LevelManager::makeTile(platform::Group& pages, int level, int page, int row, int column) {
-  const auto index = static_cast<std::size_t>(level - 1);
-  const bool open = index >= levelLocked.size() || levelLocked[index].isOpen();
-  const double left = load_.centerX + (page - 1) * load_.pageWidth + gridOffsetX -
-                      (numCols * tileWidth + numCols * colSpace) / 2;
-  const double top = load_.centerY + gridOffsetY - (numRows * tileHeight + numRows * rowSpace) / 2;
+  const bool open = isLevelOpen(settings.levelLocked, level);
+  const double left =
+      load_.centerX + (page - 1) * load_.pageWidth + settings.gridOffsetX -
+      (settings.numCols * settings.tileWidth + settings.numCols * settings.colSpace) / 2;
+  const double top =
+      load_.centerY + settings.gridOffsetY -
+      (settings.numRows * settings.tileHeight + settings.numRows * settings.rowSpace) / 2;
   platform::Ref<platform::DisplayObject> view;
-  if (customLevel) {
-    view = customLevel(level);
+  if (settings.customLevel) {
+    view = settings.customLevel(level);
     if (view) pages.insert(view);
   } else {
     platform::ButtonOptions button{"level" + std::to_string(level),
-                                   load_.imagePrefix + levelSquareImage.value_or(""),
+                                   load_.imagePrefix + settings.levelSquareImage.value_or(""),
                                    std::nullopt,
-                                   tileWidth,
-                                   tileHeight,
+                                   settings.tileWidth,
+                                   settings.tileHeight,
                                    {},
                                    {}};
     if (open) {
-      button.overFile = load_.imagePrefix + levelSquareImagePush;
+      button.overFile = load_.imagePrefix + settings.levelSquareImagePush;
       button.onRelease = [this](const platform::ButtonEvent& event) {
         return onTileRelease(event);
       };
@@ -73,8 +76,10 @@ void LevelManager::makeTile(platform::Group& pages, int level, int page, int row
   tiles_.push_back(view);
   auto* object = view.get();
   if (object == nullptr) return;
-  object->setPosition(left + column * (tileWidth + colSpace) - tileWidth / 2 - colSpace / 2,
-                      top + row * (tileHeight + rowSpace) - tileHeight / 2 - rowSpace / 2);
+  object->setPosition(left + column * (settings.tileWidth + settings.colSpace) -
+                          settings.tileWidth / 2 - settings.colSpace / 2,
+                      top + row * (settings.tileHeight + settings.rowSpace) -
+                          settings.tileHeight / 2 - settings.rowSpace / 2);
   LevelTile tile{level, column, row, std::to_string(level)};
   makeTileExtras(pages, *object, tile, open);
   tile.writeTo(*object);
@@ -85,51 +90,57 @@ void LevelManager::makeTileExtras(platform::Group& pages, platform::DisplayObjec
   platform::Display& display = context_->display;
   const double x = view.x(), y = view.y();
   const auto index = static_cast<std::size_t>(tile.levelNum - 1);
-  if (showLevelNum && (open || showLevelNumTextWhenLocked)) {
-    if (const auto entry = tileNums.find(tile.levelNum); entry != tileNums.end()) {
+  if (settings.showLevelNum && (open || settings.showLevelNumTextWhenLocked)) {
+    if (const auto entry = settings.tileNums.find(tile.levelNum);
+        entry != settings.tileNums.end()) {
       tile.displayText = entry->second;
     }
     const std::string& text = tile.displayText;
-    auto label =
-        levelNumEmbossedFont
-            ? display.newEmbossedText(pages, text, x, y, levelNumFontName, levelNumFontSize)
-            : display.newText(pages, text, x, y, levelNumFontName, levelNumFontSize);
+    auto label = settings.levelNumEmbossedFont
+                     ? display.newEmbossedText(pages, text, x, y, settings.levelNumFontName,
+                                               settings.levelNumFontSize)
+                     : display.newText(pages, text, x, y, settings.levelNumFontName,
+                                       settings.levelNumFontSize);
     if (label) {
-      label->translate(levelNumTextXOffset, levelNumTextYOffset);
-      label->setFill(levelNumFontColor);
+      label->translate(settings.levelNumTextXOffset, settings.levelNumTextYOffset);
+      label->setFill(settings.levelNumFontColor);
     }
   }
-  if (!open && lockImage) {
-    if (auto lock = display.newImage(pages, load_.imagePrefix + *lockImage,
-                                     platform::Vec2{lockWidth, lockHeight})) {
-      lock->setPosition(x + lockOffsetX, y + lockOffsetY);
+  if (!open && settings.lockImage) {
+    if (auto lock = display.newImage(pages, load_.imagePrefix + *settings.lockImage,
+                                     platform::Vec2{settings.lockWidth, settings.lockHeight})) {
+      lock->setPosition(x + settings.lockOffsetX, y + settings.lockOffsetY);
     }
   }
-  if (starImage && open) {
+  if (settings.starImage && open) {
     const double w = view.width(), h = view.height();
-    const double stars = index < starsOnLevel.size() ? starsOnLevel[index] : 0;
-    for (int s = 1; s <= maxStars; ++s) {
+    const double stars = index < settings.starsOnLevel.size() ? settings.starsOnLevel[index] : 0;
+    for (int s = 1; s <= settings.maxStars; ++s) {
       const auto at = [s](const std::vector<double>& list) {
         return static_cast<std::size_t>(s - 1) < list.size() ? list[s - 1] : 0.0;
       };
-      auto star = display.newImage(pages, load_.imagePrefix + *starImage,
-                                   platform::Vec2{starWidth, starHeight});
+      auto star = display.newImage(pages, load_.imagePrefix + *settings.starImage,
+                                   platform::Vec2{settings.starWidth, settings.starHeight});
       if (!star) continue;
-      star->setPosition(x - w / 2 + s * w / (maxStars + 1) + starOffsetX + at(singleStarOffsetX),
-                        y + h / 2 - starHeight / 2 + starOffsetY + at(singleStarOffsetY));
-      if (stars < s) star->setAlpha(showMissingStar ? 0.3 : 0);
+      star->setPosition(x - w / 2 + s * w / (settings.maxStars + 1) + settings.starOffsetX +
+                            at(settings.singleStarOffsetX),
+                        y + h / 2 - settings.starHeight / 2 + settings.starOffsetY +
+                            at(settings.singleStarOffsetY));
+      if (stars < s) star->setAlpha(settings.showMissingStar ? 0.3 : 0);
     }
   }
-  if (showScore && (open || showScoreWhenLocked)) {
-    const std::string text =
-        scorePrefix.value_or("") + decimal(getLevelScore(tile.levelNum)) + scoreSuffix.value_or("");
-    const std::string font = scoreFontName.value_or("");
-    auto score = scoreEmbossedFont ? display.newEmbossedText(pages, text, 0, 0, font, scoreFontSize)
-                                   : display.newText(pages, text, 0, 0, font, scoreFontSize);
+  if (settings.showScore && (open || settings.showScoreWhenLocked)) {
+    const std::string text = settings.scorePrefix.value_or("") +
+                             decimal(getLevelScore(tile.levelNum)) +
+                             settings.scoreSuffix.value_or("");
+    const std::string font = settings.scoreFontName.value_or("");
+    auto score = settings.scoreEmbossedFont
+                     ? display.newEmbossedText(pages, text, 0, 0, font, settings.scoreFontSize)
+                     : display.newText(pages, text, 0, 0, font, settings.scoreFontSize);
     if (score) {
-      score->setFill(scoreFontColor);
-      score->setPosition(x + scoreTextXOffset,
-                         y + view.height() / 2 + score->height() / 2 + scoreTextYOffset);
+      score->setFill(settings.scoreFontColor);
+      score->setPosition(x + settings.scoreTextXOffset,
+                         y + view.height() / 2 + score->height() / 2 + settings.scoreTextYOffset);
     }
   }
 }

@@ -29,11 +29,11 @@ void App::enterLevel(int level) {
   levelselect::LevelManager& lm = *game_->lm;
   lm.loadProgress();  // fills the store in as the grid does when it is built
   lm.updateLock(levelselect::LockValue{}, level);
-  lm.currentPage = (level - 1) / lm.numPerPage + 1;
-  platform::Box& box = game_->platform.store.open(lm.dataFile);
-  box.set("currentPage", lm.currentPage);
+  lm.settings.currentPage = (level - 1) / lm.settings.numPerPage + 1;
+  platform::Box& box = game_->platform.store.open(lm.settings.dataFile);
+  box.set("currentPage", lm.settings.currentPage);
   box.save();
-  lm.currentLevel = level;
+  lm.settings.currentLevel = level;
   // No effect: the scene is there, and nothing has moved, before the first tick.
   game_->platform.composer.gotoScene(scene::kGame);
 }

@@ -11,10 +11,10 @@ namespace screens {
 /// The box of the game's options.
 inline constexpr const char* kOptionsBox = "gameOptions";
 
-/// Takes the sound setting stored under "audio" into `audioOn`. Only a missing key is written,
-/// as "on", leaving `audioOn` as it was. A stored value is never rewritten: text is taken as it
-/// stands, and anything else (false, null, a number) in its written form, so that it counts as
-/// off like every text but "on".
+/// Takes the sound setting stored under "audio" into `audioOn`. Only a key that holds nothing
+/// (missing, or null) is written, as "on", leaving `audioOn` as it was. A stored value is never
+/// rewritten: text is taken as it stands, and anything else (false, a number, a list) in its
+/// written form, so that it counts as off like every text but "on".
 void readSoundSetting(platform::Box& box, std::string& audioOn);
 
 }  // namespace screens

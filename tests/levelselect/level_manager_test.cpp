@@ -25,7 +25,7 @@ const auto kLevelCount = static_cast<std::size_t>(kLevels);
 /// Records the level that each entry of the play scene was asked for.
 struct PlayScene : platform::Scene {
   explicit PlayScene(std::vector<int>& entered, const levelselect::LevelManager& lm) {
-    entered.push_back(lm.currentLevel);
+    entered.push_back(lm.settings.currentLevel);
   }
 };
 
@@ -142,26 +142,60 @@ TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
   store({{"currentPage", 7},
          {"userName", 12},
          {"audioOn", "yes"},
-         {"locked", {false, false, "open?", nullptr, true, 0, "open?", nullptr}},
+         {"locked", {false, false, nullptr, nullptr, true, 0, nullptr}},
          {"starsOnLevel", {3, "three", 2}},
          {"levelScores", "none"},
          {"somethingElse", {{"kept", true}}}});
   start();
-  EXPECT_EQ(lm->currentPage, (kLevels + 5) / 6) << "a stored page is brought into 1 to numPages";
-  EXPECT_EQ(lm->userName, "UserName");
-  EXPECT_TRUE(lm->audioOn);
+  EXPECT_EQ(lm->settings.currentPage, (kLevels + 5) / 6) << "a stored page is brought into 1 to numPages";
+  EXPECT_EQ(lm->settings.userName, "UserName");
+  EXPECT_TRUE(lm->settings.audioOn);
   using K = levelselect::LockValue::Kind;
-  ASSERT_EQ(lm->levelLocked.size(), kLevelCount);
-  EXPECT_TRUE(lm->levelLocked[2].isOpen()) << "a mistyped entry counts as missing";
-  EXPECT_TRUE(lm->levelLocked[3].isOpen());
-  EXPECT_EQ(lm->levelLocked[4].kind, K::Locked);
-  EXPECT_EQ(lm->levelLocked[5].kind, K::Number);
-  EXPECT_EQ(lm->levelLocked[6].kind, K::Number) << "the list ends at its last lock value";
-  EXPECT_EQ(lm->levelLocked.back(), (levelselect::LockValue{K::Number, 0}));
-  EXPECT_EQ(lm->starsOnLevel[0], 3);
-  EXPECT_EQ(lm->starsOnLevel[1], 0);
-  EXPECT_EQ(lm->starsOnLevel[2], 2);
+  ASSERT_EQ(lm->settings.levelLocked.size(), kLevelCount);
+  EXPECT_TRUE(lm->settings.levelLocked[2].isOpen()) << "a null entry counts as missing";
+  EXPECT_TRUE(lm->settings.levelLocked[3].isOpen());
+  EXPECT_EQ(lm->settings.levelLocked[4].kind, K::Locked);
+  EXPECT_EQ(lm->settings.levelLocked[5].kind, K::Number);
+  EXPECT_EQ(lm->settings.levelLocked[6], (levelselect::LockValue{K::Number, 0}))
+      << "the list ends at its last entry that is not null";
+  EXPECT_EQ(lm->settings.levelLocked.back(), (levelselect::LockValue{K::Number, 0}));
+  EXPECT_EQ(lm->settings.starsOnLevel[0], 3);
+  EXPECT_EQ(lm->settings.starsOnLevel[1], 0);
+  EXPECT_EQ(lm->settings.starsOnLevel[2], 2);
   EXPECT_EQ(stored()["somethingElse"], (json{{"kept", true}}));
+}
+
+/// Only false or a missing entry opens a level, and level 1 is open whatever its entry holds;
+/// every entry is written back as it was stored.
+TEST_F(LevelManagerTest, AnyLockValueButFalseLocksItsLevelSaveTheFirstAndIsKeptAsWritten) {
+  struct Case {
+    json locked;
+    std::vector<bool> open;  ///< levels 1, 2, ... as the grid shows them
+    json written;            ///< the stored list's first entries after init
+  };
+  const json odd = {false, "open", {{"open", true}}, json::array({false}), nullptr, true, 0};
+  for (const Case& c :
+       {Case{odd,
+             {true, false, false, false, true, false, false, false},
+             {false, "open", {{"open", true}}, json::array({false}), false, true, 0, 0}},
+        Case{{true}, {true, false}, {true, 0}}, Case{{0}, {true, false}, {0, 0}},
+        Case{{1, true}, {true, false, false}, {1, true, 0}},
+        Case{{"shut", false}, {true, true, false}, {"shut", false, 0}}}) {
+    SCOPED_TRACE(c.locked.dump());
+    store({{"locked", c.locked}});
+    start();
+    for (int level = 1; level <= static_cast<int>(c.open.size()); ++level) {
+      // An open tile bears its number; a locked one only its lock.
+      EXPECT_EQ(!extrasOf<platform::Text>(level).empty(), c.open[level - 1]) << level;
+    }
+    json locked = stored()["locked"];
+    ASSERT_EQ(locked.size(), kLevelCount);
+    for (std::size_t i = 0; i < c.written.size(); ++i) EXPECT_EQ(locked[i], c.written[i]) << i;
+    lm->settings.currentLevel = 1;
+    lm->unlockNextLevel();
+    locked[1] = false;
+    EXPECT_EQ(stored()["locked"], locked) << "opening a level keeps every other entry";
+  }
 }
 
 TEST_F(LevelManagerTest, ALockListWithoutALockValueIsCompletedAsAFirstLaunch) {
@@ -170,8 +204,8 @@ TEST_F(LevelManagerTest, ALockListWithoutALockValueIsCompletedAsAFirstLaunch) {
   for (const json& locked : {json::array(), json{"open", nullptr, json::object()}}) {
     store({{"locked", locked}});
     start();
-    EXPECT_TRUE(lm->levelLocked.at(0).isOpen()) << locked;
-    EXPECT_FALSE(lm->levelLocked.at(1).isOpen()) << locked;
+    EXPECT_TRUE(lm->settings.levelLocked.at(0).isOpen()) << locked;
+    EXPECT_FALSE(lm->settings.levelLocked.at(1).isOpen()) << locked;
     EXPECT_EQ(stored()["locked"], firstLaunch) << locked;
     EXPECT_TRUE(lm->getLockStatus(1).isOpen()) << locked;
   }
@@ -181,14 +215,14 @@ TEST_F(LevelManagerTest, TheSingleEntryOperationsWorkOnABoxWithoutItsLists) {
   host = std::make_unique<platform::Host>(options);
   lm = std::make_unique<levelselect::LevelManager>(host->context(),
                                                    levelselect::makeLevelSelectSettings("Bebas"));
-  lm->currentLevel = 4;
+  lm->settings.currentLevel = 4;
   lm->unlockNextLevel();
   lm->updateStars(2);
   EXPECT_TRUE(lm->getLockStatus(5).isOpen());
   EXPECT_FALSE(lm->getLockStatus(3).isOpen()) << "the list is made as a first launch makes it";
   EXPECT_EQ(lm->getLevelStars(), 2);
   EXPECT_EQ(lm->getLevelStars(1), 0);
-  lm->currentLevel = kLevels;
+  lm->settings.currentLevel = kLevels;
   lm->unlockNextLevel();
   EXPECT_EQ(stored()["locked"].size(), kLevelCount);
 
@@ -200,13 +234,13 @@ TEST_F(LevelManagerTest, TheSingleEntryOperationsWorkOnABoxWithoutItsLists) {
   EXPECT_TRUE(lm->getLockStatus(15).isOpen());
   group = host->context().display.newGroup(host->context().display.stage());
   lm->init(*group.get());
-  EXPECT_FALSE(lm->levelLocked[13].isOpen());
-  EXPECT_TRUE(lm->levelLocked[14].isOpen());
+  EXPECT_FALSE(lm->settings.levelLocked[13].isOpen());
+  EXPECT_TRUE(lm->settings.levelLocked[14].isOpen());
 }
 
 TEST_F(LevelManagerTest, AClearReplacesTheStarsAndOpensTheNextLevel) {
   start();
-  lm->currentLevel = 1;
+  lm->settings.currentLevel = 1;
   lm->updateStars(3, 1);
   lm->unlockNextLevel();
   lm->updateStars(1, 1);
@@ -216,6 +250,34 @@ TEST_F(LevelManagerTest, AClearReplacesTheStarsAndOpensTheNextLevel) {
   EXPECT_FALSE(lm->anotherLevel(kLevels));
 }
 
+/// Two games on one data folder, the second started before the first cleared its level: each
+/// operation reads the box afresh, so neither writes back a stale copy over the other's clear.
+TEST_F(LevelManagerTest, TwoGamesOnOneFolderKeepBothGamesStars) {
+  start();
+  platform::Host second(options);
+  levelselect::LevelManager other(second.context(), levelselect::makeLevelSelectSettings("Bebas"));
+  other.init(*second.context().display.newGroup(second.context().display.stage()).get());
+  lm->settings.currentLevel = 1;
+  lm->updateStars(3);
+  lm->unlockNextLevel();
+  other.settings.currentLevel = 2;
+  other.updateStars(2);
+  other.unlockNextLevel();
+  lm->updateScore(900, 4);
+  EXPECT_EQ(other.getLevelStars(1), 3);
+  EXPECT_EQ(other.getLevelScore(4), 900);
+  const json box = stored();
+  EXPECT_EQ(box["starsOnLevel"][0], 3);
+  EXPECT_EQ(box["starsOnLevel"][1], 2);
+  EXPECT_EQ(box["levelScores"][3], 900);
+  EXPECT_EQ(box["locked"][1], false);
+  EXPECT_EQ(box["locked"][2], false);
+  lm->init(*group.get());
+  EXPECT_EQ((std::vector<double>{lm->settings.starsOnLevel[0], lm->settings.starsOnLevel[1]}),
+            (std::vector<double>{3, 2}));
+  EXPECT_TRUE(lm->settings.levelLocked[2].isOpen());
+}
+
 TEST_F(LevelManagerTest, EveryOpenTileLeadsToItsLevelAndLockedOnesDoNothing) {
   json locked = json::array();
   for (int n = 1; n <= kLevels; ++n) locked.push_back(n == kLevels);
@@ -223,7 +285,7 @@ TEST_F(LevelManagerTest, EveryOpenTileLeadsToItsLevelAndLockedOnesDoNothing) {
   start();
   for (int level = 1; level <= kLevels; ++level) {
     const int page = (level - 1) / 6 + 1;
-    while (lm->currentPage < page) {
+    while (lm->settings.currentPage < page) {
       lm->nextPage();
       ticks(40);
     }
@@ -259,8 +321,8 @@ TEST_F(LevelManagerTest, EachTileCarriesItsFieldsAndAReleaseReadsThemFromTheTile
   const platform::Vec2 at = centreOf(1);
   tap(at.x, at.y);
   ticks(40);
-  EXPECT_EQ(lm->currentLevel, 7);
-  EXPECT_EQ(lm->displayText, "seven");
+  EXPECT_EQ(lm->settings.currentLevel, 7);
+  EXPECT_EQ(lm->settings.displayText, "seven");
   EXPECT_EQ(entered, std::vector<int>{7});
 }
 
@@ -270,10 +332,10 @@ TEST_F(LevelManagerTest, ArrowsAndSwipesTurnThePagesWithinBounds) {
   EXPECT_FALSE(lm->prevArrow()->isVisible());
   EXPECT_TRUE(lm->nextArrow()->isVisible());
   tap(804, 320);
-  EXPECT_EQ(lm->currentPage, 2);
+  EXPECT_EQ(lm->settings.currentPage, 2);
   EXPECT_FALSE(lm->prevArrow()->isVisible() || lm->nextArrow()->isVisible());
   tap(804, 320);
-  EXPECT_EQ(lm->currentPage, 2) << "a hidden arrow takes no tap";
+  EXPECT_EQ(lm->settings.currentPage, 2) << "a hidden arrow takes no tap";
   EXPECT_LT(lm->pagesGroup()->x(), 0);
   EXPECT_GT(lm->pagesGroup()->x(), -960);
   ticks(27);
@@ -281,26 +343,26 @@ TEST_F(LevelManagerTest, ArrowsAndSwipesTurnThePagesWithinBounds) {
   EXPECT_TRUE(lm->prevArrow()->isVisible() && lm->nextArrow()->isVisible());
   tap(156, 320);
   ticks(40);
-  EXPECT_EQ(lm->currentPage, 1);
+  EXPECT_EQ(lm->settings.currentPage, 1);
   swipe({500, 560}, {479, 565});
-  EXPECT_EQ(lm->currentPage, 2);
+  EXPECT_EQ(lm->settings.currentPage, 2);
   ticks(40);
   EXPECT_EQ(lm->pagesGroup()->x(), -960);
   for (auto [to, why] : {std::pair{platform::Vec2{480, 560}, "exactly 20 units"},
                          std::pair{platform::Vec2{470, 590}, "as far down as across"}}) {
     swipe({500, 560}, to);
-    EXPECT_EQ(lm->currentPage, 2) << why;
+    EXPECT_EQ(lm->settings.currentPage, 2) << why;
   }
   lm->nextPage();
   ticks(10);
   lm->prevPage();  // during the slide: ends exactly on the new page
   ticks(40);
-  EXPECT_EQ(lm->currentPage, 2);
+  EXPECT_EQ(lm->settings.currentPage, 2);
   EXPECT_EQ(lm->pagesGroup()->x(), -960);
   lm->prevPage();
   ticks(40);
   lm->prevPage();
-  EXPECT_EQ(lm->currentPage, 1) << "no page before the first";
+  EXPECT_EQ(lm->settings.currentPage, 1) << "no page before the first";
 }
 
 TEST_F(LevelManagerTest, OpenTilesShowTheirNumberAndStarsAndLockedOnesALock) {
@@ -355,7 +417,7 @@ TEST_F(LevelManagerTest, TileNumbersScoresAndEmbossedTexts) {
   EXPECT_TRUE(extrasOf<platform::Text>(3).empty());
   const platform::Vec2 at = centreOf(1);
   tap(at.x, at.y);
-  EXPECT_EQ(lm->displayText, "A");
+  EXPECT_EQ(lm->settings.displayText, "A");
 
   start([&](auto& s) {
     s.tileNums = names;
@@ -382,8 +444,8 @@ TEST_F(LevelManagerTest, CustomTilesArePlacedLikeStandardOnesAndLeadNowhere) {
     };
   });
   ASSERT_EQ(lm->tiles().size(), 16u);
-  EXPECT_EQ(lm->tileWidth, 100);
-  EXPECT_EQ(lm->tileHeight, 70);
+  EXPECT_EQ(lm->settings.tileWidth, 100);
+  EXPECT_EQ(lm->settings.tileHeight, 70);
   const std::array<double, 3> xs{360, 480, 600};
   const std::array<double, 2> ys{308, 388};
   for (int level = 1; level <= 16; ++level) {
@@ -412,7 +474,7 @@ TEST_F(LevelManagerTest, EachLevelLeadsToItsScene) {
   start([&](auto& s) {
     s.beforeLeaving = [&] {
       ++calls;
-      EXPECT_EQ(lm->currentLevel, 1);
+      EXPECT_EQ(lm->settings.currentLevel, 1);
       EXPECT_TRUE(entered.empty());
     };
   });
@@ -422,26 +484,26 @@ TEST_F(LevelManagerTest, EachLevelLeadsToItsScene) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(entered, std::vector<int>{1});
   swipe({500, 560}, {400, 560});
-  EXPECT_EQ(lm->currentPage, 1) << "no swipe pages once a tile is released";
+  EXPECT_EQ(lm->settings.currentPage, 1) << "no swipe pages once a tile is released";
   host->context().composer.removeScene(screens::scene::kGame);
-  lm->currentLevel = 5;
+  lm->settings.currentLevel = 5;
   lm->loadNextLevel();
   ticks(40);
   EXPECT_EQ(entered, (std::vector<int>{1, 6}));
-  lm->currentLevel = kLevels;
+  lm->settings.currentLevel = kLevels;
   lm->loadNextLevel();
   ticks(40);
-  EXPECT_EQ(lm->currentLevel, kLevels);
+  EXPECT_EQ(lm->settings.currentLevel, kLevels);
   EXPECT_EQ(entered.size(), 2u) << "no level after the last";
   EXPECT_EQ(calls, 1) << "only a tile release calls beforeLeaving";
 
-  lm->sceneNames = {{7, "bonus"}, {9, ""}};
+  lm->settings.sceneNames = {{7, "bonus"}, {9, ""}};
   EXPECT_EQ(lm->sceneFor(7), "bonus");
   EXPECT_EQ(lm->sceneFor(9), "") << "an empty name is a name";
   EXPECT_EQ(lm->sceneFor(8), screens::scene::kGame);
-  lm->playScene.reset();
+  lm->settings.playScene.reset();
   EXPECT_EQ(lm->sceneFor(8), "level8");
-  lm->sceneNames.clear();
+  lm->settings.sceneNames.clear();
   host->context().composer.removeScene(screens::scene::kGame);
   lm->loadNextLevel(6);
   ticks(40);
@@ -458,19 +520,19 @@ TEST_F(LevelManagerTest, WithoutRememberedPageTheGridOpensOnTheFirstOrTheGivenPa
       s.rememberPage = remember;
       s.currentPage = 3;
     });
-    EXPECT_EQ(lm->currentPage, remember ? 2 : 1);
+    EXPECT_EQ(lm->settings.currentPage, remember ? 2 : 1);
     EXPECT_EQ(lm->pagesGroup()->x(), remember ? -960 : 0);
     EXPECT_EQ(lm->prevArrow()->isVisible(), remember);
     group->removeSelf();
     group = host->context().display.newGroup(host->context().display.stage());
     lm->init(*group.get(), lastPage);
-    EXPECT_EQ(lm->currentPage, lastPage);
+    EXPECT_EQ(lm->settings.currentPage, lastPage);
     EXPECT_EQ(lm->pagesGroup()->x(), -960 * (lastPage - 1));
     EXPECT_FALSE(lm->nextArrow()->isVisible());
     EXPECT_EQ(stored()["currentPage"], remember ? 2 : 1) << "a given page is not stored";
     const platform::Vec2 at = centreOf(firstOnLastPage);
     tap(at.x, at.y);
-    EXPECT_EQ(lm->currentLevel, firstOnLastPage);
+    EXPECT_EQ(lm->settings.currentLevel, firstOnLastPage);
     EXPECT_EQ(stored()["currentPage"], remember ? lastPage : 1) << "a release stores the page";
     store(box);
   }
@@ -480,7 +542,7 @@ TEST_F(LevelManagerTest, WithoutSwipeOrArrows) {
   start([](auto& s) { s.swipe = false; });
   EXPECT_FALSE(dynamic_cast<platform::Rect*>(group->children().front().get()));
   swipe({500, 560}, {400, 560});
-  EXPECT_EQ(lm->currentPage, 1);
+  EXPECT_EQ(lm->settings.currentPage, 1);
   EXPECT_TRUE(lm->nextPage());
   ticks(40);
   EXPECT_EQ(lm->pagesGroup()->x(), -960) << "the arrows still page";
@@ -489,7 +551,7 @@ TEST_F(LevelManagerTest, WithoutSwipeOrArrows) {
   EXPECT_FALSE(lm->prevArrow() || lm->nextArrow());
   swipe({500, 560}, {400, 560});
   ticks(40);
-  EXPECT_EQ(lm->currentPage, 2);
+  EXPECT_EQ(lm->settings.currentPage, 2);
   EXPECT_EQ(lm->pagesGroup()->x(), -960);
 }
 
@@ -508,9 +570,9 @@ TEST_F(LevelManagerTest, PageSoundsPlayOnlyAfterAMoveAndTheSoundFlagSilencesTheG
   ticks(120);
 
   lm->updateAudio(false);
-  EXPECT_TRUE(lm->audioOn) << "the record follows the box at the next init";
+  EXPECT_TRUE(lm->settings.audioOn) << "the record follows the box at the next init";
   lm->init(*group.get());
-  EXPECT_FALSE(lm->audioOn);
+  EXPECT_FALSE(lm->settings.audioOn);
   lm->nextPage();
   const platform::Vec2 at = centreOf(1);
   lm->prevPage();
@@ -536,7 +598,7 @@ TEST_F(LevelManagerTest, ResetLevelsAndTheUserName) {
   EXPECT_EQ(box["currentPage"], 2);
   EXPECT_EQ(box["userName"], "Ann");
   EXPECT_EQ(box["audioOn"], false);
-  EXPECT_FALSE(lm->levelLocked[3].isOpen());
+  EXPECT_FALSE(lm->settings.levelLocked[3].isOpen());
 
   EXPECT_EQ(lm->getUserName(), "Ann");
   lm->updateUserName("Bea", "other");

@@ -221,3 +221,19 @@ TEST_F(LevelsTest, LevelOneKeepsItsGridAndItsNursesStandTheirDistancesApart) {
   }
   level->removeLevel();
 }
+
+/// Level 2's five nurses are made from left to right, the first at x 1864 and the last at
+/// 7076, and met 6.6, 13.2, 19.7, 25.5 and 28.3 s after the drop at x 288 (at 240 units a
+/// second).
+TEST_F(LevelsTest, LevelTwosNursesStandWhereItsCourseMeetsThem) {
+  auto level = lib::VX_Loader::loadLevel(runtime, "level2");
+  const auto nurses = level->layerObjectsWithClass("move", "ennemy");
+  ASSERT_EQ(nurses.size(), 5u);
+  EXPECT_EQ(nurses.front()->view->x(), 1864);
+  EXPECT_EQ(nurses.back()->view->x(), 7076);
+  const double tenthsAfterDrop[] = {66, 132, 197, 255, 283};
+  for (std::size_t i = 0; i < nurses.size(); ++i) {
+    EXPECT_EQ(std::round((nurses[i]->view->x() - 288) / 24), tenthsAfterDrop[i]) << nurses[i]->name;
+  }
+  level->removeLevel();
+}

@@ -133,7 +133,7 @@ TEST(Finish, NextAfterTheLastLevelGoesToTheLevelSelectScreen) {
   InLevel g(last);
   g.finish("finish", 50, 2);
   g.run("tap 600 520\nuntil scene sceneLevelSelect\nexpect run null");
-  EXPECT_EQ(g.game().lm->currentLevel, last);
+  EXPECT_EQ(g.game().lm->settings.currentLevel, last);
 }
 
 TEST(Finish, ReplacesAnOpenPauseWithoutResumingTheRun) {
@@ -190,7 +190,7 @@ TEST(Options, TheChoiceHoldsAcrossARestart) {
 }
 
 TEST(Options, AnyStoredValueButOnIsShownOffAndKeptUntilTheFirstTap) {
-  for (const json& value : {json(false), json(nullptr), json("yes")}) {
+  for (const json& value : {json(false), json(1), json("yes")}) {
     SCOPED_TRACE(value.dump());
     GameFixture g(GameSetup().withBox("gameOptions", {{"audio", value}}));
     g.toQuietTitle();
@@ -202,15 +202,21 @@ TEST(Options, AnyStoredValueButOnIsShownOffAndKeptUntilTheFirstTap) {
   }
 }
 
-TEST(Options, AMissingKeyIsWrittenWithoutChangingTheSetting) {
-  GameFixture g(GameSetup().withBox("gameOptions", {{"audio", "off"}}));
-  g.toQuietTitle();
-  platform::Box& box = g.platform().store.open("gameOptions");
-  box.erase("audio");
-  box.save();
-  g.run("tap 280 560\nuntil overlay sceneOption\nexpect masterVolume 0");
-  EXPECT_EQ(g.stored("gameOptions")["audio"], "on");
-  EXPECT_EQ(g.game().audioOn, "off");
+TEST(Options, AKeyThatHoldsNothingIsWrittenWithoutChangingTheSetting) {
+  for (const bool null : {false, true}) {
+    GameFixture g(GameSetup().withBox("gameOptions", {{"audio", "off"}}));
+    g.toQuietTitle();
+    platform::Box& box = g.platform().store.open("gameOptions");
+    if (null) {
+      box.set("audio", nullptr);
+    } else {
+      box.erase("audio");
+    }
+    box.save();
+    g.run("tap 280 560\nuntil overlay sceneOption\nexpect masterVolume 0");
+    EXPECT_EQ(g.stored("gameOptions")["audio"], "on") << null;
+    EXPECT_EQ(g.game().audioOn, "off");
+  }
 }
 
 TEST(OtherGames, LinkAreaOpensTheMakersPageAndTheIconCloses) {
@@ -239,7 +245,7 @@ TEST(LevelSelect, AFreshScreenShowsTheProgressJustMade) {
   g.run(
       "tap 360 520\nuntil scene sceneLevelSelect\nuntil changing false\n"
       "expect texts [\"1\", \"2\", \"CHOOSE   LEVEL\"]\nexpect run null");
-  EXPECT_EQ(g.game().lm->starsOnLevel.at(0), 3);
+  EXPECT_EQ(g.game().lm->settings.starsOnLevel.at(0), 3);
 }
 
 TEST(LevelSelect, HomeSoundsOnReleaseAndLeadsToAFreshTitle) {

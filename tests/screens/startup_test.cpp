@@ -33,7 +33,7 @@ TEST(StartUp, FirstLaunchStoresSoundOnAndSetsEverythingUp) {
   EXPECT_EQ(g.game().soundTable.size(), 10u);
   EXPECT_TRUE(g.game().soundTable["ennemiedie"]);
   EXPECT_EQ(g.game().fontGame, "Bebas");
-  EXPECT_EQ(g.game().lm->levelNumFontName, "Bebas");
+  EXPECT_EQ(g.game().lm->settings.levelNumFontName, "Bebas");
   EXPECT_TRUE(g.platform().system.multitouch());
   EXPECT_TRUE(g.platform().display.statusBarHidden());
   const ScreenMetrics& m = g.game().metrics;
@@ -115,27 +115,31 @@ TEST(StartUp, AFileInTheWayOfAFolderIsNamed) {
   }
 }
 
-TEST(StartUp, StoredSettingIsKeptAsItStands) {
+/// A stored value is taken as it stands and never written back; only null, which holds
+/// nothing, is a first launch's missing key: "on" is written and saved.
+TEST(StartUp, StoredSettingIsKeptAsItStandsAndNullHoldsNothing) {
   struct Case {
     json stored;
     double volume;
     std::string audioOn;
+    json kept;
   };
-  for (const Case& c : {Case{"off", 0, "off"}, Case{"yes", 0, "yes"}, Case{"on", 1, "on"},
-                        Case{false, 0, "false"}, Case{nullptr, 0, "null"}, Case{1, 0, "1"}}) {
+  for (const Case& c :
+       {Case{"off", 0, "off", "off"}, Case{"yes", 0, "yes", "yes"}, Case{"on", 1, "on", "on"},
+        Case{false, 0, "false", false}, Case{1, 0, "1", 1}, Case{nullptr, 1, "on", "on"}}) {
     GameFixture g(GameSetup().withBox("gameOptions", {{"audio", c.stored}, {"other", 7}}));
     EXPECT_EQ(g.state()["masterVolume"], c.volume) << c.stored;
     EXPECT_EQ(g.game().audioOn, c.audioOn);
-    // The music plays under the silence, and nothing is written back.
+    // The music plays, under the silence too.
     EXPECT_EQ(g.state()["channels"]["1"], "audio/music.wav");
-    EXPECT_EQ(g.stored("gameOptions"), json({{"audio", c.stored}, {"other", 7}}));
+    EXPECT_EQ(g.stored("gameOptions"), json({{"audio", c.kept}, {"other", 7}}));
   }
 }
 
 TEST(StartUp, AndroidNamesItsFontWhileTheTilesKeepTheirs) {
   GameFixture g(GameSetup().on("Android"));
   EXPECT_EQ(g.game().fontGame, "BEBAS");
-  EXPECT_EQ(g.game().lm->levelNumFontName, "Bebas");
+  EXPECT_EQ(g.game().lm->settings.levelNumFontName, "Bebas");
 }
 
 TEST(StartUp, AdIdentifiersComeFromTheSettingsByPlatform) {

@@ -29,9 +29,12 @@ nlohmann::json Box::get(const std::string& key) const {
   return it == data_.end() ? nlohmann::json() : *it;
 }
 
-void Box::set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
+void Box::set(const std::string& key, nlohmann::json value) {
+  data_[key] = std::move(value);
+  unsaved_ = true;
+}
 
-void Box::erase(const std::string& key) { data_.erase(key); }
+void Box::erase(const std::string& key) { unsaved_ = unsaved_ || data_.erase(key) > 0; }
 
 nlohmann::json Box::entry(const std::string& key, std::size_t index) const {
   const auto it = data_.find(key);
@@ -44,13 +47,17 @@ void Box::setEntry(const std::string& key, std::size_t index, nlohmann::json val
   if (!list.is_array()) list = nlohmann::json::array();
   while (list.size() <= index) list.push_back(nullptr);
   list[index] = std::move(value);
+  unsaved_ = true;
 }
 
 bool Box::save() {
   if (!persistent_) return false;
   const std::string fault = keepOff_ ? "its file could not be read, so it is left as it is"
                                      : boxfile::write(file_, data_.dump(2) + "\n");
-  if (fault.empty()) return true;
+  if (fault.empty()) {
+    unsaved_ = false;
+    return true;
+  }
   std::fprintf(stderr, "store: box '%s' was not saved to %s (%s); keeping it in memory\n",
                name_.c_str(), file_.c_str(), fault.c_str());
   return false;
@@ -64,6 +71,11 @@ void Box::reload() {
   boxfile::Contents contents = boxfile::read(file_);
   data_ = std::move(contents.object);
   keepOff_ = contents.unreadable;
+  unsaved_ = false;
+}
+
+void Box::refresh() {
+  if (persistent_ && !keepOff_ && !unsaved_) reload();
 }
 
 Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -79,6 +91,14 @@ Box& Store::open(const std::string& name) {
   const auto file = plain ? folder_ / (name + ".json") : std::filesystem::path();
   box = std::make_unique<Box>(file, name, plain);
   return *box;
+}
+
+Box& Store::openAfresh(const std::string& name) {
+  const bool known = boxes_.count(name) > 0;
+  Box& box = open(name);
+  // A box opened just now was read already.
+  if (known) box.refresh();
+  return box;
 }
 
 }  // namespace platform

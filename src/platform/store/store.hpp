@@ -8,6 +8,9 @@
 // reported in one console line and counts as empty; its file is never written over in that run.
 // Keys the game does not know survive a save. A box name is a plain name: one that could lead out
 // of the folder is refused (the box stays in memory only, with a console line).
+//
+// Another program may save the same box between two operations of this one (two games on one
+// data folder): an operation that must not write back a stale copy opens the box afresh.
 
 #include <filesystem>
 #include <map>
@@ -36,6 +39,10 @@ class Box {
   bool save();
   /// Reads the file again, dropping what was not saved.
   void reload();
+  /// Reads the file again, to take in what another program saved since, unless the box holds
+  /// what its file lacks (a change not saved, or whose save failed: it would be lost) or its
+  /// file could not be read (it was reported once and is left alone).
+  void refresh();
 
  private:
   std::filesystem::path file_;
@@ -43,6 +50,8 @@ class Box {
   bool persistent_;
   /// The file was there but could not be read when last read, so it is never written over.
   bool keepOff_ = false;
+  /// Changed since it was last read or saved.
+  bool unsaved_ = false;
   nlohmann::json data_ = nlohmann::json::object();
 };
 
@@ -51,6 +60,8 @@ class Store {
   explicit Store(std::filesystem::path folder);
   /// The box of that name, read from its file the first time.
   Box& open(const std::string& name);
+  /// The box of that name, refreshed from its file (Box::refresh).
+  Box& openAfresh(const std::string& name);
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
  private:

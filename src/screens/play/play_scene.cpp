@@ -28,7 +28,7 @@ PlayScene::~PlayScene() { teardown(); }
 
 void PlayScene::create(const platform::SceneEvent&) {
   platform_.physics.setScale(kUnitsPerMetre);
-  levelNumber_ = game_.lm->currentLevel;
+  levelNumber_ = game_.lm->settings.currentLevel;
   startSounds();
   platform::Group& scene = view();
   backdrop_ = std::make_unique<Backdrop>(platform_.display, scene, levelNumber_);

@@ -1,6 +1,6 @@
 #pragma once
 // The play scene "sceneGame": one run of one level, from the hero's drop through the start box
-// to her death or the helicopter's departure. It loads `lm.currentLevel` through the level
+// to her death or the helicopter's departure. It loads `lm.settings.currentLevel` through the level
 // runtime into its own view, over the backdrop, and builds the hero, the nurses' walking, the
 // ceiling line and the head-up display around it. Physics runs from the show's "will"; the
 // running sound and the frame loop start at its "did". Everything a run starts belongs to the

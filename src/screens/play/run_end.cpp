@@ -55,7 +55,7 @@ void RunRules::finish() {
   }
   const int stars = starsFor(run_.pillsCollected, run_.pillsTotal);
   auto& lm = *game_.lm;
-  lm.updateStars(stars, lm.currentLevel);
+  lm.updateStars(stars, lm.settings.currentLevel);
   lm.unlockNextLevel();
   scope_.to(hero_.group(), {.alpha = 0.0}, {.timeMs = 100});
   flyHelicopter(stars);

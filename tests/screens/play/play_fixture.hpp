@@ -72,7 +72,7 @@ class PlayGame {
     game_.lm =
         std::make_unique<levelselect::LevelManager>(context, levelselect::LevelSelectSettings{});
     game_.lm->loadProgress();  // the store as the level-select grid leaves it
-    game_.lm->currentLevel = level;
+    game_.lm->settings.currentLevel = level;
     if (fixtures) game_.vexmapSettings.levelsSubFolder = "../tests/fixtures/play";
     Game* game = &game_;
     context.composer.registerScene(screens::scene::kGame,
