@@ -11,10 +11,10 @@ void registerScenes(Game& game, const SceneMaker& makePlayScene) {
       {scene::kOption, makeOptionScene}, {scene::kOtherGames, makeOtherGamesScene},
   };
   Game* shared = &game;
-  for (const auto& [name, make] : scenes) {
-    if (!make) continue;
+  for (const auto& [name, maker] : scenes) {
+    if (!maker) continue;
     game.platform.composer.registerScene(
-        name, [shared, make](platform::Context&) { return make(*shared); });
+        name, [shared, make = maker](platform::Context&) { return make(*shared); });
   }
 }
 
