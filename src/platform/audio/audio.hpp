@@ -50,9 +50,11 @@ class Audio {
   void rewind(SoundId stream);
   [[nodiscard]] bool isActive(int channel) const;  ///< playing or paused
   [[nodiscard]] bool isPaused(int channel) const;
-  /// For suspension: stops time for every channel without changing what is paused.
+  /// For suspension, or while an alert blocks: stops time for every channel without changing
+  /// what is paused; resumeAll lets each go on where it was.
   void suspend();
   void resumeAll();
+  [[nodiscard]] bool suspended() const;
   /// Game time passing, once a tick. With no device this is what ends a sound once its length
   /// has passed; with a device the mixer's own playback decides.
   void advance(double ms);
