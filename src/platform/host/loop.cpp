@@ -1,12 +1,11 @@
 // The window's loop: real time is turned into ticks, and each frame is drawn once.
 
 #include <algorithm>
-#include <array>
-#include <csignal>
 #include <vector>
 
 #include "platform/host/host_impl.hpp"
 #include "platform/host/pacing.hpp"
+#include "platform/host/signals.hpp"
 
 namespace platform {
 
@@ -14,29 +13,6 @@ namespace {
 
 // While suspended or hidden the loop only waits for the window to come back.
 constexpr int kSuspendedWaitMs = 50;
-
-/// While a dialog blocks, the loop cannot see the quit event that SIGINT or SIGTERM becomes;
-/// for that time either signal ends the game at once, as it ends a program that does not handle
-/// it. Nothing is lost: the game stands still under the dialog, and each save is whole on disk
-/// as soon as it is made.
-class SignalsEndTheGame {
- public:
-  SignalsEndTheGame() {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &kept_[i]);
-  }
-  ~SignalsEndTheGame() {
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &kept_[i], nullptr);
-  }
-  SignalsEndTheGame(const SignalsEndTheGame&) = delete;
-  SignalsEndTheGame& operator=(const SignalsEndTheGame&) = delete;
-
- private:
-  static constexpr std::array<int, 2> kSignals{SIGINT, SIGTERM};
-  std::array<struct sigaction, kSignals.size()> kept_{};
-};
 
 /// The system's message box over the window: the button pressed (1 for the first), or 0.
 int messageBox(SDL_Window* window, const OpenAlert& alert) {
