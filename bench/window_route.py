@@ -6,10 +6,11 @@
 Each level is played on a fresh data folder with every level open, from the launch through the
 loading card, the title and the grid, then along tests/routes/levelN.txt. The window is real
 (on DISPLAY, or on a virtual display of its own when DISPLAY is unset); SDL's disk audio driver
-writes the mix as it is heard, 44100 Hz 16-bit stereo, in real time. Input goes in through
-XTest (xdotool): the jump finger is the left button held in the lower right, the gun finger the
-X key. Each input waits for the game's own tick, counted by tick_gate.c, which holds the game at
-that tick until the input is sent. Needs Xvfb (unless DISPLAY is set), xdotool and a C compiler.
+writes the mix as it is heard, in real time, in the sample format the game opened its device in
+(16-bit or 32-bit float; tick_gate.c logs it). Input goes in through XTest (xdotool): the jump
+finger is the left button held in the lower right, the gun finger the X key. Each input waits
+for the game's own tick, counted by tick_gate.c, which holds the game at that tick until SDL's
+queue holds the input. Needs Xvfb (unless DISPLAY is set), xdotool and a C compiler.
 
 It prints, for the run and for the route alone (from the start box's boom to the end): the share
 of samples at full scale, the peak and the loudness (RMS) of the mix; how far each kind of sound
@@ -33,7 +34,12 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent
 RATE = 44100
-FULL_SCALE = 32767
+# SDL's sample formats that the disk file may hold: array type, full scale, and the test for
+# a sample at full scale (a 16-bit sample saturates at 32767; a float one is not clamped).
+FORMATS = {
+    0x8010: ("h", 32767, lambda s: s >= 32767 or s <= -32767),
+    0x8120: ("f", 1.0, lambda s: s >= 1.0 or s <= -1.0),
+}
 TICK_S = 1 / 60
 LOADING_CARD_S = 3.5
 LEVELS = 18
@@ -152,7 +158,7 @@ def play(build, level, work, gate_lib):
                 fail(f"level {level}: the game did not reach tick {tick} of the route")
             os.read(notice, 32)
             xdotool(*xdotool_args(inputs[tick], window))
-            os.write(reply, f"{gates[i + 1]}\n".encode())
+            os.write(reply, f"{gates[i + 1]} {len(inputs[tick])}\n".encode())
         time.sleep(FINISH_PLAYS_S)
     finally:
         game.terminate()
@@ -163,15 +169,23 @@ def play(build, level, work, gate_lib):
 
 
 def read_log(log):
-    events = {"present": [], "play": [], "audio": None, "step": None, "late": 0}
+    events = {"present": [], "play": [], "audio": None, "step": None, "late": 0, "unseen": 0,
+              "format": None, "waited": [], "capped": []}
     for line in log.read_text().splitlines():
         words = line.split()
         if words[0] in ("audio", "step"):
             events[words[0]] = float(words[1])
+            if words[0] == "audio":
+                rate, events["format"], channels = map(int, words[2:5])
+                if rate != RATE or channels != 2 or events["format"] not in FORMATS:
+                    fail(f"the sound device opened as {rate} Hz, format {events['format']:#x}, "
+                         f"{channels} channels: not a format this script reads")
         elif words[0] == "present":
             events["present"].append((float(words[1]), int(words[2]), float(words[3])))
-        elif words[0] == "late":
-            events["late"] += 1
+        elif words[0] in ("late", "unseen"):
+            events[words[0]] += 1
+        elif words[0] in ("waited", "capped"):
+            events[words[0]].append(float(words[2]) / 1000)
         elif words[0] == "play":
             events["play"].append((float(words[1]), int(words[2]), words[3]))
     return events
@@ -183,26 +197,31 @@ def stars_of(data, level):
     return float(stars.group(1).split(",")[level - 1]) if stars else 0
 
 
-def db(value):
-    return 20 * math.log10(value / FULL_SCALE) if value > 0 else -math.inf
+def db(value, full_scale):
+    return 20 * math.log10(value / full_scale) if value > 0 else -math.inf
 
 
-def loudness(samples):
+def loudness(samples, sample_format):
     """The share of samples at full scale, the peak and the RMS, in dBFS."""
     if not samples:
         return 0.0, -math.inf, -math.inf
-    full = sum(1 for s in samples if s >= FULL_SCALE or s <= -FULL_SCALE)
+    _, full_scale, at_full_scale = FORMATS[sample_format]
+    full = sum(1 for s in samples if at_full_scale(s))
     peak = max(max(samples), -min(samples))
     rms = math.sqrt(sum(s * s for s in samples) / len(samples))
-    return full / len(samples), db(peak), db(rms)
+    return full / len(samples), db(peak, full_scale), db(rms, full_scale)
 
 
-def rms_db(samples):
-    return db(math.sqrt(sum(s * s for s in samples) / len(samples))) if samples else -math.inf
+def rms_db(samples, full_scale):
+    if not samples:
+        return -math.inf
+    return db(math.sqrt(sum(s * s for s in samples) / len(samples)), full_scale)
 
 
 def report(level, events, pills, stars, mix):
-    samples = array.array("h")
+    sample_format = events["format"]
+    kind, full_scale, _ = FORMATS[sample_format]
+    samples = array.array(kind)
     samples.frombytes(mix.read_bytes())
     if sys.byteorder != "little":
         samples.byteswap()
@@ -215,7 +234,7 @@ def report(level, events, pills, stars, mix):
     print(f"level {level}: {coins} pills collected (the route expects {pills}), "
           f"{stars:.0f} stars saved")
     for what, part in (("the whole run", samples), ("the route", samples[at(boom[0]):])):
-        share, peak, rms = loudness(part)
+        share, peak, rms = loudness(part, sample_format)
         print(f"  {what}: {len(part) // 2 / RATE:.1f} s, {100 * share:.3f} % of samples at full "
               f"scale, peak {peak:.2f} dBFS, RMS {rms:.1f} dBFS")
     rises = {}
@@ -224,7 +243,7 @@ def report(level, events, pills, stars, mix):
         bed = samples[max(0, start - 2 * int(BED_WINDOW_S * RATE)):start]
         sound = samples[start:start + 2 * int(RISE_WINDOW_S * RATE)]
         if t >= boom[0] and bed and sound:
-            rises.setdefault(name, []).append(rms_db(sound) - rms_db(bed))
+            rises.setdefault(name, []).append(rms_db(sound, full_scale) - rms_db(bed, full_scale))
     for name, values in sorted(rises.items()):
         print(f"  {name}: played {len(values)} times, median {statistics.median(values):+.1f} dB "
               f"over the {1000 * BED_WINDOW_S:.0f} ms before it")
@@ -241,9 +260,15 @@ def report(level, events, pills, stars, mix):
     wall = last[0] - first[0] - (last[2] - first[2])
     intervals = [b[0] - a[0] for a, b in zip(presents, presents[1:])]
     print(f"  the run: {ticks} ticks ({ticks * TICK_S:.2f} s of game time) in {wall:.2f} s of "
-          f"real time (less the {last[2] - first[2]:.2f} s held for input): game time "
+          f"real time (less the {last[2] - first[2]:.2f} s held at the gates): game time "
           f"{100 * (ticks * TICK_S / wall - 1):+.2f} %; the median frame "
-          f"{1000 * statistics.median(intervals):.2f} ms; inputs late by a tick: {events['late']}")
+          f"{1000 * statistics.median(intervals):.2f} ms; inputs late by a tick: {events['late']}, "
+          f"not seen by SDL within a second: {events['unseen']}")
+    for what, told in (("inputs that SDL's queue was waited for", "waited"),
+                       ("frames held back so that a gate's tick ends its frame", "capped")):
+        times = events[told]
+        print(f"  {what}: {len(times)}, {sum(times):.2f} s in all"
+              + (f", the longest {1000 * max(times):.1f} ms" if times else ""))
 
 
 def virtual_display(work):
