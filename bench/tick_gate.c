@@ -191,6 +191,9 @@ void SDL_RenderPresent(void* renderer) {
   releasedAt = -1;
   const long toGate = boomStep >= 0 && nextGate >= 0 ? nextGate - (steps - boomStep) : 0;
   capTicks = toGate >= 1 && toGate <= MOST_TICKS_PER_FRAME ? toGate : 0;
+  /* Until the boom, any tick may be the route's tick 0, the first gate's: one a frame, once the
+     loading card is over. */
+  if (boomStep < 0 && steps > 0 && getenv("TICK_GATE_OUT")) capTicks = 1;
 }
 
 /* Logs the spec the mixer opened with, once; the disk driver writes the mix in it, since it
