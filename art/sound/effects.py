@@ -22,9 +22,10 @@ def _tone(freq, n, amps, partials=None):
 
 
 def coin(rng):
-    """A pill: two quick rising notes, a soft square over a glassy sine."""
+    """A pill: two quick rising notes, a soft square over a glassy sine. The second rings out
+    quickly, since pills come in runs and each one's ring adds to the last ones'."""
     out = np.zeros(length(0.8))
-    for start, freq, dur, tau in ((0.0, 987.77, 0.075, 0.05), (0.07, 1318.51, 0.6, 0.13)):
+    for start, freq, dur, tau in ((0.0, 987.77, 0.075, 0.05), (0.07, 1318.51, 0.6, 0.08)):
         n = length(dur)
         body = _tone(freq, n, square_amps(9, 0.7)) * 0.55
         glass = _tone(freq * 2, n, [1.0]) * 0.3

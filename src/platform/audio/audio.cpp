@@ -27,6 +27,7 @@ void Audio::stop(int channel) { impl_->stop(channel); }
 void Audio::rewind(SoundId stream) { impl_->rewind(stream); }
 void Audio::suspend() { impl_->suspend(); }
 void Audio::resumeAll() { impl_->resumeAll(); }
+bool Audio::suspended() const { return impl_->suspended(); }
 void Audio::advance(double ms) { impl_->advance(ms); }
 
 bool Audio::isActive(int channel) const {

@@ -2,7 +2,9 @@
 // Sound: 32 channels, numbered 1 to 32. Sounds are loaded whole; the music is streamed. A
 // reserved channel is never picked as a free one; a paused channel is not free either. A sound
 // that lands on a free channel plays at full channel volume, whatever played there before. The
-// master volume scales every channel, the music's included. With no sound device everything is
+// master volume scales every channel, the music's included. The channels and the music are
+// added up unclamped and limited on their way to the device, so the mix never reaches full
+// scale, however many loud sounds meet (device.hpp). With no sound device everything is
 // accepted and nothing is heard, but every channel keeps the same state (file, volume, paused)
 // as with a device, so state reports and tests see the same thing; the host says so once.
 
@@ -50,9 +52,11 @@ class Audio {
   void rewind(SoundId stream);
   [[nodiscard]] bool isActive(int channel) const;  ///< playing or paused
   [[nodiscard]] bool isPaused(int channel) const;
-  /// For suspension: stops time for every channel without changing what is paused.
+  /// For suspension, or while an alert blocks: stops time for every channel without changing
+  /// what is paused; resumeAll lets each go on where it was.
   void suspend();
   void resumeAll();
+  [[nodiscard]] bool suspended() const;
   /// Game time passing, once a tick. With no device this is what ends a sound once its length
   /// has passed; with a device the mixer's own playback decides.
   void advance(double ms);

@@ -54,6 +54,7 @@ class Channels {
   const Channel& at(int n);
   void suspend();
   void resumeAll();
+  [[nodiscard]] bool suspended() const { return suspended_; }
   void advance(double ms);
   [[nodiscard]] const std::string& fileOf(const Channel& c) const;
 

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/audio/audio.hpp"
+#include "platform/audio/limiter.hpp"
 
 namespace platform::audio {
 
@@ -16,6 +17,21 @@ namespace {
 
 int mixerVolume(double v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+// The mix is made in floats, which the mixer adds without clamping, so that the limiter sees the
+// sum as it is; SDL turns it into the device's own format after the limiter. The device may pick
+// its rate and channels, never the sample format.
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kChangesAllowed = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+
+/// The mixer's post-mix hook: every channel and the music added up, before the device has it.
+void limit(void* limiter, Uint8* stream, int bytes) {
+  auto& l = *static_cast<PeakLimiter*>(limiter);
+  const auto frameBytes = static_cast<std::size_t>(l.channels()) * sizeof(float);
+  l.process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / frameBytes);
 }
 
 std::string checkReadable(const std::filesystem::path& file) {
@@ -28,16 +44,23 @@ std::string checkReadable(const std::filesystem::path& file) {
 Device::Device(bool silent) {
   if (silent) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kChannels, kBufferFrames, nullptr,
+                          kChangesAllowed) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  limiter_ = std::make_unique<PeakLimiter>(PeakLimiter::forRate(rate, channels));
+  Mix_SetPostMix(limit, limiter_.get());
   Mix_AllocateChannels(kAudioChannels);
   open_ = true;
 }
 
 Device::~Device() {
   if (!open_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   Mix_CloseAudio();

@@ -1,15 +1,20 @@
 #pragma once
 // The sound device, when there is one. Every call is safe without a device and then does
 // nothing, so the channel bookkeeping above it is the same in both cases. Channels here are the
-// mixer's, 0 to 31; the music has a voice of its own.
+// mixer's, 0 to 31; the music has a voice of its own. The channels and the music are added up
+// unclamped and pass a peak limiter (limiter.hpp) on their way to the device, so that however
+// many loud sounds meet, the mix is turned down for that moment instead of clipping.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;  // NOLINT(modernize-use-using): matches the mixer's header
 
 namespace platform::audio {
+
+class PeakLimiter;
 
 class Device {
  public:
@@ -39,6 +44,7 @@ class Device {
 
  private:
   bool open_ = false;
+  std::unique_ptr<PeakLimiter> limiter_;  ///< run by the mixer's thread while the device is open
 };
 
 /// Length of one pass of a WAV file in milliseconds, or a negative number when unknown.

@@ -4,10 +4,12 @@
 // window it runs as many ticks as real time asks for (at most four a frame, the rest dropped)
 // and draws once a frame; headless it runs exactly the ticks it is asked for and draws only for
 // a screenshot. Losing focus or being minimised suspends the game: time and sound stop, held
-// fingers are cancelled, and coming back sends "applicationResume".
+// fingers are cancelled, and coming back sends "applicationResume". While an alert is asked in
+// the window, time and sound stand still as well, and go on where they were once it is answered.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,10 @@ struct HostOptions {
   bool headless = false;  ///< no window, no sound device, no waiting
   std::uint64_t seed = 1;
   std::string title = "Rooftop Remedy";
+  /// Asks an open alert in the window, blocking until it is answered: returns the button
+  /// pressed (1 for the first), or 0 when it was closed without an answer or could not be shown.
+  /// Empty: the system's own message box.
+  std::function<int(const OpenAlert&)> askAlert{};
 };
 
 /// Thrown for what keeps the host from starting (no display, no assets, a damaged settings

@@ -101,5 +101,47 @@ TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
                      "key back", "key back", "applicationExit"}));
 }
 
+TEST(WindowLoop, AnAlertHoldsTheSoundUntilItIsAnsweredAndItGoesOnAfterNo) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  HostOptions o;
+  o.assets = "assets";
+  o.data = std::filesystem::temp_directory_path() / "rooftop-window-test";
+  struct Seen {
+    bool held = false, musicOn = false, loopOn = false;
+    std::int64_t tick = 0;
+  } seen;
+  Host* running = nullptr;
+  o.askAlert = [&](const OpenAlert& alert) {
+    Context& c = running->context();
+    seen = {c.audio.suspended(), c.audio.isActive(1), c.audio.isActive(3), c.clock.tick()};
+    return alert.buttons.front() == "No" ? 1 : 0;
+  };
+  Host host(o);
+  running = &host;
+  Context& c = host.context();
+  ASSERT_TRUE(c.audio.hasDevice());
+  c.audio.play(c.audio.loadStream("audio/music.wav"), {.loops = -1});
+  c.audio.play(c.audio.loadSound("audio/running.wav"), {.channel = 3, .loops = -1});
+  std::vector<std::string> answers;
+  c.frames.add([&](const FrameEvent&) {
+    if (c.clock.tick() == 3) {
+      c.system.showAlert("Exit", "Are you sure?", {"No", "Yes"}, [&](const AlertEvent& e) {
+        answers.push_back(e.action == AlertEvent::Action::Clicked ? "clicked" : "cancelled");
+      });
+    }
+    if (c.clock.tick() == 6) c.system.requestExit();
+  });
+  host.run();
+
+  EXPECT_TRUE(seen.held) << "the sound played on under the alert";
+  EXPECT_TRUE(seen.musicOn && seen.loopOn);
+  EXPECT_EQ(seen.tick, 3);
+  EXPECT_EQ(answers, std::vector<std::string>{"clicked"});
+  EXPECT_FALSE(c.audio.suspended());
+  EXPECT_TRUE(c.audio.isActive(1) && !c.audio.isPaused(1));
+  EXPECT_TRUE(c.audio.isActive(3) && !c.audio.isPaused(3));
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// A look-ahead peak limiter for the mix, the last thing the sound passes before the device.
+// The channels are added at full volume, so a few loud sounds at once can sum past full scale;
+// the limiter turns the whole mix down just enough, just when it must, and no sample it lets out
+// exceeds its ceiling. It looks `lookAhead` frames ahead: the output is the input delayed by
+// lookAhead - 1 frames, and the gain falls in a ramp over those frames before the loud one
+// arrives, so nothing is cut off hard and no click is heard. The gain then rises back to 1 at
+// a steady pace over the release time. A mix that stays below the ceiling comes out as it went
+// in, only delayed.
+//
+// Samples are interleaved floats, full scale at 1. Everything is allocated when the limiter is
+// made: process() allocates nothing and takes no lock, so it may run in the audio callback.
+
+#include <cstddef>
+#include <vector>
+
+namespace platform::audio {
+
+class PeakLimiter {
+ public:
+  struct Settings {
+    int channels = 2;
+    int lookAhead = 88;        ///< frames; 2 ms at 44100 Hz
+    int releaseFrames = 6615;  ///< frames for the gain to rise from nothing back to 1; 150 ms
+    float ceiling = 0.8913F;   ///< -1 dBFS
+  };
+  /// The settings used for a mix at `rate` frames a second.
+  static Settings forRate(int rate, int channels);
+
+  explicit PeakLimiter(Settings settings);
+
+  /// Limits `frames` frames in place; the output is delayed by lookAhead - 1 frames.
+  void process(float* samples, std::size_t frames);
+  /// The gain applied to the last frame that came out.
+  [[nodiscard]] double gain() const { return gain_; }
+  [[nodiscard]] int delay() const { return settings_.lookAhead - 1; }
+  [[nodiscard]] int channels() const { return settings_.channels; }
+
+ private:
+  /// The gain a frame needs on its own to stay within the ceiling.
+  [[nodiscard]] double neededGain(const float* frame) const;
+  /// The least needed gain of the last lookAhead frames, with `needed` the newest.
+  double slidingMinimum(double needed);
+
+  struct Held {
+    double gain;
+    long long frame;
+  };
+  Settings settings_;
+  std::vector<float> delayed_;  ///< the last lookAhead frames, a ring
+  std::vector<Held> minima_;    ///< a ring holding a deque of rising gains, oldest first
+  std::size_t minFront_ = 0, minCount_ = 0;
+  std::vector<double> targets_;  ///< the last lookAhead target gains, a ring
+  double targetSum_ = 0;
+  double target_ = 1;  ///< the newest target: the sliding minimum, held back by the release
+  double gain_ = 1;
+  long long frame_ = 0;
+};
+
+}  // namespace platform::audio

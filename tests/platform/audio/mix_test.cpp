@@ -1,0 +1,70 @@
+// The whole mix as the device gets it, written to a file by SDL's disk driver: three loud sounds
+// and the music at once add up to four times full scale, and the mix still never reaches it.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <vector>
+
+#include "platform/audio/audio.hpp"
+#include "platform/audio/limiter.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A mono 16-bit WAV of a full-scale sine, lengthMs long.
+void writeLoudWav(const fs::path& file, int lengthMs) {
+  const std::uint32_t rate = 44100, samples = rate * lengthMs / 1000, data = samples * 2;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + data);
+  out << "WAVEfmt ";
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out << "data";
+  u32(data);
+  for (std::uint32_t i = 0; i < samples; ++i) {
+    u16(static_cast<std::uint16_t>(
+        std::lround(32767 * std::sin(2 * std::numbers::pi * 441 * i / static_cast<double>(rate)))));
+  }
+}
+
+TEST(Mix, LoudSoundsAndTheMusicTogetherNeverReachFullScale) {
+  const fs::path root = fs::temp_directory_path() / ("mix_test_" + std::to_string(::getpid()));
+  fs::create_directories(root / "audio");
+  writeLoudWav(root / "audio/loud.wav", 400);
+  const fs::path heard = root / "heard.raw";
+  ::setenv("SDL_AUDIODRIVER", "disk", 1);
+  ::setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+  {
+    platform::Audio audio(root, false);
+    if (!audio.hasDevice()) GTEST_SKIP() << "no disk audio driver here";
+    const auto music = audio.loadStream("audio/loud.wav");
+    const auto sound = audio.loadSound("audio/loud.wav");
+    audio.play(music, {1, 0});
+    for (int channel : {2, 3, 4}) audio.play(sound, {channel, 0});
+    SDL_Delay(300);
+  }
+  std::ifstream in(heard, std::ios::binary);
+  std::vector<float> samples;
+  for (float s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+  fs::remove_all(root);
+  ASSERT_GT(samples.size(), 44100U / 10);
+  float peak = 0;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  const float ceiling = platform::audio::PeakLimiter::Settings{}.ceiling;
+  EXPECT_LE(peak, ceiling);
+  EXPECT_GT(peak, 0.9F * ceiling);  // turned down, not away
+}
+
+}  // namespace
