@@ -22,26 +22,26 @@ from synth import normalise_peak, soft_limit, write_wav  # noqa: E402
 # name: (builder, seed, peak in dBFS, drive in dB). Effects peak near the top; steady loops
 # stay lower so that they sit behind the one-shots. Drive pushes a sound's loudest moments
 # into a soft limiter, so that short transients do not decide how loud the whole sound is.
-# The game plays every channel at full volume and adds them up: each peak leaves 2 dB more room
-# than a sound heard alone would need, so that the music, the loops and a one-shot together
-# stay below full scale. The pill and the gun, which come in quick runs and overlap, leave more;
-# what is left over at the loudest moments is caught by the mix's limiter.
+# The game plays every channel at full volume and adds them up: each peak leaves 1 dB more room
+# than a sound heard alone would need, the same for all, so that the one-shots stand as far
+# above the loops and the music as they were made to. What is left over at the loudest moments,
+# runs of pills and shots that overlap, is caught by the mix's limiter.
 EFFECTS = {
-    "coin": (effects.coin, 11, -5.5, 0),
-    "click": (effects.click, 12, -5.0, 0),
-    "gun": (effects.gun, 13, -5.5, 0),
-    "die": (effects.die, 14, -4.5, 0),
-    "hurt": (effects.hurt, 15, -3.5, 3),
-    "menu": (effects.menu, 16, -4.5, 0),
-    "running": (effects.running, 17, -6.5, 6),
-    "boom": (effects.boom, 18, -3.5, 5),
-    "ennemiedie": (effects.ennemiedie, 19, -4.0, 0),
-    "heli": (effects.heli, 20, -5.0, 6),
+    "coin": (effects.coin, 11, -3.0, 0),
+    "click": (effects.click, 12, -4.0, 0),
+    "gun": (effects.gun, 13, -3.5, 0),
+    "die": (effects.die, 14, -3.5, 0),
+    "hurt": (effects.hurt, 15, -2.5, 3),
+    "menu": (effects.menu, 16, -3.5, 0),
+    "running": (effects.running, 17, -5.5, 6),
+    "boom": (effects.boom, 18, -2.5, 5),
+    "ennemiedie": (effects.ennemiedie, 19, -3.0, 0),
+    "heli": (effects.heli, 20, -4.0, 6),
 }
 
 MUSIC_SEED = 21
-MUSIC_RMS_DB = -17.0
-MUSIC_CEILING_DB = -5.0
+MUSIC_RMS_DB = -16.0
+MUSIC_CEILING_DB = -4.0
 
 
 def export_music(folder):
