@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "levelselect/pictures.hpp"
 #include "platform/display/object.hpp"
 
 namespace levelselect {
@@ -43,14 +44,14 @@ struct LevelSelectSettings {
   // Files.
   std::optional<std::string> imagePrefix = "images/";
   std::optional<std::string> audioPrefix = "audio/";
-  std::optional<std::string> backgroundImage = "boxLevel.png";
+  std::optional<std::string> backgroundImage = pictures::kBackground.name;
   double backgroundOffset = 0;
-  std::optional<std::string> levelSquareImage = "lvlBox.png";
-  std::string levelSquareImagePush = "lvlBox.png";
-  std::optional<std::string> lockImage = "lvlLock.png";
-  std::optional<std::string> starImage = "star.png";
-  std::optional<std::string> prevImage = "prev.png";
-  std::optional<std::string> nextImage = "next.png";
+  std::optional<std::string> levelSquareImage = pictures::kTile.name;
+  std::string levelSquareImagePush = pictures::kTile.name;
+  std::optional<std::string> lockImage = pictures::kLock.name;
+  std::optional<std::string> starImage = pictures::kStar.name;
+  std::optional<std::string> prevImage = pictures::kPrev.name;
+  std::optional<std::string> nextImage = pictures::kNext.name;
   std::optional<std::string> selectSoundFile = "click.wav";
   std::optional<std::string> nextPageSoundFile;
   std::optional<std::string> prevPageSoundFile;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "screens/game_facts.hpp"
-#include "screens/overlay_images.hpp"
 #include "screens/play/finish_params.hpp"
 #include "screens/scenes.hpp"
 #include "screens/ui.hpp"
@@ -24,7 +23,7 @@ class FinishScene : public MenuScene {
     }
     const ScreenMetrics& m = metrics();
     const bool cleared = params_.reason == "finish";
-    picture(game_, view(), overlay_images::kFinishPanel, 561, 554, m.centerX, m.centerY);
+    picture(game_, view(), pictures::kFinishPanel, m.centerX, m.centerY);
     title_ = game_.platform.display.newText(view(), cleared ? "LEVEL CLEARED!" : "YOU DIED!",
                                             m.centerX + 300, m.centerY - 238, game_.fontGame, 42);
     if (cleared) {
@@ -56,9 +55,9 @@ class FinishScene : public MenuScene {
 
   void placeStars();
   void placeButtons(bool cleared);
-  void roundButton(const char* id, const char* image, double x, std::function<void()> act) {
-    button(game_, view(), {id, image, std::nullopt, 90, 94, x, metrics().centerY + 200},
-           std::move(act));
+  void roundButton(const char* id, const pictures::Picture& look, double x,
+                   std::function<void()> act) {
+    button(game_, view(), {id, look, x, metrics().centerY + 200}, std::move(act));
   }
   void toMenu() {
     composer().removeScene(scene::kGame);
@@ -83,7 +82,7 @@ class FinishScene : public MenuScene {
 void FinishScene::placeStars() {
   const ScreenMetrics& m = metrics();
   const auto star = [&](double x, double y, platform::TweenProps target) {
-    stars_.push_back({picture(game_, view(), overlay_images::kStar, 76, 73, x, y), target});
+    stars_.push_back({picture(game_, view(), pictures::kFinishStar, x, y), target});
   };
   const double row = m.centerY - 126;
   star(m.screenLeft - 70, row, {.x = m.centerX - 116});
@@ -97,11 +96,11 @@ void FinishScene::placeStars() {
 
 void FinishScene::placeButtons(bool cleared) {
   const double cx = metrics().centerX;
-  roundButton("menu", overlay_images::kMenu, cleared ? cx - 120 : cx - 100, [this] { toMenu(); });
-  roundButton("reload", overlay_images::kReload, cleared ? cx : cx + 100,
+  roundButton("menu", pictures::kMenu, cleared ? cx - 120 : cx - 100, [this] { toMenu(); });
+  roundButton("reload", pictures::kReload, cleared ? cx : cx + 100,
               [this] { composer().gotoScene(scene::kReload); });
   if (cleared) {
-    roundButton("next", overlay_images::kNext, cx + 120, [this] { toNext(); });
+    roundButton("next", pictures::kNext, cx + 120, [this] { toNext(); });
   }
 }
 

@@ -15,11 +15,11 @@ class LevelSelectScene : public MenuScene {
 
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
-    picture(game_, view(), "images/bgYellow.png", 960, 640, m.centerX, m.centerY);
+    picture(game_, view(), pictures::kYellowBackground, m.centerX, m.centerY);
     game_.lm->init(view());
     label(game_, view(), "CHOOSE   LEVEL", 34, m.centerX, m.centerY - 234);
-    const ButtonLayout home{"home", "images/btnHome.png", std::nullopt,        90,
-                            94,     m.screenLeft + 50,    m.screenHeight - 50, Click::OnRelease};
+    const ButtonLayout home{"home", pictures::kHome, m.screenLeft + 50, m.screenHeight - 50,
+                            Click::OnRelease};
     button(game_, view(), home, [this] {
       composer().gotoScene(scene::kSplash, {platform::Effect::Fade, 300});
     });

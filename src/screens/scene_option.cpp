@@ -16,20 +16,20 @@ class OptionScene : public MenuScene {
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
     const double panelY = m.centerY;
-    picture(game_, view(), "images/bgMenu.png", 628, 428, m.centerX, panelY);
+    picture(game_, view(), pictures::kOptionsPanel, m.centerX, panelY);
     label(game_, view(), "OPTIONS", 40, m.centerX, panelY - 176);
     label(game_, view(), "AUDIO", 54, m.centerX - 120, panelY - 20);
     // A missing key is written as "on" without changing the setting in force.
     readSoundSetting(*box_, game_.audioOn);
-    toggle_ = game_.platform.display.newRect(view(), m.centerX + 124, panelY - 16, 236, 62);
+    toggle_ = game_.platform.display.newRect(view(), m.centerX + 124, panelY - 16,
+                                             pictures::kSoundOn.width, pictures::kSoundOn.height);
     if (auto* rect = toggle_.get()) {
       rect->setAnchor(0.5, 0.5);
       rect->setPosition(m.centerX + 124, panelY - 16);
       rect->addTapListener([this](const platform::TapEvent&) { return flip(); });
     }
     showSetting();
-    const ButtonLayout ok{"ok", "images/btnOk.png", std::nullopt, 91,
-                          95,   m.centerX,          panelY + 140, Click::OnRelease};
+    const ButtonLayout ok{"ok", pictures::kOk, m.centerX, panelY + 140, Click::OnRelease};
     button(game_, view(), ok, [this] { composer().hideOverlay(platform::Effect::SlideUp, 300); });
   }
 
@@ -37,7 +37,8 @@ class OptionScene : public MenuScene {
   void showSetting() {
     const bool on = game_.audioOn == "on";
     if (auto* rect = toggle_.get()) {
-      rect->setFill(platform::ImagePaint{on ? "images/btn_on.png" : "images/btn_off.png", {}, 1});
+      const pictures::Picture& look = on ? pictures::kSoundOn : pictures::kSoundOff;
+      rect->setFill(platform::ImagePaint{look.file, {}, 1});
     }
   }
 

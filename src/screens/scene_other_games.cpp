@@ -14,14 +14,13 @@ class OtherGamesScene : public MenuScene {
 
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
-    picture(game_, view(), "images/otherGames.png", 800, 557, m.centerX, m.centerY);
-    const ButtonLayout close{
-        "close",         "images/btn_red.png", "images/btn_red_press.png", 89, 90, m.centerX + 350,
-        m.centerY - 250, Click::OnPress};
+    picture(game_, view(), pictures::kOtherGamesPanel, m.centerX, m.centerY);
+    const ButtonLayout close{"close", pictures::kClose, m.centerX + 350, m.centerY - 250,
+                             Click::OnPress};
     button(game_, view(), close,
            [this] { composer().hideOverlay(platform::Effect::SlideRight, 300); });
     // The icon has no listener of its own, so a touch on it reaches the button beneath.
-    picture(game_, view(), "images/btn_quit.png", 89, 90, close.x, close.y);
+    picture(game_, view(), pictures::kCloseIcon, close.x, close.y);
     auto area = game_.platform.display.newRect(view(), m.centerX, m.centerY + 80, 800, 340);
     if (auto* rect = area.get()) {
       rect->setAnchor(0.5, 0.5);

@@ -2,7 +2,6 @@
 // reload (the same level from a fresh play scene) and menu (the run is dropped).
 
 #include "screens/game_facts.hpp"
-#include "screens/overlay_images.hpp"
 #include "screens/play_api.hpp"
 #include "screens/scenes.hpp"
 #include "screens/ui.hpp"
@@ -16,16 +15,16 @@ class PauseScene : public MenuScene {
 
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
-    picture(game_, view(), overlay_images::kPausePanel, 645, 366, m.centerX, m.centerY);
+    picture(game_, view(), pictures::kPausePanel, m.centerX, m.centerY);
     label(game_, view(), "PAUSE", 54, m.centerX, m.centerY - 134);
     const double y = m.centerY + 32;
-    roundButton("resume", overlay_images::kResume, m.centerX - 160, y, [this] {
+    roundButton("resume", pictures::kResume, m.centerX - 160, y, [this] {
       releasedButton_ = "resume";
       composer().hideOverlay(platform::Effect::SlideUp);
     });
-    roundButton("reload", overlay_images::kReload, m.centerX, y,
+    roundButton("reload", pictures::kReload, m.centerX, y,
                 [this] { composer().gotoScene(scene::kReload); });
-    roundButton("menu", overlay_images::kMenu, m.centerX + 160, y, [this] {
+    roundButton("menu", pictures::kMenu, m.centerX + 160, y, [this] {
       composer().removeScene(scene::kGame);
       composer().gotoScene(scene::kLevelSelect);
     });
@@ -43,10 +42,9 @@ class PauseScene : public MenuScene {
   }
 
  private:
-  void roundButton(const char* id, const char* image, double x, double y,
+  void roundButton(const char* id, const pictures::Picture& look, double x, double y,
                    std::function<void()> onRelease) {
-    button(game_, view(), {id, image, std::nullopt, 90, 94, x, y, Click::OnPress},
-           std::move(onRelease));
+    button(game_, view(), {id, look, x, y, Click::OnPress}, std::move(onRelease));
   }
 
   std::string releasedButton_;

@@ -95,26 +95,27 @@ class SplashScene : public MenuScene {
 void SplashScene::buildView() {
   const ScreenMetrics& m = metrics();
   platform::Group& v = view();
-  picture(game_, v, "images/bgYellow.png", 960, 640, m.centerX, m.centerY);
-  picture(game_, v, "images/logo.png", 552, 355, m.centerX, m.centerY - 100);
-  picture(game_, v, "images/splash_H.png", 206, 640, m.centerX - 400, m.screenHeight - 320);
-  const auto post = [&](const char* name, double w, double h, double x) {
-    const std::string base = std::string("images/splash_btn_") + name;
-    return ButtonLayout{name, base + ".png", base + "Hover.png", w, h, x, m.screenHeight - h / 2};
+  picture(game_, v, pictures::kYellowBackground, m.centerX, m.centerY);
+  picture(game_, v, pictures::kLogo, m.centerX, m.centerY - 100);
+  picture(game_, v, pictures::kPortrait, m.centerX - 400, m.screenHeight - 320);
+  const auto post = [&](const char* id, const pictures::Picture& look, double x) {
+    return ButtonLayout{id, look, x, m.screenHeight - look.height / 2};
   };
-  signpost(post("settings", 169, 184, m.centerX - 200), "OPTIONS", 30, 14, 100,
+  signpost(post("settings", pictures::kOptionsPost, m.centerX - 200), "OPTIONS", 30, 14, 100,
            [this] { showOptions(); });
-  signpost(post("play", 158, 246, m.centerX), "PLAY", 30, 6, 92, [this] { goToLevelSelect(); });
-  signpost(post("more", 169, 184, m.centerX + 200), "MORE GAMES", 22, 2, 106,
+  signpost(post("play", pictures::kPlayPost, m.centerX), "PLAY", 30, 6, 92,
+           [this] { goToLevelSelect(); });
+  signpost(post("more", pictures::kMoreGamesPost, m.centerX + 200), "MORE GAMES", 22, 2, 106,
            [this] { showOtherGames(); });
-  signpost(post("rate", 169, 399, m.centerX + 380), "RATE US", 30, -6, 138, [this] { rateUs(); });
+  signpost(post("rate", pictures::kRatePost, m.centerX + 380), "RATE US", 30, -6, 138,
+           [this] { rateUs(); });
 }
 
 /// A button standing on the bottom edge, its label placed from its centre x and its top edge.
 void SplashScene::signpost(const ButtonLayout& layout, const char* text, double size, double dx,
                            double dy, std::function<void()> onRelease) {
   button(game_, view(), layout, std::move(onRelease));
-  const double top = layout.y - layout.height / 2;
+  const double top = layout.y - layout.look.height / 2;
   label(game_, view(), text, size, layout.x + dx, top + dy);
 }
 
@@ -127,7 +128,7 @@ void SplashScene::throwPill() {
   // Made at its corner, so that the push acts at the centre of its body and turns it not.
   const double x = side == 0 ? m.screenWidth : m.screenLeft;
   platform::Ref<platform::Image> image =
-      picture(game_, view(), "images/antibio.png", 68, 52, x, m.screenHeight);
+      picture(game_, view(), pictures::kTossedPill, x, m.screenHeight);
   platform::Image* pill = image.get();
   if (pill == nullptr) {
     return;

@@ -2,9 +2,10 @@
 
 namespace screens {
 
-platform::Ref<platform::Image> picture(Game& game, platform::Group& parent, const std::string& file,
-                                       double width, double height, double x, double y) {
-  auto image = game.platform.display.newImage(parent, file, platform::Vec2{width, height});
+platform::Ref<platform::Image> picture(Game& game, platform::Group& parent,
+                                       const pictures::Picture& look, double x, double y) {
+  auto image =
+      game.platform.display.newImage(parent, look.file, platform::Vec2{look.width, look.height});
   if (auto* made = image.get()) {
     made->setPosition(x, y);
   }
@@ -26,10 +27,12 @@ platform::Ref<platform::Group> button(Game& game, platform::Group& parent,
                                       const ButtonLayout& layout, std::function<void()> onRelease) {
   platform::ButtonOptions options;
   options.id = layout.id;
-  options.defaultFile = layout.image;
-  options.overFile = layout.pressedImage;
-  options.width = layout.width;
-  options.height = layout.height;
+  options.defaultFile = layout.look.file;
+  if (layout.look.pressed != nullptr) {
+    options.overFile = layout.look.pressed;
+  }
+  options.width = layout.look.width;
+  options.height = layout.look.height;
   const bool clickOnPress = layout.click == Click::OnPress;
   // The game outlives every scene, so the handlers may refer to it.
   Game* shared = &game;

@@ -3,16 +3,17 @@
 // and buttons that sound "click" when pressed or when released.
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/widgets/button.hpp"
 #include "screens/game.hpp"
+#include "screens/pictures.hpp"
 
 namespace screens {
 
-platform::Ref<platform::Image> picture(Game& game, platform::Group& parent, const std::string& file,
-                                       double width, double height, double x, double y);
+/// A picture at its drawn size, centred on (x, y).
+platform::Ref<platform::Image> picture(Game& game, platform::Group& parent,
+                                       const pictures::Picture& look, double x, double y);
 
 /// A white text in the game's font, centred on (x, y).
 platform::Ref<platform::Text> label(Game& game, platform::Group& parent, const std::string& text,
@@ -20,11 +21,10 @@ platform::Ref<platform::Text> label(Game& game, platform::Group& parent, const s
 
 enum class Click { OnPress, OnRelease };
 
+/// A button showing `look` at its drawn size, and its pressed picture, if any, while held.
 struct ButtonLayout {
   std::string id;
-  std::string image;
-  std::optional<std::string> pressedImage;
-  double width = 0, height = 0;
+  pictures::Picture look;
   double x = 0, y = 0;  ///< the centre
   Click click = Click::OnPress;
 };

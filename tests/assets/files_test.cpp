@@ -8,11 +8,11 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "assets/asset_files.hpp"
-#include "screens/play/backdrop.hpp"
+#include "levelselect/settings.hpp"
+#include "screens/pictures.hpp"
 #include "screens/startup.hpp"
 
 namespace assets_test {
@@ -37,80 +37,28 @@ void expectPicture(const std::string& file, Size size) {
   }
 }
 
-/// The pictures of the screens, the head-up display and the level choice, at their drawn sizes.
-const std::map<std::string, Size>& screenPictures() {
-  static const std::map<std::string, Size> table = [] {
-    std::map<std::string, Size> t = {
-        {"bgYellow", {960, 640}},   {"logo", {552, 355}},    {"splash_H", {206, 640}},
-        {"antibio", {68, 52}},      {"bgMenu", {628, 428}},  {"btnOk", {91, 95}},
-        {"btn_on", {236, 62}},      {"btn_off", {236, 62}},  {"boxFin", {561, 554}},
-        {"starFin", {76, 73}},      {"btnMenu", {90, 94}},   {"btnReload", {90, 94}},
-        {"btnNext", {90, 94}},      {"btnResume", {90, 94}}, {"btnHome", {90, 94}},
-        {"otherGames", {800, 557}}, {"btn_red", {89, 90}},   {"btn_red_press", {89, 90}},
-        {"btn_quit", {89, 90}},     {"hudCoin", {160, 55}},  {"hudHealth", {159, 55}},
-        {"btnPause", {90, 95}},     {"btnGun", {101, 101}},  {"btnJump", {90, 94}},
-        {"touchZone", {200, 300}},  {"bullet", {26, 16}},    {"boxPause", {645, 366}},
-        {"boxLevel", {780, 540}},   {"lvlBox", {150, 140}},  {"lvlLock", {50, 60}},
-        {"star", {34, 33}},         {"prev", {80, 96}},      {"next", {80, 96}},
-    };
-    const std::map<std::string, Size> signposts = {
-        {"settings", {169, 184}}, {"play", {158, 246}}, {"more", {169, 184}}, {"rate", {169, 399}}};
-    for (const auto& [name, size] : signposts) {
-      t["splash_btn_" + name] = size;
-      t["splash_btn_" + name + "Hover"] = size;
-    }
-    for (int level : {1, 2}) {
-      for (int strip = 1; strip <= 3; ++strip) {
-        const std::string file = screens::play::backdropFile(level, strip);
-        t[file.substr(7, file.size() - 11)] = {960, 640};
-      }
-    }
-    return t;
-  }();
-  return table;
+/// A drawn size in whole units, as a file's pixels are counted; a fraction fails.
+Size wholeSize(const screens::pictures::Picture& picture) {
+  const Size size{static_cast<int>(picture.width), static_cast<int>(picture.height)};
+  EXPECT_TRUE(size.width == picture.width && size.height == picture.height)
+      << picture.file << " is drawn at " << picture.width << " x " << picture.height;
+  return size;
 }
 
-TEST(AssetFiles, ScreenPicturesAreShippedAtTheirSizes) {
-  for (const auto& [name, size] : screenPictures()) expectPicture("images/" + name + ".png", size);
-}
-
-// Reads the screens' sources for picture names, so that a picture named in code and left out
-// of the table above fails here, and so does a size in code that differs from the table's.
-TEST(AssetFiles, EveryPictureTheScreensNameIsInTheTable) {
-  const std::regex named(R"re("(?:images/)?(\w+)\.png"(?:\s*,\s*(\d+)\s*,\s*(\d+))?)re");
-  int found = 0;
-  for (const char* folder : {"src/screens", "src/levelselect"}) {
-    ASSERT_TRUE(fs::is_directory(folder)) << folder;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      std::ifstream in(entry.path());
-      std::string line;
-      for (int number = 1; std::getline(in, line); ++number) {
-        if (line.find_first_not_of(' ') != std::string::npos &&
-            line.compare(line.find_first_not_of(' '), 2, "//") == 0) {
-          continue;
-        }
-        for (std::sregex_iterator m(line.begin(), line.end(), named), end; m != end; ++m) {
-          // A fragment joined to a name made in code, such as a button's pressed suffix.
-          const std::string before = line.substr(0, static_cast<std::size_t>(m->position()));
-          if (before.find_last_not_of(' ') != std::string::npos &&
-              before[before.find_last_not_of(' ')] == '+') {
-            continue;
-          }
-          ++found;
-          const std::string where = entry.path().string() + ":" + std::to_string(number);
-          const auto row = screenPictures().find((*m)[1]);
-          if (row == screenPictures().end()) {
-            ADD_FAILURE() << where << " names " << (*m)[1] << ".png, which the table lacks";
-          } else if ((*m)[2].matched) {
-            const Size inCode{std::stoi((*m)[2]), std::stoi((*m)[3])};
-            EXPECT_EQ(inCode, row->second)
-                << where << " draws " << (*m)[1] << ".png at " << describe(inCode);
-          }
-        }
-      }
-    }
+// The screens draw their pictures from this table alone, at the sizes it gives.
+TEST(AssetFiles, ScreenPicturesAreShippedAtTheirDrawnSizes) {
+  for (const screens::pictures::Picture& picture : screens::pictures::kAll) {
+    expectPicture(picture.file, wholeSize(picture));
+    if (picture.pressed != nullptr) expectPicture(picture.pressed, wholeSize(picture));
   }
-  EXPECT_GT(found, 20);
+}
+
+// The grid draws each picture at its file's size, and its default offsets are set for these.
+TEST(AssetFiles, GridPicturesAreShippedAtTheSizesTheGridIsLaidOutFor) {
+  const std::string prefix = levelselect::LevelSelectSettings{}.imagePrefix.value_or("");
+  for (const levelselect::pictures::GridPicture& picture : levelselect::pictures::kAll) {
+    expectPicture(prefix + picture.name, {picture.width, picture.height});
+  }
 }
 
 TEST(AssetFiles, LevelPiecesAndSheetsMatchTheirEntries) {

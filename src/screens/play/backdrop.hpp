@@ -10,7 +10,7 @@
 
 namespace screens::play {
 
-/// "images/bgA_0N.png" (day) for even levels, "images/bgB_0N.png" (dusk) for odd ones.
+/// The file of strip 1 to 3 (sky to near skyline): by day for even levels, at dusk for odd ones.
 std::string backdropFile(int level, int strip);
 
 class Backdrop {
@@ -24,6 +24,7 @@ class Backdrop {
   struct Strip {
     platform::Ref<platform::Image> first, second;
     double speed = 0;
+    double width = 0;  ///< the drawn width, by which the first copy wraps
   };
   std::array<Strip, 3> strips_;
 };

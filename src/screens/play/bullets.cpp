@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "screens/game_facts.hpp"
+#include "screens/pictures.hpp"
 
 namespace screens::play {
 namespace {
 
-constexpr double kWidth = 26;
-constexpr double kHeight = 16;
 constexpr double kMuzzleX = 30;
 constexpr double kMuzzleY = -20;
 constexpr double kRange = 672;
@@ -55,8 +54,9 @@ platform::Ref<platform::DisplayObject> Bullets::spawn(double x, double y) {
   if (parent == nullptr) {
     return {};
   }
-  platform::Ref<platform::DisplayObject> bullet =
-      game_.platform.display.newImage(*parent, kImage, platform::Vec2{kWidth, kHeight});
+  platform::Ref<platform::DisplayObject> bullet = game_.platform.display.newImage(
+      *parent, pictures::kBullet.file,
+      platform::Vec2{pictures::kBullet.width, pictures::kBullet.height});
   auto* shown = bullet.get();
   if (shown == nullptr) {
     return {};

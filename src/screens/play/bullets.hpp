@@ -13,8 +13,6 @@ namespace screens::play {
 
 class Bullets {
  public:
-  static constexpr const char* kImage = "images/bullet.png";
-
   /// `onNurse` decides what a bullet that reaches a nurse's picture did.
   Bullets(Game& game, platform::Scope& scope, platform::Group& parent,
           std::function<BulletHit(platform::DisplayObject&)> onNurse);

@@ -5,8 +5,6 @@
 namespace screens::play {
 namespace {
 
-constexpr double kZoneWidth = 200;
-constexpr double kZoneHeight = 300;
 constexpr double kPanelHeight = 55;
 
 /// Places an object by a corner or its centre: (0, 0) top left, (1, 0) top right.
@@ -30,27 +28,27 @@ void Hud::counters(platform::Group& parent, int level) {
     levelText->setFill(platform::Color{1, 1, 1, 1});
     place(*levelText, 0.5, 0, m.centerX, m.screenTop);
   }
-  picture(parent, "images/hudCoin.png", 160, 55, m.screenLeft + 10, m.screenTop);
+  picture(parent, pictures::kPillPanel, m.screenLeft + 10, m.screenTop);
   pills_ = counter(parent, m.screenTop);
-  picture(parent, "images/hudHealth.png", 159, 55, m.screenLeft + 10, kPanelHeight);
+  picture(parent, pictures::kLifePanel, m.screenLeft + 10, kPanelHeight);
   lives_ = counter(parent, kPanelHeight);
 }
 
 /// The pause button at the top right; the gun and jump pictures show where the zones are.
 void Hud::controls(platform::Group& parent) {
   const ScreenMetrics& m = game_.metrics;
-  pause_ = picture(parent, "images/btnPause.png", 90, 95, m.screenWidth - 10, 10);
+  pause_ = picture(parent, pictures::kPause, m.screenWidth - 10, 10);
   if (auto* pause = pause_.get()) {
     pause->setAnchor(1, 0);
   }
-  if (auto gun = picture(parent, "images/btnGun.png", 101, 101, 0, 0)) {
+  if (auto gun = picture(parent, pictures::kGun, 0, 0)) {
     place(*gun, 0.5, 0.5, m.screenLeft + 70.5, m.screenHeight - 60.5);
   }
   shootZone_ = zone(parent, m.screenLeft, m.screenHeight / 2 + 40);
-  if (auto jump = picture(parent, "images/btnJump.png", 90, 94, 0, 0)) {
+  if (auto jump = picture(parent, pictures::kJump, 0, 0)) {
     place(*jump, 0.5, 0.5, m.screenWidth - 65, m.screenHeight - 57);
   }
-  jumpZone_ = zone(parent, m.screenWidth - kZoneWidth, m.screenHeight / 2 + 40);
+  jumpZone_ = zone(parent, m.screenWidth - pictures::kTouchZone.width, m.screenHeight / 2 + 40);
 }
 
 void Hud::refresh(int pills, int lives) {
@@ -72,9 +70,10 @@ platform::Ref<platform::Text> Hud::counter(platform::Group& parent, double top) 
 }
 
 /// A picture at its given size, its top-left corner at (x, y).
-platform::Ref<platform::Image> Hud::picture(platform::Group& parent, const char* file, double w,
-                                            double h, double x, double y) {
-  auto image = game_.platform.display.newImage(parent, file, platform::Vec2{w, h});
+platform::Ref<platform::Image> Hud::picture(platform::Group& parent, const pictures::Picture& look,
+                                            double x, double y) {
+  auto image =
+      game_.platform.display.newImage(parent, look.file, platform::Vec2{look.width, look.height});
   if (auto* i = image.get()) {
     place(*i, 0, 0, x, y);
   }
@@ -82,7 +81,7 @@ platform::Ref<platform::Image> Hud::picture(platform::Group& parent, const char*
 }
 
 platform::Ref<platform::Image> Hud::zone(platform::Group& parent, double left, double top) {
-  auto image = picture(parent, "images/touchZone.png", kZoneWidth, kZoneHeight, left, top);
+  auto image = picture(parent, pictures::kTouchZone, left, top);
   if (auto* i = image.get()) {
     i->setAlpha(0);
     i->setHitTestable(true);

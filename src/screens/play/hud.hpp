@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "screens/game.hpp"
+#include "screens/pictures.hpp"
 
 namespace screens::play {
 
@@ -24,8 +25,8 @@ class Hud {
   void counters(platform::Group& parent, int level);
   void controls(platform::Group& parent);
   platform::Ref<platform::Text> counter(platform::Group& parent, double top);
-  platform::Ref<platform::Image> picture(platform::Group& parent, const char* file, double w,
-                                         double h, double x, double y);
+  platform::Ref<platform::Image> picture(platform::Group& parent, const pictures::Picture& look,
+                                         double x, double y);
   platform::Ref<platform::Image> zone(platform::Group& parent, double left, double top);
 
   Game& game_;

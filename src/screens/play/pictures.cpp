@@ -1,15 +1,14 @@
 #include "screens/play/pictures.hpp"
 
-#include "screens/overlay_images.hpp"
-#include "screens/play/bullets.hpp"
+#include "screens/pictures.hpp"
 
 namespace screens::play {
 
 void preloadPictures(platform::Display& display, const platform::Group& view) {
   display.preload(view);
-  display.preload(Bullets::kImage);
-  for (const char* file : overlay_images::kOfARun) {
-    display.preload(file);
+  display.preload(pictures::kBullet.file);
+  for (const pictures::Picture& overlay : pictures::kOfARun) {
+    display.preload(overlay.file);
   }
 }
 
