@@ -22,7 +22,9 @@ bool tracing = false;
 
 void noteAllocation() {
   ++allocations;
-  if (!tracing) return;
+  if (!tracing) {
+    return;
+  }
   tracing = false;  // the stack's own allocations are not noted
   void* frames[24];
   const int depth = backtrace(frames, 24);
@@ -33,14 +35,18 @@ void noteAllocation() {
 
 void* allocate(std::size_t size) {
   noteAllocation();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return p;
+  }
   throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
   noteAllocation();
   const auto a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) {
+    return p;
+  }
   throw std::bad_alloc();
 }
 
@@ -74,7 +80,9 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 int main(int argc, char** argv) {
   int traced = -1;
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--trace") traced = std::stoi(argv[i + 1]);
+    if (std::string(argv[i]) == "--trace") {
+      traced = std::stoi(argv[i + 1]);
+    }
   }
   bench::Session session;
   const std::vector<std::string> route = bench::routeFor(bench::kLevel);
@@ -93,7 +101,9 @@ int main(int argc, char** argv) {
         p.display.draw(target.canvas());
         const long long made = allocations - before;
         ++framesByCount[made];
-        if (made > 0) busy.emplace_back(tick, made);
+        if (made > 0) {
+          busy.emplace_back(tick, made);
+        }
         ++tick;
         tracing = false;
       },
@@ -104,9 +114,13 @@ int main(int argc, char** argv) {
       });
   tracing = false;
   std::printf("frames: %d; frames by allocations made:", tick);
-  for (const auto& [count, frames] : framesByCount) std::printf(" %lld: %d,", count, frames);
+  for (const auto& [count, frames] : framesByCount) {
+    std::printf(" %lld: %d,", count, frames);
+  }
   std::printf("\nframes that allocated (tick: count):");
-  for (const auto& [t, n] : busy) std::printf(" %d:%lld", t, n);
+  for (const auto& [t, n] : busy) {
+    std::printf(" %d:%lld", t, n);
+  }
   std::printf("\n");
   return 0;
 }

@@ -28,7 +28,9 @@ Bench& shared() {
 /// The game at the route's tick `tick`, its frame drawn once and its calls noted.
 void reach(int tick) {
   Bench& b = shared();
-  if (b.at == tick) return;
+  if (b.at == tick) {
+    return;
+  }
   b.session->play(
       b.route, [] {}, tick);
   platform::Display& display = b.session->platform().display;

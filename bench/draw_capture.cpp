@@ -37,10 +37,11 @@ void replay(SDL_Renderer* renderer, const FrameCalls& frame) {
                                c.angle, nullptr, c.flip);
     } else {
       const ShapeCall& s = frame.shapes[static_cast<std::size_t>(-1 - n)];
-      if (s.texture)
+      if (s.texture) {
         SDL_SetTextureBlendMode(s.texture, s.blend);
-      else
+      } else {
         SDL_SetRenderDrawBlendMode(renderer, s.blend);
+      }
       __real_SDL_RenderGeometry(
           renderer, s.texture, s.vertices.data(), static_cast<int>(s.vertices.size()),
           s.indices.empty() ? nullptr : s.indices.data(), static_cast<int>(s.indices.size()));
@@ -60,7 +61,9 @@ int __wrap_SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture, const
     bench::PictureCall c;
     c.texture = texture;
     c.wholeTexture = src == nullptr;
-    if (src) c.src = *src;
+    if (src) {
+      c.src = *src;
+    }
     c.dst = *dst;
     c.angle = angle;
     c.flip = flip;
@@ -80,11 +83,14 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture,
     bench::ShapeCall s;
     s.texture = texture;
     s.vertices.assign(vertices, vertices + numVertices);
-    if (indices) s.indices.assign(indices, indices + numIndices);
-    if (texture)
+    if (indices) {
+      s.indices.assign(indices, indices + numIndices);
+    }
+    if (texture) {
       SDL_GetTextureBlendMode(texture, &s.blend);
-    else
+    } else {
       SDL_GetRenderDrawBlendMode(renderer, &s.blend);
+    }
     f->order.push_back(-1 - static_cast<int>(f->shapes.size()));
     f->shapes.push_back(std::move(s));
   }

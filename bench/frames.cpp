@@ -32,7 +32,9 @@ double nowMs() {
 double residentMb() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    if (line.rfind("VmRSS:", 0) == 0) {
+      return std::stod(line.substr(6)) / 1024;
+    }
   }
   return 0;
 }
@@ -57,13 +59,16 @@ void printTimes(const char* what, std::vector<double> ms, double limit) {
 /// The three longest frames, by their number along the route, so that a stall can be placed.
 void printLongest(const std::vector<double>& ms) {
   std::vector<std::size_t> order(ms.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i] = i;
+  }
   const auto shown = std::min<std::size_t>(3, order.size());
   std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
                     [&](std::size_t a, std::size_t b) { return ms[a] > ms[b]; });
   std::printf("longest frames along the route:");
-  for (std::size_t i = 0; i < shown; ++i)
+  for (std::size_t i = 0; i < shown; ++i) {
     std::printf("%s frame %zu %.2f ms", i > 0 ? "," : "", order[i] + 1, ms[order[i]]);
+  }
   std::printf("\n");
 }
 
@@ -108,7 +113,9 @@ int main(int argc, char** argv) {
     target.finish();
     reloadMs.push_back(nowMs() - start);
     session.run("tick 59");  // a second of the level, so that each run is under way
-    if (i == 1) heapAfterFirst = heapMb(), residentAfterFirst = residentMb();
+    if (i == 1) {
+      heapAfterFirst = heapMb(), residentAfterFirst = residentMb();
+    }
   }
   printTimes("reload frames (reload, first tick, first drawing)", reloadMs, 1000.0 / 60);
   std::printf("heap in use after 1 reload %.2f MB, after %d %.2f MB\n", heapAfterFirst, reloads,

@@ -105,13 +105,16 @@ void notePreStep(b2World& world, StepNotes& notes) {
   }
   for (b2Body* b : recorder.moved) {
     auto it = recorder.known.find(b);
-    if (it == recorder.known.end() || std::find(fresh.begin(), fresh.end(), b) != fresh.end())
+    if (it == recorder.known.end() || std::find(fresh.begin(), fresh.end(), b) != fresh.end()) {
       continue;
+    }
     notes.moved.emplace_back(it->second.id, b->GetTransform());
   }
   recorder.moved.clear();
   for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
-    if (b->GetType() == b2_staticBody) continue;
+    if (b->GetType() == b2_staticBody) {
+      continue;
+    }
     notes.motions.push_back(
         {recorder.known[b].id, b->GetLinearVelocity(), b->GetAngularVelocity()});
   }
@@ -119,11 +122,14 @@ void notePreStep(b2World& world, StepNotes& notes) {
 
 void notePostStep(b2World& world, StepNotes& notes) {
   for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
-    if (b->GetType() == b2_dynamicBody)
+    if (b->GetType() == b2_dynamicBody) {
       notes.after.emplace_back(recorder.known[b].id, b->GetPosition());
+    }
   }
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching() || c->IsEnabled()) continue;
+    if (!c->IsTouching() || c->IsEnabled()) {
+      continue;
+    }
     int a = recorder.known[c->GetFixtureA()->GetBody()].id;
     int b = recorder.known[c->GetFixtureB()->GetBody()].id;
     notes.disabled.emplace_back(std::min(a, b), std::max(a, b));
@@ -150,7 +156,9 @@ BareWorld::BareWorld(const Recording& recording)
 }
 
 void BareWorld::create(const BodyCopy& copy) {
-  if (bodies_.size() <= static_cast<std::size_t>(copy.id)) bodies_.resize(copy.id + 1, nullptr);
+  if (bodies_.size() <= static_cast<std::size_t>(copy.id)) {
+    bodies_.resize(copy.id + 1, nullptr);
+  }
   b2Body* body = world_.CreateBody(&copy.def);
   for (const FixtureCopy& f : copy.fixtures) {
     b2FixtureDef def;
@@ -166,18 +174,24 @@ void BareWorld::create(const BodyCopy& copy) {
 }
 
 bool BareWorld::step() {
-  if (next_ >= recording_.steps.size()) return false;
+  if (next_ >= recording_.steps.size()) {
+    return false;
+  }
   const StepNotes& notes = recording_.steps[next_++];
   current_ = &notes;
   for (int id : notes.destroyed) {
     __real__ZN7b2World11DestroyBodyEP6b2Body(&world_, bodies_[id]);
     bodies_[id] = nullptr;
   }
-  for (const BodyCopy& copy : notes.created) create(copy);
+  for (const BodyCopy& copy : notes.created) {
+    create(copy);
+  }
   for (const BodyChange& change : notes.changed) {
     b2Body* body = bodies_[change.id];
     body->SetType(change.type);
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetSensor(change.sensor);
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      f->SetSensor(change.sensor);
+    }
   }
   for (const auto& [id, transform] : notes.moved) {
     __real__ZN6b2Body12SetTransformERK6b2Vec2f(bodies_[id], transform.p, transform.q.GetAngle());
@@ -194,8 +208,9 @@ bool BareWorld::step() {
 void BareWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
   const int a = idOf(contact->GetFixtureA()), b = idOf(contact->GetFixtureB());
   const std::pair<int, int> pair{std::min(a, b), std::max(a, b)};
-  if (std::binary_search(current_->disabled.begin(), current_->disabled.end(), pair))
+  if (std::binary_search(current_->disabled.begin(), current_->disabled.end(), pair)) {
     contact->SetEnabled(false);
+  }
 }
 
 b2Vec2 BareWorld::position(int id) const {
@@ -205,8 +220,12 @@ b2Vec2 BareWorld::position(int id) const {
 
 float BareWorld::drift() const {
   float most = 0;
-  if (current_ == nullptr) return most;
-  for (const auto& [id, p] : current_->after) most = std::max(most, (position(id) - p).Length());
+  if (current_ == nullptr) {
+    return most;
+  }
+  for (const auto& [id, p] : current_->after) {
+    most = std::max(most, (position(id) - p).Length());
+  }
   return most;
 }
 
@@ -217,7 +236,9 @@ extern "C" {
 
 void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int velocity, int position) {
   using namespace bench;
-  if (!recording(world)) return __real__ZN7b2World4StepEfii(world, dt, velocity, position);
+  if (!recording(world)) {
+    return __real__ZN7b2World4StepEfii(world, dt, velocity, position);
+  }
   if (recorder.world == nullptr) {
     recorder.world = world;
     recorder.into->gravity = world->GetGravity();
@@ -230,7 +251,9 @@ void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int velocity, int pos
 }
 
 void __wrap__ZN6b2Body12SetTransformERK6b2Vec2f(b2Body* body, const b2Vec2& p, float angle) {
-  if (bench::recording(body->GetWorld())) bench::recorder.moved.push_back(body);
+  if (bench::recording(body->GetWorld())) {
+    bench::recorder.moved.push_back(body);
+  }
   __real__ZN6b2Body12SetTransformERK6b2Vec2f(body, p, angle);
 }
 

@@ -34,7 +34,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
                    double target) const {
     for (const auto& [a, b] : pairs) {
       const auto ta = times_.find(a), tb = times_.find(b);
-      if (ta == times_.end() || tb == times_.end() || tb->second <= 0) continue;
+      if (ta == times_.end() || tb == times_.end() || tb->second <= 0) {
+        continue;
+      }
       std::printf("ratio %s / %s = %.3f (target at most %.2f)\n", a.c_str(), b.c_str(),
                   ta->second / tb->second, target);
     }

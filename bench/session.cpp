@@ -20,8 +20,12 @@ std::vector<std::string> routeLines(int level) {
                                   ("level" + std::to_string(level) + ".txt");
   std::vector<std::string> lines;
   std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  if (!lines.empty()) return lines;
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  if (!lines.empty()) {
+    return lines;
+  }
   // The drop onto the start box takes about two seconds; after it, a jump every 1.3 s.
   lines.push_back("tick 150");
   for (int i = 0; i < 12; ++i) {
@@ -69,7 +73,9 @@ Session::Session(int level, int width, int height, const platform::Canvas* draws
       screens::hostOptions(options, screens::freshTemporaryFolder(), true);
   app_ = std::make_unique<screens::App>(host);
   app_->launch(false);
-  if (drawsInto != nullptr) platform().display.useCanvas(*drawsInto);
+  if (drawsInto != nullptr) {
+    platform().display.useCanvas(*drawsInto);
+  }
   app_->enterLevel(level);
   script_ = std::make_unique<playtest::Script>(*app_, sink_);
 }
@@ -84,17 +90,23 @@ Session::~Session() {
 
 void Session::run(const std::string& line) {
   const playtest::Outcome outcome = script_->run(line);
-  if (!outcome.ok) throw std::runtime_error(line + ": found " + outcome.found);
+  if (!outcome.ok) {
+    throw std::runtime_error(line + ": found " + outcome.found);
+  }
 }
 
 void Session::runAll(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) run(line);
+  for (const std::string& line : lines) {
+    run(line);
+  }
 }
 
 int Session::play(const std::vector<std::string>& route, const std::function<void()>& frame,
                   int until, const std::function<void()>& beforeTick) {
   const auto tickOnce = [&] {
-    if (beforeTick) beforeTick();
+    if (beforeTick) {
+      beforeTick();
+    }
     app_->host().tick();
     ++ticksPlayed_;
     frame();
@@ -105,7 +117,9 @@ int Session::play(const std::vector<std::string>& route, const std::function<voi
       tickOnce();
       continue;
     }
-    if (nextLine_ >= route.size()) break;
+    if (nextLine_ >= route.size()) {
+      break;
+    }
     const std::string& line = route[nextLine_++];
     std::istringstream in(playtest::withoutComment(line));
     std::string name;
@@ -129,16 +143,26 @@ int Session::play(const std::vector<std::string>& route, const std::function<voi
 FrameTarget::FrameTarget(bool window, int width, int height) {
   if (!window) {
     canvas_ = platform::Canvas::offscreen(width, height);
-    if (!canvas_) throw std::runtime_error("no off-screen canvas");
+    if (!canvas_) {
+      throw std::runtime_error("no off-screen canvas");
+    }
     return;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(SDL_GetError());
+  }
   window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) throw std::runtime_error(SDL_GetError());
+  if (!window_) {
+    throw std::runtime_error(SDL_GetError());
+  }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(SDL_GetError());
+  if (!renderer_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    throw std::runtime_error(SDL_GetError());
+  }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   canvas_ = std::make_unique<platform::Canvas>(renderer_, w, h);
@@ -146,16 +170,24 @@ FrameTarget::FrameTarget(bool window, int width, int height) {
 
 FrameTarget::~FrameTarget() {
   canvas_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (renderer_) {
+    SDL_DestroyRenderer(renderer_);
+  }
+  if (window_) {
+    SDL_DestroyWindow(window_);
+  }
+  if (window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
 }
 
 SDL_Renderer* FrameTarget::renderer() const { return canvas_->renderer(); }
 
 const char* FrameTarget::rendererName() const {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer(), &info) != 0) return "?";
+  if (SDL_GetRendererInfo(renderer(), &info) != 0) {
+    return "?";
+  }
   return window_ ? info.name : "software, off screen";
 }
 

@@ -34,7 +34,9 @@ const bench::Recording& recording() {
     bench::stopRecording();
     bench::BareWorld check(r);
     float most = 0;
-    while (check.step()) most = std::max(most, check.drift());
+    while (check.step()) {
+      most = std::max(most, check.drift());
+    }
     std::printf("bare world: %zu steps, %d bodies at the end, farthest drift %.4f m\n",
                 r.steps.size(), check.bodyCount(), static_cast<double>(most));
     return r;

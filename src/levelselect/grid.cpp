@@ -9,12 +9,24 @@ namespace levelselect {
 namespace {
 
 platform::Effect effectNamed(const std::string& name) {
-  if (name == "fade") return platform::Effect::Fade;
-  if (name == "zoomOutInFade") return platform::Effect::ZoomOutInFade;
-  if (name == "slideDown") return platform::Effect::SlideDown;
-  if (name == "slideUp") return platform::Effect::SlideUp;
-  if (name == "slideRight") return platform::Effect::SlideRight;
-  if (name == "fromLeft") return platform::Effect::FromLeft;
+  if (name == "fade") {
+    return platform::Effect::Fade;
+  }
+  if (name == "zoomOutInFade") {
+    return platform::Effect::ZoomOutInFade;
+  }
+  if (name == "slideDown") {
+    return platform::Effect::SlideDown;
+  }
+  if (name == "slideUp") {
+    return platform::Effect::SlideUp;
+  }
+  if (name == "slideRight") {
+    return platform::Effect::SlideRight;
+  }
+  if (name == "fromLeft") {
+    return platform::Effect::FromLeft;
+  }
   return platform::Effect::None;
 }
 
@@ -48,7 +60,9 @@ void LevelManager::init(platform::Group& group, std::optional<int> page) {
   context_->tweens.cancel(slide_);
   slide_ = {};
   prevArrow_ = {}, nextArrow_ = {}, swipeArea_ = {};
-  if (settings.swipe) makeSwipeArea(group);
+  if (settings.swipe) {
+    makeSwipeArea(group);
+  }
   loadProgress();
   // Without a remembered page the grid opens on the page asked for, or on the first, and the
   // page kept in memory follows it so that the arrows and paging act on the page on screen.
@@ -65,7 +79,9 @@ void LevelManager::init(platform::Group& group, std::optional<int> page) {
     }
   }
   const auto measure = [this](const std::optional<std::string>& file, double& w, double& h) {
-    if (!file) return;
+    if (!file) {
+      return;
+    }
     const platform::Vec2 size = imageSize(load_.imagePrefix + *file);
     w = size.x, h = size.y;
   };
@@ -74,8 +90,12 @@ void LevelManager::init(platform::Group& group, std::optional<int> page) {
   measure(settings.lockImage, settings.lockWidth, settings.lockHeight);
   measure(settings.prevImage, settings.prevWidth, settings.prevHeight);
   measure(settings.nextImage, settings.nextWidth, settings.nextHeight);
-  if (auto pages = makeGrid()) group.insert(pages);
-  if (settings.nextImage) makeArrows(group);
+  if (auto pages = makeGrid()) {
+    group.insert(pages);
+  }
+  if (settings.nextImage) {
+    makeArrows(group);
+  }
 }
 
 platform::Vec2 LevelManager::imageSize(const std::string& imagePath) {
@@ -91,7 +111,9 @@ platform::Ref<platform::Group> LevelManager::makeGrid(std::optional<int> /*page*
   for (int p = 1; p <= settings.numPages; ++p) {
     for (int r = 1; r <= settings.numRows; ++r) {
       for (int c = 1; c <= settings.numCols; ++c) {
-        if (++level <= settings.totalLevels) makeTile(pages, level, p, r, c);
+        if (++level <= settings.totalLevels) {
+          makeTile(pages, level, p, r, c);
+        }
       }
     }
   }
@@ -102,7 +124,9 @@ platform::Ref<platform::Group> LevelManager::makeGrid(std::optional<int> /*page*
 bool LevelManager::onTileRelease(const platform::ButtonEvent& event) {
   const platform::DisplayObject* view = event.target.get();
   const std::optional<LevelTile> tile = view ? LevelTile::readFrom(*view) : std::nullopt;
-  if (!tile) return true;
+  if (!tile) {
+    return true;
+  }
   if (settings.rememberPage) {
     platform::Box& box = context_->store.openAfresh(settings.dataFile);
     box.set("currentPage", settings.currentPage);
@@ -113,22 +137,31 @@ bool LevelManager::onTileRelease(const platform::ButtonEvent& event) {
   settings.displayText = tile->displayText;
   const std::string scene = sceneFor(settings.currentLevel);
   if (settings.swipe) {
-    if (auto* area = swipeArea_.get()) area->removeListener(swipeListener_);
+    if (auto* area = swipeArea_.get()) {
+      area->removeListener(swipeListener_);
+    }
   }
-  if (settings.beforeLeaving) settings.beforeLeaving();
+  if (settings.beforeLeaving) {
+    settings.beforeLeaving();
+  }
   context_->composer.gotoScene(scene,
                                {effectNamed(settings.sboardEffect), settings.sboardTime, {}, true});
   return true;
 }
 
 void LevelManager::playSound(platform::SoundId sound) {
-  if (settings.audioOn && sound) context_->audio.play(sound);
+  if (settings.audioOn && sound) {
+    context_->audio.play(sound);
+  }
 }
 
 std::string LevelManager::sceneFor(int level) const {
-  if (const auto named = settings.sceneNames.find(level); named != settings.sceneNames.end())
+  if (const auto named = settings.sceneNames.find(level); named != settings.sceneNames.end()) {
     return named->second;
-  if (settings.playScene) return *settings.playScene;
+  }
+  if (settings.playScene) {
+    return *settings.playScene;
+  }
   return settings.sequentialScene.value_or("") + std::to_string(level);
 }
 
@@ -138,7 +171,9 @@ bool LevelManager::anotherLevel(std::optional<int> level) const {
 
 void LevelManager::loadNextLevel(std::optional<int> level) {
   const int n = level.value_or(settings.currentLevel);
-  if (!anotherLevel(n)) return;
+  if (!anotherLevel(n)) {
+    return;
+  }
   settings.currentLevel = n + 1;
   goToLevel(settings.currentLevel);
 }

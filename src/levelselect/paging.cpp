@@ -37,13 +37,21 @@ void LevelManager::makeArrows(platform::Group& group) {
 }
 
 void LevelManager::hideArrows() {
-  if (auto* prev = prevArrow_.get()) prev->setVisible(false);
-  if (auto* next = nextArrow_.get()) next->setVisible(false);
+  if (auto* prev = prevArrow_.get()) {
+    prev->setVisible(false);
+  }
+  if (auto* next = nextArrow_.get()) {
+    next->setVisible(false);
+  }
 }
 
 void LevelManager::showArrows() {
-  if (auto* prev = prevArrow_.get()) prev->setVisible(settings.currentPage != 1);
-  if (auto* next = nextArrow_.get()) next->setVisible(settings.currentPage < settings.numPages);
+  if (auto* prev = prevArrow_.get()) {
+    prev->setVisible(settings.currentPage != 1);
+  }
+  if (auto* next = nextArrow_.get()) {
+    next->setVisible(settings.currentPage < settings.numPages);
+  }
 }
 
 void LevelManager::slideToNextPage() { slideBy(-load_.pageWidth); }
@@ -55,7 +63,9 @@ void LevelManager::slideToPrevPage() { slideBy(load_.pageWidth); }
 void LevelManager::slideBy(double dx) {
   hideArrows();
   auto* pages = pages_.get();
-  if (pages == nullptr) return;
+  if (pages == nullptr) {
+    return;
+  }
   const double from = slide_ ? slideTarget_ : pages->x();
   context_->tweens.cancel(slide_);
   slideTarget_ = from + dx;
@@ -89,13 +99,19 @@ bool LevelManager::nextPage() {
 }
 
 std::optional<std::string> LevelManager::swipeDirection() const {
-  if (!swipe_.tracking) return std::nullopt;
+  if (!swipe_.tracking) {
+    return std::nullopt;
+  }
   const platform::Vec2 s = swipe_.start, e = swipe_.end;
   if (std::abs(s.x - e.x) > std::abs(s.y - e.y)) {
-    if (s.x > e.x) return s.x - e.x > settings.minSwipeDistance ? "left" : "none";
+    if (s.x > e.x) {
+      return s.x - e.x > settings.minSwipeDistance ? "left" : "none";
+    }
     return e.x - s.x > settings.minSwipeDistance ? "right" : "none";
   }
-  if (s.y > e.y) return s.y - e.y > settings.minSwipeDistance ? "up" : "none";
+  if (s.y > e.y) {
+    return s.y - e.y > settings.minSwipeDistance ? "up" : "none";
+  }
   return e.y - s.y > settings.minSwipeDistance ? "down" : "none";
 }
 
@@ -106,8 +122,12 @@ bool LevelManager::onSwipe(const platform::TouchEvent& event) {
   } else if (event.phase == platform::TouchPhase::Ended) {
     swipe_.end = {event.x, event.y};
     const std::optional<std::string> direction = swipeDirection();
-    if (direction == "left") nextPage();
-    if (direction == "right") prevPage();
+    if (direction == "left") {
+      nextPage();
+    }
+    if (direction == "right") {
+      prevPage();
+    }
     swipe_.tracking = false;
   }
   return false;

@@ -20,8 +20,9 @@ constexpr const char* kScores = "levelScores";
 
 void LevelManager::loadProgress() {
   platform::Box& box = context_->store.openAfresh(settings.dataFile);
-  if (settings.rememberPage)
+  if (settings.rememberPage) {
     settings.currentPage = readPage(box.get("currentPage"), settings.numPages).value_or(1);
+  }
   box.set("currentPage", settings.currentPage);
 
   const json storedName = box.get("userName");
@@ -47,7 +48,9 @@ void LevelManager::loadProgress() {
 
 platform::SoundId LevelManager::loadSound(const std::optional<std::string>& file,
                                           platform::SoundId current) {
-  if (!file) return current;
+  if (!file) {
+    return current;
+  }
   return context_->audio.loadSound(load_.soundPrefix + *file);
 }
 
@@ -65,7 +68,9 @@ double LevelManager::getLevelScore(std::optional<int> level) { return levelNumbe
 
 std::optional<std::string> LevelManager::getUserName(const std::optional<std::string>& store) {
   const json name = context_->store.openAfresh(store.value_or(settings.dataFile)).get("userName");
-  if (!name.is_string()) return std::nullopt;
+  if (!name.is_string()) {
+    return std::nullopt;
+  }
   return name.get<std::string>();
 }
 
@@ -88,7 +93,9 @@ double LevelManager::getLevelStars(std::optional<int> level) { return levelNumbe
 
 void LevelManager::updateLevelNumber(const char* key, double value, std::optional<int> level) {
   const int n = level.value_or(settings.currentLevel);
-  if (n < 1) return;
+  if (n < 1) {
+    return;
+  }
   platform::Box& box = context_->store.openAfresh(settings.dataFile);
   box.set(key, readNumbers(box.get(key), settings.totalLevels));
   box.setEntry(key, static_cast<std::size_t>(n - 1), value);
@@ -105,7 +112,9 @@ double LevelManager::levelNumber(const char* key, std::optional<int> level) {
 
 void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
   const int n = level.value_or(settings.currentLevel + 1);
-  if (n < 1 || n > settings.totalLevels) return;
+  if (n < 1 || n > settings.totalLevels) {
+    return;
+  }
   platform::Box& box = context_->store.openAfresh(settings.dataFile);
   box.set("locked",
           writeLocks(readLocks(box.get("locked"), settings.totalLevels, settings.numUnlocked)));

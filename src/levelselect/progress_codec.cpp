@@ -8,9 +8,13 @@ namespace levelselect {
 using nlohmann::json;
 
 std::optional<int> readPage(const json& stored, int numPages) {
-  if (!stored.is_number()) return std::nullopt;
+  if (!stored.is_number()) {
+    return std::nullopt;
+  }
   const double page = stored.get<double>();
-  if (!std::isfinite(page)) return 1;
+  if (!std::isfinite(page)) {
+    return 1;
+  }
   return std::clamp(static_cast<int>(std::lround(std::clamp(page, -1e6, 1e6))), 1,
                     std::max(numPages, 1));
 }
@@ -27,8 +31,12 @@ LockValue readLock(const json& stored) {
   if (stored.is_boolean()) {
     return {stored.get<bool>() ? LockValue::Kind::Locked : LockValue::Kind::Open, 0};
   }
-  if (stored.is_number()) return {LockValue::Kind::Number, stored.get<double>()};
-  if (stored.is_null()) return {};
+  if (stored.is_number()) {
+    return {LockValue::Kind::Number, stored.get<double>()};
+  }
+  if (stored.is_null()) {
+    return {};
+  }
   return {LockValue::Kind::Other, 0, stored.dump()};
 }
 
@@ -38,7 +46,9 @@ bool isLevelOpen(const std::vector<LockValue>& locks, int level) {
 }
 
 std::vector<LockValue> readLocks(const json& stored, int totalLevels, int numUnlocked) {
-  if (!stored.is_array()) return freshLocks(totalLevels, numUnlocked);
+  if (!stored.is_array()) {
+    return freshLocks(totalLevels, numUnlocked);
+  }
   // A list without a single boolean or number says no more than no list: it would lock every
   // level.
   const auto usual = [](const json& entry) { return entry.is_boolean() || entry.is_number(); };
@@ -47,12 +57,17 @@ std::vector<LockValue> readLocks(const json& stored, int totalLevels, int numUnl
   }
   std::size_t length = 0;
   for (std::size_t i = 0; i < stored.size(); ++i) {
-    if (!stored[i].is_null()) length = i + 1;
+    if (!stored[i].is_null()) {
+      length = i + 1;
+    }
   }
   std::vector<LockValue> locks;
-  for (std::size_t i = 0; i < length; ++i) locks.push_back(readLock(stored[i]));
-  while (static_cast<int>(locks.size()) < totalLevels)
+  for (std::size_t i = 0; i < length; ++i) {
+    locks.push_back(readLock(stored[i]));
+  }
+  while (static_cast<int>(locks.size()) < totalLevels) {
     locks.push_back({LockValue::Kind::Number, 0});
+  }
   return locks;
 }
 
@@ -76,7 +91,9 @@ json writeLock(const LockValue& lock) {
 
 json writeLocks(const std::vector<LockValue>& locks) {
   json list = json::array();
-  for (const LockValue& lock : locks) list.push_back(writeLock(lock));
+  for (const LockValue& lock : locks) {
+    list.push_back(writeLock(lock));
+  }
   return list;
 }
 
@@ -88,7 +105,9 @@ std::vector<double> readNumbers(const json& stored, int totalLevels) {
           entry.is_number() && std::isfinite(entry.get<double>()) ? entry.get<double>() : 0);
     }
   }
-  while (static_cast<int>(numbers.size()) < totalLevels) numbers.push_back(0);
+  while (static_cast<int>(numbers.size()) < totalLevels) {
+    numbers.push_back(0);
+  }
   return numbers;
 }
 

@@ -33,14 +33,20 @@ std::optional<LevelTile> LevelTile::readFrom(const platform::DisplayObject& view
   const auto whole = [&view](const char* key) -> std::optional<int> {
     const std::optional<std::string> text = view.field(key);
     int value = 0;
-    if (!text) return std::nullopt;
+    if (!text) {
+      return std::nullopt;
+    }
     const char* end = text->data() + text->size();
     const auto [at, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc() || at != end) return std::nullopt;
+    if (error != std::errc() || at != end) {
+      return std::nullopt;
+    }
     return value;
   };
   const std::optional<int> level = whole("levelNum");
-  if (!level) return std::nullopt;
+  if (!level) {
+    return std::nullopt;
+  }
   return LevelTile{*level, whole("gridPos.x").value_or(0), whole("gridPos.y").value_or(0),
                    view.field("displayText").value_or(std::to_string(*level))};
 }
@@ -56,7 +62,9 @@ void LevelManager::makeTile(platform::Group& pages, int level, int page, int row
   platform::Ref<platform::DisplayObject> view;
   if (settings.customLevel) {
     view = settings.customLevel(level);
-    if (view) pages.insert(view);
+    if (view) {
+      pages.insert(view);
+    }
   } else {
     platform::ButtonOptions button{"level" + std::to_string(level),
                                    load_.imagePrefix + settings.levelSquareImage.value_or(""),
@@ -75,7 +83,9 @@ void LevelManager::makeTile(platform::Group& pages, int level, int page, int row
   }
   tiles_.push_back(view);
   auto* object = view.get();
-  if (object == nullptr) return;
+  if (object == nullptr) {
+    return;
+  }
   object->setPosition(left + column * (settings.tileWidth + settings.colSpace) -
                           settings.tileWidth / 2 - settings.colSpace / 2,
                       top + row * (settings.tileHeight + settings.rowSpace) -
@@ -121,12 +131,16 @@ void LevelManager::makeTileExtras(platform::Group& pages, platform::DisplayObjec
       };
       auto star = display.newImage(pages, load_.imagePrefix + *settings.starImage,
                                    platform::Vec2{settings.starWidth, settings.starHeight});
-      if (!star) continue;
+      if (!star) {
+        continue;
+      }
       star->setPosition(x - w / 2 + s * w / (settings.maxStars + 1) + settings.starOffsetX +
                             at(settings.singleStarOffsetX),
                         y + h / 2 - settings.starHeight / 2 + settings.starOffsetY +
                             at(settings.singleStarOffsetY));
-      if (stars < s) star->setAlpha(settings.showMissingStar ? 0.3 : 0);
+      if (stars < s) {
+        star->setAlpha(settings.showMissingStar ? 0.3 : 0);
+      }
     }
   }
   if (settings.showScore && (open || settings.showScoreWhenLocked)) {

@@ -66,8 +66,9 @@ void attachHandler(platform::DisplayObject& view, const std::string& event,
   } else if (event == "tap" && handler.tap) {
     view.addTapListener(handler.tap);
   } else if (event == "sprite" && handler.sprite) {
-    if (auto* sprite = dynamic_cast<platform::Sprite*>(&view))
+    if (auto* sprite = dynamic_cast<platform::Sprite*>(&view)) {
       sprite->addSpriteListener(handler.sprite);
+    }
   } else if (event == "collision" && handler.collision) {
     view.addCollisionListener(handler.collision);
   } else if (event == "preCollision" && handler.preCollision) {

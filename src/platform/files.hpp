@@ -13,10 +13,18 @@ namespace platform {
 inline std::string notAFile(const std::filesystem::path& file) {
   std::error_code error;
   const auto type = std::filesystem::status(file, error).type();
-  if (type == std::filesystem::file_type::not_found) return "no such file";
-  if (error) return error.message();
-  if (type == std::filesystem::file_type::directory) return "a folder, not a file";
-  if (type != std::filesystem::file_type::regular) return "not a regular file";
+  if (type == std::filesystem::file_type::not_found) {
+    return "no such file";
+  }
+  if (error) {
+    return error.message();
+  }
+  if (type == std::filesystem::file_type::directory) {
+    return "a folder, not a file";
+  }
+  if (type != std::filesystem::file_type::regular) {
+    return "not a regular file";
+  }
   return {};
 }
 

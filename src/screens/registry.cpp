@@ -12,7 +12,9 @@ void registerScenes(Game& game, const SceneMaker& makePlayScene) {
   };
   Game* shared = &game;
   for (const auto& [name, maker] : scenes) {
-    if (!maker) continue;
+    if (!maker) {
+      continue;
+    }
     game.platform.composer.registerScene(
         name, [shared, make = maker](platform::Context&) { return make(*shared); });
   }

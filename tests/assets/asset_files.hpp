@@ -37,10 +37,16 @@ inline std::uint16_t littleEndian16(const unsigned char* p) {
 inline std::optional<Size> pngSize(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   unsigned char head[24] = {};
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
+    return std::nullopt;
+  }
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(std::begin(kSignature), std::end(kSignature), head)) return std::nullopt;
-  if (std::string(head + 12, head + 16) != "IHDR") return std::nullopt;
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), head)) {
+    return std::nullopt;
+  }
+  if (std::string(head + 12, head + 16) != "IHDR") {
+    return std::nullopt;
+  }
   return Size{static_cast<int>(bigEndian32(head + 16)), static_cast<int>(bigEndian32(head + 20))};
 }
 
@@ -62,7 +68,9 @@ inline std::optional<Wav> readWav(const std::filesystem::path& path) {
     const std::string id(b.begin() + at, b.begin() + at + 4);
     const std::size_t length = littleEndian32(&b[at + 4]);
     const std::size_t body = at + 8;
-    if (body + length > b.size()) return std::nullopt;
+    if (body + length > b.size()) {
+      return std::nullopt;
+    }
     if (id == "fmt " && length >= 16) {
       wav.format = littleEndian16(&b[body]);
       wav.channels = littleEndian16(&b[body + 2]);
@@ -79,7 +87,9 @@ inline std::optional<Wav> readWav(const std::filesystem::path& path) {
     }
     at = body + length + (length & 1);
   }
-  if (!haveFormat || !haveData) return std::nullopt;
+  if (!haveFormat || !haveData) {
+    return std::nullopt;
+  }
   return wav;
 }
 

@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 const fs::path kAssets = "assets";
 
 std::string describe(const std::optional<Size>& size) {
-  if (!size) return "missing or no PNG";
+  if (!size) {
+    return "missing or no PNG";
+  }
   return std::to_string(size->width) + " x " + std::to_string(size->height);
 }
 
@@ -49,7 +51,9 @@ Size wholeSize(const screens::pictures::Picture& picture) {
 TEST(AssetFiles, ScreenPicturesAreShippedAtTheirDrawnSizes) {
   for (const screens::pictures::Picture& picture : screens::pictures::kAll) {
     expectPicture(picture.file, wholeSize(picture));
-    if (picture.pressed != nullptr) expectPicture(picture.pressed, wholeSize(picture));
+    if (picture.pressed != nullptr) {
+      expectPicture(picture.pressed, wholeSize(picture));
+    }
   }
 }
 
@@ -97,7 +101,9 @@ TEST(AssetFiles, HeroAttachmentImagesMatchTheirRegionsAtTheHerosScale) {
   constexpr double kScale = 0.4;
   std::map<std::string, Size> images;
   for (const auto& slot : data.at("slots")) {
-    if (!slot.contains("attachments")) continue;
+    if (!slot.contains("attachments")) {
+      continue;
+    }
     for (const auto& [name, region] : slot.at("attachments").items()) {
       const std::string file = region.value("path", name);
       images[file] = {static_cast<int>(std::lround(region.at("width").get<double>() * kScale)),
@@ -105,13 +111,16 @@ TEST(AssetFiles, HeroAttachmentImagesMatchTheirRegionsAtTheHerosScale) {
     }
   }
   EXPECT_GE(images.size(), 10U);
-  for (const auto& [file, size] : images) expectPicture("skeleton/" + file + ".png", size);
+  for (const auto& [file, size] : images) {
+    expectPicture("skeleton/" + file + ".png", size);
+  }
 }
 
 TEST(AssetFiles, SoundsAndMusicAreWavesAt44100Hz) {
   std::vector<std::string> files;
-  for (const char* name : screens::kSoundNames)
+  for (const char* name : screens::kSoundNames) {
     files.push_back(std::string("audio/") + name + ".wav");
+  }
   files.push_back("audio/music.wav");
   ASSERT_EQ(files.size(), 11U);
   for (const std::string& file : files) {

@@ -31,13 +31,17 @@ bool loopsSmoothly(const std::vector<std::int16_t>& samples, int channels, int c
   for (std::size_t i = static_cast<std::size_t>(channel); i < samples.size(); i += channels) {
     s.push_back(samples[i]);
   }
-  if (s.size() < 4 * kNear) return false;
+  if (s.size() < 4 * kNear) {
+    return false;
+  }
   // The last kNear samples, then the first kNear, as the player hears them at the turn.
   std::vector<int> turn(s.end() - kNear, s.end());
   turn.insert(turn.end(), s.begin(), s.begin() + kNear);
   Steps local;
   for (std::size_t i = 2; i < turn.size(); ++i) {
-    if (i == kNear || i == kNear + 1) continue;  // steps that span the turn itself
+    if (i == kNear || i == kNear + 1) {
+      continue;  // steps that span the turn itself
+    }
     const Steps here = stepsAt(turn, i);
     local.step = std::max(local.step, here.step);
     local.bend = std::max(local.bend, here.bend);
@@ -45,7 +49,9 @@ bool loopsSmoothly(const std::vector<std::int16_t>& samples, int channels, int c
   constexpr int kSlack = 64;
   for (std::size_t i : {kNear, kNear + 1}) {
     const Steps at = stepsAt(turn, i);
-    if (at.step > 2 * local.step + kSlack || at.bend > 2 * local.bend + kSlack) return false;
+    if (at.step > 2 * local.step + kSlack || at.bend > 2 * local.bend + kSlack) {
+      return false;
+    }
   }
   return true;
 }
@@ -83,7 +89,9 @@ TEST(Sounds, NoneReachesFullScale) {
     const std::optional<Wav> wav = readWav("assets/audio/" + name + ".wav");
     ASSERT_TRUE(wav && wav->bits == 16) << name;
     int peak = 0;
-    for (std::int16_t v : wav->samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    for (std::int16_t v : wav->samples) {
+      peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
     // 0.5 dB of headroom: a peak at or next to the largest sample is heard as clipping.
     EXPECT_LT(peak, 32768 * std::pow(10.0, -0.5 / 20)) << name << " peaks at " << peak;
   }

@@ -66,10 +66,16 @@ std::optional<double> heightOverFloor(const std::vector<platform::Bounds>& floor
                                       double bottom) {
   std::optional<double> top;
   for (const auto& f : floors) {
-    if (x < f.xMin || x > f.xMax || f.yMin < bottom) continue;
-    if (!top || f.yMin < *top) top = f.yMin;
+    if (x < f.xMin || x > f.xMax || f.yMin < bottom) {
+      continue;
+    }
+    if (!top || f.yMin < *top) {
+      top = f.yMin;
+    }
   }
-  if (!top) return std::nullopt;
+  if (!top) {
+    return std::nullopt;
+  }
   return *top - bottom;
 }
 
@@ -88,7 +94,9 @@ void expectCounts(const lib::Level& level, const Row& row) {
   std::array<int, 4> nurses{};
   for (const auto& o : level.getAllObjects()) {
     ++kinds[lib_test::kindOf(*o)];
-    for (std::size_t i = 0; i < 4; ++i) nurses[i] += o->assetName == kNurseAssets[i] ? 1 : 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      nurses[i] += o->assetName == kNurseAssets[i] ? 1 : 0;
+    }
   }
   EXPECT_EQ(level.layerObjects("game").size() + level.layerObjects("move").size(), row.objects);
   EXPECT_EQ(level.layerObjects("game").size(), row.game);
@@ -99,7 +107,9 @@ void expectCounts(const lib::Level& level, const Row& row) {
   EXPECT_EQ(kinds["floor"], int(row.floors));
   EXPECT_EQ(kinds["pill"], int(row.pills));
   EXPECT_EQ(nurses, row.nurses);
-  for (const char* one : {"heli", "shake_box", "boxFin"}) EXPECT_EQ(kinds[one], 1) << one;
+  for (const char* one : {"heli", "shake_box", "boxFin"}) {
+    EXPECT_EQ(kinds[one], 1) << one;
+  }
 }
 
 void expectFloors(const lib::Level& level, const Row& row) {
@@ -160,7 +170,9 @@ std::set<std::string> expectOverFloors(const lib::Level& level) {
   for (const auto& nurse : level.layerObjectsWithClass("move", "ennemy")) {
     const auto b = nurse->view->contentBounds();
     const auto h = heightOverFloor(floors, nurse->view->x(), b.yMax);
-    if (!h || *h < 4 || *h > 40) placedOtherwise.insert(nurse->name);
+    if (!h || *h < 4 || *h > 40) {
+      placedOtherwise.insert(nurse->name);
+    }
   }
   return placedOtherwise;
 }
@@ -169,7 +181,9 @@ std::set<std::string> expectOverFloors(const lib::Level& level) {
 std::set<std::string> markedOffAFloor(int n) {
   std::set<std::string> marked;
   for (const auto& p : lib::readLevel("assets", "levels", "level" + std::to_string(n)).move) {
-    if (p.offFloor) marked.insert(p.description.name.value_or(""));
+    if (p.offFloor) {
+      marked.insert(p.description.name.value_or(""));
+    }
   }
   return marked;
 }
@@ -220,7 +234,9 @@ TEST_F(LevelsTable, NursesSettleOnTheirFloors) {
     for (const auto& nurse : level->layerObjectsWithClass("move", "ennemy")) {
       const auto b = nurse->view->contentBounds();
       const auto h = heightOverFloor(floors, nurse->view->x(), b.yMax);
-      if (h && *h >= 0 && *h <= 40) onFloors.push_back(nurse);
+      if (h && *h >= 0 && *h <= 40) {
+        onFloors.push_back(nurse);
+      }
     }
     physics.start();
     step(90);
@@ -250,11 +266,17 @@ TEST_F(LevelsTable, LevelsFiveToSevenShareOneAssetTable) {
     auto level = load(n);
     ASSERT_TRUE(level->assets);
     std::set<std::string> names, sheets;
-    for (const auto& [name, entry] : level->assets->entries) names.insert(name);
-    for (const auto& [name, sheet] : level->assets->spriteSheetData) sheets.insert(name);
+    for (const auto& [name, entry] : level->assets->entries) {
+      names.insert(name);
+    }
+    for (const auto& [name, sheet] : level->assets->spriteSheetData) {
+      sheets.insert(name);
+    }
     EXPECT_EQ(names, shared);
     EXPECT_TRUE(sheets.contains("nb1_xml") && sheets.contains("nb2_xml"));
-    if (!firstSheets) firstSheets = sheets;
+    if (!firstSheets) {
+      firstSheets = sheets;
+    }
     EXPECT_EQ(sheets, *firstSheets);
     level->removeLevel();
   }

@@ -51,7 +51,9 @@ class LevelManagerTest : public ::testing::Test {
     host = std::make_unique<platform::Host>(options);
     platform::Context& c = host->context();
     levelselect::LevelSelectSettings settings = levelselect::makeLevelSelectSettings("Bebas");
-    if (change) change(settings);
+    if (change) {
+      change(settings);
+    }
     lm = std::make_unique<levelselect::LevelManager>(c, std::move(settings));
     for (const char* scene : {"sceneGame", "level7", "bonus"}) {
       c.composer.registerScene(
@@ -67,7 +69,9 @@ class LevelManagerTest : public ::testing::Test {
     bool inside = false;
     for (const auto& child : lm->pagesGroup()->children()) {
       bool isTile = false;
-      for (const auto& t : lm->tiles()) isTile = isTile || t.get() == child.get();
+      for (const auto& t : lm->tiles()) {
+        isTile = isTile || t.get() == child.get();
+      }
       if (isTile) {
         inside = child.get() == tile;
       } else if (inside) {
@@ -80,17 +84,23 @@ class LevelManagerTest : public ::testing::Test {
   std::vector<T*> extrasOf(int level) {
     std::vector<T*> found;
     for (auto* object : extrasOf(level)) {
-      if (auto* t = dynamic_cast<T*>(object)) found.push_back(t);
+      if (auto* t = dynamic_cast<T*>(object)) {
+        found.push_back(t);
+      }
     }
     return found;
   }
   std::set<std::string> playing() {
     std::set<std::string> files;
-    for (const auto& [channel, file] : host->context().audio.channelFiles()) files.insert(file);
+    for (const auto& [channel, file] : host->context().audio.channelFiles()) {
+      files.insert(file);
+    }
     return files;
   }
   void ticks(int n) {
-    for (int i = 0; i < n; ++i) host->tick();
+    for (int i = 0; i < n; ++i) {
+      host->tick();
+    }
   }
   void tap(double x, double y) {
     host->context().input.fingerDown(0, x, y);
@@ -131,7 +141,9 @@ TEST_F(LevelManagerTest, AFirstLaunchWritesTheWholeBox) {
   EXPECT_EQ(box["userName"], "UserName");
   EXPECT_EQ(box["audioOn"], true);
   json locked = json::array({false});
-  for (int n = 2; n <= kLevels; ++n) locked.push_back(true);
+  for (int n = 2; n <= kLevels; ++n) {
+    locked.push_back(true);
+  }
   EXPECT_EQ(box["locked"], locked);
   EXPECT_EQ(box["starsOnLevel"], json(std::vector<double>(kLevelCount, 0)));
   EXPECT_EQ(box["levelScores"], json(std::vector<double>(kLevelCount, 0)));
@@ -147,7 +159,8 @@ TEST_F(LevelManagerTest, StoredProgressIsReadAsOutsideInputAndTheRestIsKept) {
          {"levelScores", "none"},
          {"somethingElse", {{"kept", true}}}});
   start();
-  EXPECT_EQ(lm->settings.currentPage, (kLevels + 5) / 6) << "a stored page is brought into 1 to numPages";
+  EXPECT_EQ(lm->settings.currentPage, (kLevels + 5) / 6)
+      << "a stored page is brought into 1 to numPages";
   EXPECT_EQ(lm->settings.userName, "UserName");
   EXPECT_TRUE(lm->settings.audioOn);
   using K = levelselect::LockValue::Kind;
@@ -190,7 +203,9 @@ TEST_F(LevelManagerTest, AnyLockValueButFalseLocksItsLevelSaveTheFirstAndIsKeptA
     }
     json locked = stored()["locked"];
     ASSERT_EQ(locked.size(), kLevelCount);
-    for (std::size_t i = 0; i < c.written.size(); ++i) EXPECT_EQ(locked[i], c.written[i]) << i;
+    for (std::size_t i = 0; i < c.written.size(); ++i) {
+      EXPECT_EQ(locked[i], c.written[i]) << i;
+    }
     lm->settings.currentLevel = 1;
     lm->unlockNextLevel();
     locked[1] = false;
@@ -200,7 +215,9 @@ TEST_F(LevelManagerTest, AnyLockValueButFalseLocksItsLevelSaveTheFirstAndIsKeptA
 
 TEST_F(LevelManagerTest, ALockListWithoutALockValueIsCompletedAsAFirstLaunch) {
   json firstLaunch = json::array({false});
-  for (int n = 2; n <= kLevels; ++n) firstLaunch.push_back(true);
+  for (int n = 2; n <= kLevels; ++n) {
+    firstLaunch.push_back(true);
+  }
   for (const json& locked : {json::array(), json{"open", nullptr, json::object()}}) {
     store({{"locked", locked}});
     start();
@@ -280,7 +297,9 @@ TEST_F(LevelManagerTest, TwoGamesOnOneFolderKeepBothGamesStars) {
 
 TEST_F(LevelManagerTest, EveryOpenTileLeadsToItsLevelAndLockedOnesDoNothing) {
   json locked = json::array();
-  for (int n = 1; n <= kLevels; ++n) locked.push_back(n == kLevels);
+  for (int n = 1; n <= kLevels; ++n) {
+    locked.push_back(n == kLevels);
+  }
   store({{"locked", locked}});
   start();
   for (int level = 1; level <= kLevels; ++level) {

@@ -12,12 +12,24 @@ namespace lib_test {
 
 /// "floor", "building", "poster", "pill", "nurse", "heli", "tile", or a box's own name.
 inline std::string kindOf(const lib::LevelObject& o) {
-  if (o.vxType == "VXObjectRectangle") return o.className == "floor" ? "floor" : o.name;
-  if (o.assetName.starts_with("bottom_building")) return "building";
-  if (o.assetName.starts_with("affiche")) return "poster";
-  if (o.className == "collectable") return "pill";
-  if (o.className == "ennemy") return "nurse";
-  if (o.name == "heli") return "heli";
+  if (o.vxType == "VXObjectRectangle") {
+    return o.className == "floor" ? "floor" : o.name;
+  }
+  if (o.assetName.starts_with("bottom_building")) {
+    return "building";
+  }
+  if (o.assetName.starts_with("affiche")) {
+    return "poster";
+  }
+  if (o.className == "collectable") {
+    return "pill";
+  }
+  if (o.className == "ennemy") {
+    return "nurse";
+  }
+  if (o.name == "heli") {
+    return "heli";
+  }
   return "tile";
 }
 
@@ -25,10 +37,14 @@ inline std::string kindOf(const lib::LevelObject& o) {
 inline std::vector<double> gapsBetween(std::vector<platform::Bounds> floors) {
   std::sort(floors.begin(), floors.end(), [](auto& a, auto& b) { return a.xMin < b.xMin; });
   std::vector<double> gaps;
-  if (floors.empty()) return gaps;
+  if (floors.empty()) {
+    return gaps;
+  }
   double reach = floors.front().xMax;
   for (const auto& f : floors) {
-    if (f.xMin > reach) gaps.push_back(f.xMin - reach);
+    if (f.xMin > reach) {
+      gaps.push_back(f.xMin - reach);
+    }
     reach = std::max(reach, f.xMax);
   }
   return gaps;

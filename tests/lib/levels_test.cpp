@@ -31,8 +31,12 @@ Counted count(const lib::Level& level) {
   for (const auto& o : level.getAllObjects()) {
     const auto kind = lib_test::kindOf(*o);
     ++c.kinds[kind];
-    if (kind == "nurse") ++c.nurses[o->assetName];
-    if (kind == "floor") c.floors.push_back(o->view->contentBounds());
+    if (kind == "nurse") {
+      ++c.nurses[o->assetName];
+    }
+    if (kind == "floor") {
+      c.floors.push_back(o->view->contentBounds());
+    }
   }
   return c;
 }
@@ -88,7 +92,9 @@ TEST_F(LevelsTest, BuildWithTheirRowsOfTheTable) {
     auto level = lib::VX_Loader::loadLevel(runtime, row.level);
     EXPECT_EQ(level->layerObjects("game").size(), row.game);
     EXPECT_EQ(level->layerObjects("move").size(), row.move);
-    for (const auto& o : level->getAllObjects()) EXPECT_TRUE(o->view) << o->name << " has no view";
+    for (const auto& o : level->getAllObjects()) {
+      EXPECT_TRUE(o->view) << o->name << " has no view";
+    }
     const auto c = count(*level);
     EXPECT_EQ(c.kinds.at("tile"), int(row.tiles));
     EXPECT_EQ(c.kinds.at("building"), int(row.buildings));
@@ -96,7 +102,9 @@ TEST_F(LevelsTest, BuildWithTheirRowsOfTheTable) {
     EXPECT_EQ(c.kinds.at("floor"), int(row.floors));
     EXPECT_EQ(c.kinds.at("pill"), int(row.pills));
     EXPECT_EQ(c.nurses, row.nurses);
-    for (const char* one : {"heli", "shake_box", "boxFin"}) EXPECT_EQ(c.kinds.at(one), 1) << one;
+    for (const char* one : {"heli", "shake_box", "boxFin"}) {
+      EXPECT_EQ(c.kinds.at(one), 1) << one;
+    }
     auto tops = std::minmax_element(c.floors.begin(), c.floors.end(),
                                     [](auto& a, auto& b) { return a.yMin < b.yMin; });
     EXPECT_EQ(tops.first->yMin, row.highestTop);
@@ -183,7 +191,9 @@ TEST_F(LevelsTest, LevelOneKeepsItsGridAndItsNursesStandTheirDistancesApart) {
   auto level = lib::VX_Loader::loadLevel(runtime, "level1");
   const auto onGrid = [](double edge) { return std::abs(std::remainder(edge, 8.0)) < 1e-6; };
   for (const auto& o : level->getAllObjects()) {
-    if (o->name == "heli" || o->name == "shake_box" || o->name == "boxFin") continue;
+    if (o->name == "heli" || o->name == "shake_box" || o->name == "boxFin") {
+      continue;
+    }
     const auto b = o->view->contentBounds();
     EXPECT_TRUE(onGrid(b.xMin) && onGrid(b.xMax) && onGrid(b.yMin) && onGrid(b.yMax))
         << o->name << " (" << o->assetName << ") at " << b.xMin << ", " << b.yMin << " to "
@@ -212,7 +222,9 @@ TEST_F(LevelsTest, LevelOneKeepsItsGridAndItsNursesStandTheirDistancesApart) {
     const platform::Bounds* roof = nullptr;  // the highest floor beneath the whole image
     for (const auto& f : floors) {
       const bool beneath = b.xMin >= f.xMin && b.xMax <= f.xMax && f.yMin >= b.yMax;
-      if (beneath && (roof == nullptr || f.yMin < roof->yMin)) roof = &f;
+      if (beneath && (roof == nullptr || f.yMin < roof->yMin)) {
+        roof = &f;
+      }
     }
     ASSERT_NE(roof, nullptr);
     EXPECT_EQ(roof->yMin - b.yMax, above[i]);

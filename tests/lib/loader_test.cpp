@@ -14,7 +14,9 @@ class LoaderTest : public RuntimeTest {
   }
   static std::vector<std::string> names(const lib::LevelObjects& objects) {
     std::vector<std::string> result;
-    for (const auto& o : objects) result.push_back(o->name);
+    for (const auto& o : objects) {
+      result.push_back(o->name);
+    }
     return result;
   }
 };

@@ -103,7 +103,9 @@ TEST_F(ParallaxTest, ASlideBegunWhenAnotherEndsSlidesAllTheWay) {
   // The second slide moves the camera on its way, not only at its end.
   EXPECT_EQ(camera.cameraPos.x, 800);
   int between = 0;
-  for (const double x : seen) between += x > 400 && x < 800;
+  for (const double x : seen) {
+    between += x > 400 && x < 800;
+  }
   EXPECT_GE(between, 10);
 }
 
@@ -132,7 +134,9 @@ TEST_F(ParallaxTest, AnInfiniteLevelWrapsRepeatedLayersAndCullsOthers) {
   EXPECT_EQ(level->getLayerObject("game", "poly")->view->x(), 880 - 700);
   camera->move(1000, 0);  // objects of "move" that leave its extent are culled
   EXPECT_LT(level->getLayer("move")->objects.size(), moveCount);
-  for (const auto& o : level->getLayer("move")->objects) EXPECT_TRUE(o->view || !o->canFollow);
+  for (const auto& o : level->getLayer("move")->objects) {
+    EXPECT_TRUE(o->view || !o->canFollow);
+  }
   events.remove(id);
 }
 

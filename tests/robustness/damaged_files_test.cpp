@@ -62,9 +62,13 @@ std::string hugeLevel() {
   json move = json::array();
   for (int copy = 0; copy < 100; ++copy) {
     for (json entry : level["move"]) {
-      if (entry["kind"] == "startBox" && copy > 0) continue;
+      if (entry["kind"] == "startBox" && copy > 0) {
+        continue;
+      }
       for (const char* key : {"x", "left"}) {
-        if (entry.contains(key)) entry[key] = entry[key].get<double>() + copy * 12000.0;
+        if (entry.contains(key)) {
+          entry[key] = entry[key].get<double>() + copy * 12000.0;
+        }
       }
       move.push_back(entry);
     }
@@ -80,7 +84,9 @@ std::string hugePng() {
     std::uint32_t c = 0xffffffffu;
     for (const unsigned char b : bytes) {
       c ^= b;
-      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+      for (int k = 0; k < 8; ++k) {
+        c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+      }
     }
     return c ^ 0xffffffffu;
   };
@@ -113,9 +119,15 @@ std::string crowdedLevel() {
 
 std::string levelWith(const char* change) {
   json level = json::parse(realAsset("levels/level1.json"));
-  if (std::string(change) == "width") level["move"][0]["width"] = "wide";
-  if (std::string(change) == "far") level["move"][0]["width"] = 1e308;
-  if (std::string(change) == "entry") level["move"][0] = 5;
+  if (std::string(change) == "width") {
+    level["move"][0]["width"] = "wide";
+  }
+  if (std::string(change) == "far") {
+    level["move"][0]["width"] = 1e308;
+  }
+  if (std::string(change) == "entry") {
+    level["move"][0] = 5;
+  }
   if (std::string(change) == "flag") {
     level["game"].insert(level["game"].begin(), json::parse(R"({"kind": "object", "description":
       {"name": "odd", "objType": "VXObjectRectangle", "x": 100, "y": 100, "width": 10,
@@ -296,7 +308,9 @@ TEST_P(DamagedFile, GivesItsBehaviourAndNeverACrash) {
         assetsWith(folder.path(), c.file, c.missing ? std::nullopt : std::optional(c.content()))
             .string());
   }
-  if (*c.start != '\0') args.insert(args.end(), {"--level", c.start});
+  if (*c.start != '\0') {
+    args.insert(args.end(), {"--level", c.start});
+  }
   const Finished run = runProgram(ROOFTOP_PLAYTEST, args, c.script);
   EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
   EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
@@ -348,7 +362,9 @@ TEST(NotAFile, IsNamedAndNeverWaitedOn) {
     }
     std::vector<std::string> args{"--data", (folder.path() / "data").string(), "--assets",
                                   assets.string()};
-    if (*c.start != '\0') args.insert(args.end(), {"--level", c.start});
+    if (*c.start != '\0') {
+      args.insert(args.end(), {"--level", c.start});
+    }
     const Finished run = runProgram(ROOFTOP_PLAYTEST, args, c.script, kSecondsToHang);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.file << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.file << run.output;

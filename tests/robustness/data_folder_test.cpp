@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 class TemporaryFolderAt {
  public:
   explicit TemporaryFolderAt(const fs::path& folder) {
-    if (const char* was = std::getenv("TMPDIR")) was_ = was;
+    if (const char* was = std::getenv("TMPDIR")) {
+      was_ = was;
+    }
     ::setenv("TMPDIR", folder.c_str(), 1);
   }
   ~TemporaryFolderAt() {
@@ -43,7 +45,9 @@ TEST(PlaytestData, AFolderOfItsOwnOnlyWithoutDataAndGoneWhenTheRunEnds) {
   for (const bool givenData : {false, true}) {
     SCOPED_TRACE(givenData ? "with --data" : "without --data");
     std::vector<std::string> args{"--level", "1"};
-    if (givenData) args.insert(args.end(), {"--data", data.path().string()});
+    if (givenData) {
+      args.insert(args.end(), {"--data", data.path().string()});
+    }
     const Finished run = runProgram(ROOFTOP_PLAYTEST, args, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::is_empty(temporary.path()))

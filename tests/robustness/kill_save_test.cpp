@@ -30,7 +30,9 @@ std::string flippingScript() {
       "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\n"
       "tap 830 70\nuntil overlay null\nuntil changing false\ntap 280 560\n"
       "until overlay sceneOption\nuntil changing false\nstate\n";
-  for (int i = 0; i < 20000; ++i) script += "tap 604 304\n";
+  for (int i = 0; i < 20000; ++i) {
+    script += "tap 604 304\n";
+  }
   return script;
 }
 
@@ -39,7 +41,9 @@ std::string flippingScript() {
 bool killWhileSaving(const fs::path& data, const fs::path& script,
                      std::chrono::microseconds delay) {
   int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return false;
+  if (::pipe(pipeFds) != 0) {
+    return false;
+  }
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeFds[0]);
@@ -83,23 +87,33 @@ TEST(KillWhileSaving, LeavesTheOldBoxOrTheNew) {
     std::uniform_int_distribution<int> delay(0, 60000);
     while (next.fetch_add(1) < kKills) {
       const std::string before = readFile(box);
-      if (!killWhileSaving(data, script, std::chrono::microseconds(delay(random)))) ++notReady;
+      if (!killWhileSaving(data, script, std::chrono::microseconds(delay(random)))) {
+        ++notReady;
+      }
       const nlohmann::json stored = nlohmann::json::parse(readFile(box), nullptr, false);
       const bool whole = stored.is_object() && stored.size() == 1 && stored.contains("audio") &&
                          (stored["audio"] == "on" || stored["audio"] == "off");
-      if (whole && stored != nlohmann::json::parse(before, nullptr, false)) ++changed;
+      if (whole && stored != nlohmann::json::parse(before, nullptr, false)) {
+        ++changed;
+      }
       if (!whole) {
         ++damaged;
         faults[worker] = readFile(box);
       }
       for (const auto& entry : fs::directory_iterator(data)) {
-        if (entry.path().string().find(".damaged") != std::string::npos) ++damaged;
+        if (entry.path().string().find(".damaged") != std::string::npos) {
+          ++damaged;
+        }
       }
     }
   };
   std::vector<std::thread> workers;
-  for (int w = 0; w < kWorkers; ++w) workers.emplace_back(work, w);
-  for (auto& worker : workers) worker.join();
+  for (int w = 0; w < kWorkers; ++w) {
+    workers.emplace_back(work, w);
+  }
+  for (auto& worker : workers) {
+    worker.join();
+  }
   EXPECT_EQ(notReady.load(), 0);
   EXPECT_GT(changed.load(), kKills / 4) << "the kills fell while the game saved";
   EXPECT_EQ(damaged.load(), 0) << faults[0] << faults[1];

@@ -18,7 +18,9 @@ std::string Finished::lastState() const {
   std::istringstream lines(output);
   std::string line, last;
   while (std::getline(lines, line)) {
-    if (!line.empty() && line.front() == '{') last = line;
+    if (!line.empty() && line.front() == '{') {
+      last = line;
+    }
   }
   return last;
 }
@@ -43,7 +45,9 @@ Finished runProgram(const fs::path& program, const std::vector<std::string>& arg
     ::dup2(out, 1);
     ::dup2(out, 2);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : args) {
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    }
     argv.push_back(nullptr);
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
@@ -61,7 +65,9 @@ Finished runProgram(const fs::path& program, const std::vector<std::string>& arg
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   run.output = readFile(output);
-  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  if (WIFEXITED(status)) {
+    run.exitCode = WEXITSTATUS(status);
+  }
   return run;
 }
 
@@ -100,7 +106,9 @@ fs::path assetsWith(const fs::path& folder, const fs::path& relative,
                     const std::optional<std::string>& content) {
   const fs::path assets = folder / "assets";
   linkAllBut(fs::absolute("assets"), assets, relative);
-  if (content) std::ofstream(assets / relative, std::ios::binary) << *content;
+  if (content) {
+    std::ofstream(assets / relative, std::ios::binary) << *content;
+  }
   return assets;
 }
 

@@ -19,9 +19,13 @@ std::string playedScript() {
   std::ostringstream script;
   for (int i = 0; i < 30; ++i) {
     script << "down 1 860 " << 420 + i % 5 * 20 << "\ntick " << 6 + i % 7 << "\n";
-    if (i % 3 == 0) script << "down 2 100 500\ntick 3\nmove 2 120 470\n";
+    if (i % 3 == 0) {
+      script << "down 2 100 500\ntick 3\nmove 2 120 470\n";
+    }
     script << "up 1\ntick " << 40 + i % 11 * 9 << "\n";
-    if (i % 3 == 0) script << "up 2\n";
+    if (i % 3 == 0) {
+      script << "up 2\n";
+    }
     script << "state\n";
   }
   script << "tick 600\nstate\nobjects\n";
@@ -44,7 +48,9 @@ TEST(Replay, TheSameSeedAndScriptGiveTheSameStateTwice) {
   double scrolled = 0;
   while (std::getline(lines, line)) {
     const json state = json::parse(line, nullptr, false);
-    if (state.is_object() && state["run"].is_object()) scrolled = state["run"]["scroll"];
+    if (state.is_object() && state["run"].is_object()) {
+      scrolled = state["run"]["scroll"];
+    }
   }
   EXPECT_GT(scrolled, 200);
 }
@@ -60,7 +66,9 @@ json liveAfter(const std::string& output, int index) {
   int seen = 0;
   while (std::getline(lines, line)) {
     const json state = json::parse(line, nullptr, false);
-    if (state.is_object() && seen++ == index) return state["live"];
+    if (state.is_object() && seen++ == index) {
+      return state["live"];
+    }
   }
   return nullptr;
 }
@@ -69,7 +77,9 @@ TEST(Replay, TwoHundredReloadsHoldNoMoreThanOne) {
   std::string script = "tick 30\n";
   for (int reload = 1; reload <= 200; ++reload) {
     script += kReload;
-    if (reload == 1 || reload == 200) script += "state\n";
+    if (reload == 1 || reload == 200) {
+      script += "state\n";
+    }
   }
   TempFolder data;
   const Finished run =

@@ -26,14 +26,18 @@ void linkEntries(const fs::path& from, const fs::path& to,
 /// given, and a folder in place of each unreadable level's file.
 fs::path assetsWith(const fs::path& folder, const GameSetup& setup) {
   const fs::path real = fs::absolute("assets");
-  if (setup.settings.is_null() && setup.unreadableLevels.empty()) return real;
+  if (setup.settings.is_null() && setup.unreadableLevels.empty()) {
+    return real;
+  }
   const fs::path assets = folder / "assets";
   const bool ownLevels = !setup.unreadableLevels.empty();
   linkEntries(real, assets, [&](const fs::path& name) {
     return (name == "settings.json" && !setup.settings.is_null()) ||
            (name == "levels" && ownLevels);
   });
-  if (!setup.settings.is_null()) std::ofstream(assets / "settings.json") << setup.settings.dump();
+  if (!setup.settings.is_null()) {
+    std::ofstream(assets / "settings.json") << setup.settings.dump();
+  }
   if (ownLevels) {
     std::vector<std::string> unreadable;
     for (int level : setup.unreadableLevels) {
@@ -42,7 +46,9 @@ fs::path assetsWith(const fs::path& folder, const GameSetup& setup) {
     linkEntries(real / "levels", assets / "levels", [&](const fs::path& name) {
       return std::find(unreadable.begin(), unreadable.end(), name) != unreadable.end();
     });
-    for (const auto& name : unreadable) fs::create_directory(assets / "levels" / name);
+    for (const auto& name : unreadable) {
+      fs::create_directory(assets / "levels" / name);
+    }
   }
   return assets;
 }
@@ -82,13 +88,17 @@ void GameFixture::run(const std::string& lines) {
 
 nlohmann::json GameFixture::stored(const std::string& box) const {
   std::ifstream in(folder / "data" / (box + ".json"));
-  if (!in) return nullptr;
+  if (!in) {
+    return nullptr;
+  }
   return nlohmann::json::parse(in, nullptr, false);
 }
 
 int GameFixture::playing(const std::string& file) {
   int count = 0;
-  for (const auto& [channel, playing] : platform().audio.channelFiles()) count += playing == file;
+  for (const auto& [channel, playing] : platform().audio.channelFiles()) {
+    count += playing == file;
+  }
   return count;
 }
 

@@ -25,9 +25,12 @@ const platform::Settings kSettings(json{
         {"developerPage", {{"scheme", "https"}, {"host", "dev.example"}}}}}}}});
 
 TEST(Links, StoreApplicationOnlyForVersionsWithSevenAnyZero) {
-  for (const char* version : {"7.0", "7.0.6", "17.0.1", "x7y0"})
+  for (const char* version : {"7.0", "7.0.6", "17.0.1", "x7y0"}) {
     EXPECT_TRUE(opensStoreApp(version));
-  for (const char* version : {"7.1", "8.0", "12.4", "70", ""}) EXPECT_FALSE(opensStoreApp(version));
+  }
+  for (const char* version : {"7.1", "8.0", "12.4", "70", ""}) {
+    EXPECT_FALSE(opensStoreApp(version));
+  }
 }
 
 TEST(Links, GamePageByPlatform) {

@@ -28,7 +28,9 @@ struct InLevel : GameFixture {
     int count = 0;
     for (const auto& child : platform().composer.find(scene)->view().children()) {
       const auto* image = dynamic_cast<const platform::Image*>(child.get());
-      if (image != nullptr && image->file() == file) ++count;
+      if (image != nullptr && image->file() == file) {
+        ++count;
+      }
     }
     return count;
   }
@@ -147,7 +149,9 @@ TEST(Finish, ReplacesAnOpenPauseWithoutResumingTheRun) {
 std::string toggleImageOf(GameFixture& g) {
   for (const auto& child : g.platform().composer.find(screens::scene::kOption)->view().children()) {
     if (const auto* rect = dynamic_cast<const platform::Rect*>(child.get())) {
-      if (const auto* paint = std::get_if<platform::ImagePaint>(&rect->fill())) return paint->file;
+      if (const auto* paint = std::get_if<platform::ImagePaint>(&rect->fill())) {
+        return paint->file;
+      }
     }
   }
   return std::string();

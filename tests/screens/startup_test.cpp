@@ -18,7 +18,9 @@ using nlohmann::json;
 
 std::vector<std::string> adCalls(const platform::Ads& ads) {
   std::vector<std::string> calls;
-  for (const auto& call : ads.calls()) calls.push_back(call.service + "." + call.operation);
+  for (const auto& call : ads.calls()) {
+    calls.push_back(call.service + "." + call.operation);
+  }
   return calls;
 }
 

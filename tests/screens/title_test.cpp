@@ -44,7 +44,9 @@ TEST(Title, PillsArcAcrossTheScreenAndLeaveNothingBehind) {
     std::vector<platform::DisplayObject*> found;
     for (const auto& child : view.children()) {
       if (auto* image = dynamic_cast<platform::Image*>(child.get())) {
-        if (image->file() == "images/antibio.png" && !image->isRemoved()) found.push_back(image);
+        if (image->file() == "images/antibio.png" && !image->isRemoved()) {
+          found.push_back(image);
+        }
       }
     }
     return found;
@@ -59,7 +61,9 @@ TEST(Title, PillsArcAcrossTheScreenAndLeaveNothingBehind) {
   for (int tick = 0; tick < 400; ++tick) {
     const std::size_t before = pills().size();
     g.run("tick 1");
-    if (pills().size() > before) ++tosses;
+    if (pills().size() > before) {
+      ++tosses;
+    }
     for (platform::DisplayObject* pill : pills()) {
       highest = std::min(highest, pill->y());
       widest = std::max(widest, std::min(pill->x(), 960 - pill->x()));

@@ -25,23 +25,37 @@ bool touchable(const DisplayObject& object) {
 
 /// Objects that take touches and are drawn, through every parent.
 void collectTouchable(const DisplayObject& object, std::vector<const DisplayObject*>& found) {
-  if (object.isRemoved()) return;
-  if (!object.isVisible() && !object.isHitTestable()) return;
-  if (touchable(object)) found.push_back(&object);
+  if (object.isRemoved()) {
+    return;
+  }
+  if (!object.isVisible() && !object.isHitTestable()) {
+    return;
+  }
+  if (touchable(object)) {
+    found.push_back(&object);
+  }
   if (const auto* group = dynamic_cast<const platform::Group*>(&object)) {
-    for (const auto& child : group->children()) collectTouchable(*child, found);
+    for (const auto& child : group->children()) {
+      collectTouchable(*child, found);
+    }
   }
 }
 
 const platform::Image* findImage(const DisplayObject& object, const std::string& file) {
-  if (object.isRemoved() || !object.isVisible()) return nullptr;
+  if (object.isRemoved() || !object.isVisible()) {
+    return nullptr;
+  }
   if (const auto* image = dynamic_cast<const platform::Image*>(&object)) {
-    if (image->file() == file) return image;
+    if (image->file() == file) {
+      return image;
+    }
   }
   if (const auto* group = dynamic_cast<const platform::Group*>(&object)) {
     // The last drawn is the one on top: look from the front.
     for (auto it = group->children().rbegin(); it != group->children().rend(); ++it) {
-      if (const auto* found = findImage(**it, file)) return found;
+      if (const auto* found = findImage(**it, file)) {
+        return found;
+      }
     }
   }
   return nullptr;
@@ -65,7 +79,9 @@ void raise(std::int64_t& peak, std::int64_t value) { peak = std::max(peak, value
 }  // namespace
 
 Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_.seed) {
-  if (options_.data.empty()) options_.data = screens::freshTemporaryFolder();
+  if (options_.data.empty()) {
+    options_.data = screens::freshTemporaryFolder();
+  }
   launch();
 }
 
@@ -92,12 +108,16 @@ Live Monkey::live() {
 std::string Monkey::where() {
   platform::Composer& composer = app_->game().platform.composer;
   std::string place = composer.currentScene().empty() ? "loading" : composer.currentScene();
-  if (!composer.overlay().empty()) place += "+" + composer.overlay();
+  if (!composer.overlay().empty()) {
+    place += "+" + composer.overlay();
+  }
   return place;
 }
 
 void Monkey::note(const std::string& line) {
-  if (options_.trace != nullptr) *options_.trace << line << '\n';
+  if (options_.trace != nullptr) {
+    *options_.trace << line << '\n';
+  }
 }
 
 void Monkey::tick(int count) {
@@ -147,7 +167,9 @@ platform::Vec2 Monkey::target() {
 }
 
 void Monkey::fingerDown() {
-  if (fingers_.size() >= kMostFingers) return;
+  if (fingers_.size() >= kMostFingers) {
+    return;
+  }
   const platform::Vec2 at = target();
   const std::int64_t id = nextFinger_++;
   fingers_[id] = {at.x, at.y};
@@ -156,7 +178,9 @@ void Monkey::fingerDown() {
 }
 
 void Monkey::fingerMove() {
-  if (fingers_.empty()) return;
+  if (fingers_.empty()) {
+    return;
+  }
   auto it = fingers_.begin();
   std::advance(it, std::uniform_int_distribution<std::size_t>(0, fingers_.size() - 1)(random_));
   std::normal_distribution<double> step(0, 40);
@@ -170,7 +194,9 @@ void Monkey::fingerMove() {
 }
 
 void Monkey::fingerUp() {
-  if (fingers_.empty()) return;
+  if (fingers_.empty()) {
+    return;
+  }
   auto it = fingers_.begin();
   std::advance(it, std::uniform_int_distribution<std::size_t>(0, fingers_.size() - 1)(random_));
   note("up " + std::to_string(it->first));
@@ -180,7 +206,9 @@ void Monkey::fingerUp() {
 
 void Monkey::answerAlert() {
   platform::System& system = app_->game().platform.system;
-  if (system.alert() == nullptr) return;
+  if (system.alert() == nullptr) {
+    return;
+  }
   // "Yes" ends the game; the monkey then starts it again on the same saves.
   const int button = std::uniform_int_distribution<int>(0, 29)(random_) == 0 ? 2 : 1;
   note("alert " + std::to_string(button));
@@ -203,7 +231,9 @@ void Monkey::step() {
     note("resume");
     host.resume();
   }
-  if (app_->game().platform.system.alert() != nullptr && percent(random_) < 30) answerAlert();
+  if (app_->game().platform.system.alert() != nullptr && percent(random_) < 30) {
+    answerAlert();
+  }
   const int roll = std::uniform_int_distribution<int>(0, 999)(random_);
   if (roll < 320) {
     fingerDown();
@@ -230,10 +260,14 @@ Report Monkey::run() {
   std::int64_t nextProgress = options_.progressEvery;
   while (report_.ticks < options_.ticks) {
     step();
-    if (!checkLive()) break;
+    if (!checkLive()) {
+      break;
+    }
     if (options_.recoverEvery > 0 && report_.ticks >= nextRecovery) {
       nextRecovery = report_.ticks + options_.recoverEvery;
-      if (!backToTitle()) break;
+      if (!backToTitle()) {
+        break;
+      }
       ++report_.recoveries;
       // Random fingers seldom win a level; going straight to one reaches them all.
       if (std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
@@ -252,7 +286,9 @@ Report Monkey::run() {
 
 bool Monkey::tapImage(const std::string& file) {
   const platform::Image* image = findImage(app_->game().platform.display.stage(), file);
-  if (image == nullptr) return false;
+  if (image == nullptr) {
+    return false;
+  }
   const platform::Bounds b = image->contentBounds();
   const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
   platform::Input& input = app_->game().platform.input;
@@ -301,7 +337,9 @@ bool Monkey::backToTitle() {
       tick();
       continue;
     }
-    if (overlay.empty() && scene == screens::scene::kSplash) return true;
+    if (overlay.empty() && scene == screens::scene::kSplash) {
+      return true;
+    }
     const auto way = kWayOut.find(overlay.empty() ? scene : overlay);
     if (way == kWayOut.end()) {
       report_.fault = "no way back to the title from " + where();

@@ -18,12 +18,18 @@ namespace playtest {
 template <typename Number>
 std::optional<std::string> readNumber(std::istream& args, Number& value, const char* what) {
   std::string word;
-  if (!(args >> word)) return std::string("no ") + what;
+  if (!(args >> word)) {
+    return std::string("no ") + what;
+  }
   const char* end = word.data() + word.size();
   const auto [stop, error] = std::from_chars(word.data(), end, value);
   bool good = error == std::errc() && stop == end;
-  if constexpr (std::is_floating_point_v<Number>) good = good && std::isfinite(value);
-  if (!good) return "a malformed number \"" + word + "\"";
+  if constexpr (std::is_floating_point_v<Number>) {
+    good = good && std::isfinite(value);
+  }
+  if (!good) {
+    return "a malformed number \"" + word + "\"";
+  }
   return std::nullopt;
 }
 

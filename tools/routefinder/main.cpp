@@ -20,7 +20,9 @@ std::vector<std::uint64_t> failingSeeds(const std::string& script,
   for (int seed = 1; seed <= count; ++seed) {
     const std::string failure =
         routefinder::checkScript(script, options.level, seed, options.assets);
-    if (failure.empty()) continue;
+    if (failure.empty()) {
+      continue;
+    }
     std::fprintf(stderr, "seed %d: %s\n", seed, failure.c_str());
     failing.push_back(seed);
   }
@@ -57,7 +59,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "level %d: %s, %d of %d pills (%d needed), %d jumps\n", options.level,
                    found.finished ? "finished" : "not finished", found.pills, found.pillsTotal,
                    needed, found.schedule.jumps());
-      if (!found.finished) return 1;
+      if (!found.finished) {
+        return 1;
+      }
       const std::string script = routefinder::routeScript(options.level, found);
       const std::vector<std::uint64_t> failing = failingSeeds(script, options, checks);
       if (failing.empty()) {

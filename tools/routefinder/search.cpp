@@ -56,14 +56,18 @@ class Games {
   }
   ~Games() {
     games_.clear();
-    for (const auto& folder : folders_) std::filesystem::remove_all(folder);
+    for (const auto& folder : folders_) {
+      std::filesystem::remove_all(folder);
+    }
   }
   Games(const Games&) = delete;
   Games& operator=(const Games&) = delete;
 
   void play(const Schedule& schedule, std::size_t slot) {
     for (const std::string& line : schedule.slotLines(slot)) {
-      for (One& one : games_) one.script->run(line);
+      for (One& one : games_) {
+        one.script->run(line);
+      }
     }
   }
 
@@ -85,7 +89,9 @@ class Games {
     result.dead = false;
     for (std::size_t i = 0; i < games_.size(); ++i) {
       const json r = run(i);
-      if (r.is_null()) return {};
+      if (r.is_null()) {
+        return {};
+      }
       const bool finished = r["finished"].get<bool>();
       result.dead =
           result.dead || r["dead"].get<bool>() || (!finished && r["y"].get<double>() > kLostDepth);
@@ -120,7 +126,9 @@ std::vector<Result> forkEach(std::size_t count, int workers, const Job& job) {
     int status = 0;
     const pid_t pid = waitpid(-1, &status, 0);
     const auto it = running.find(pid);
-    if (it == running.end()) return;
+    if (it == running.end()) {
+      return;
+    }
     Result result;
     if (read(it->second.second, &result, sizeof result) == sizeof result) {
       results[it->second.first] = result;
@@ -129,12 +137,18 @@ std::vector<Result> forkEach(std::size_t count, int workers, const Job& job) {
     running.erase(it);
   };
   for (std::size_t i = 0; i < count; ++i) {
-    while (static_cast<int>(running.size()) >= workers) reap();
+    while (static_cast<int>(running.size()) >= workers) {
+      reap();
+    }
     int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("no pipe");
+    if (pipe(fds) != 0) {
+      throw std::runtime_error("no pipe");
+    }
     std::fflush(nullptr);
     const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("no fork");
+    if (pid < 0) {
+      throw std::runtime_error("no fork");
+    }
     if (pid == 0) {
       // The copies share the games' data folders; what they save, and say of it, is no matter.
       const int none = open("/dev/null", O_WRONLY);
@@ -148,7 +162,9 @@ std::vector<Result> forkEach(std::size_t count, int workers, const Job& job) {
     close(fds[1]);
     running[pid] = {i, fds[0]};
   }
-  while (!running.empty()) reap();
+  while (!running.empty()) {
+    reap();
+  }
   return results;
 }
 
@@ -164,7 +180,9 @@ struct Move {
 bool playMove(Games& games, const Schedule& schedule, std::size_t from, const Move& move) {
   const std::size_t jumpAt = from + static_cast<std::size_t>(move.wait);
   for (std::size_t slot = from; slot < schedule.jumpHeld.size(); ++slot) {
-    if (slot == jumpAt && move.hold > 0 && !games.canJump()) return false;
+    if (slot == jumpAt && move.hold > 0 && !games.canJump()) {
+      return false;
+    }
     games.play(schedule, slot);
   }
   return true;
@@ -181,7 +199,9 @@ std::vector<Move> movesAfter(const Schedule& schedule, int waitSlots) {
   const int least = !schedule.jumpHeld.empty() && schedule.jumpHeld.back() ? 1 : 0;
   std::vector<Move> moves;
   for (int wait = least; wait < waitSlots + least; ++wait) {
-    for (int hold = 1; hold <= 3; ++hold) moves.push_back({wait, hold});
+    for (int hold = 1; hold <= 3; ++hold) {
+      moves.push_back({wait, hold});
+    }
   }
   moves.push_back({waitSlots, 0});
   return moves;
@@ -205,16 +225,22 @@ class Search {
                                    [&](std::size_t i) { return judgeFirst(moves[i]); });
       std::size_t best = 0;
       for (std::size_t i = 1; i < results.size(); ++i) {
-        if (results[i].score > results[best].score) best = i;
+        if (results[i].score > results[best].score) {
+          best = i;
+        }
       }
       if (results.empty() || results[best].dead || results[best].idle) {
-        if (history_.empty() || ++backtracks > options_.maxBacktracks) break;
+        if (history_.empty() || ++backtracks > options_.maxBacktracks) {
+          break;
+        }
         backtrack();
         continue;
       }
       // A wait with no jump is kept only in part: the next look ahead sees further.
       Move move = moves[best];
-      if (move.hold == 0) move.wait = (move.wait + 1) / 2;
+      if (move.hold == 0) {
+        move.wait = (move.wait + 1) / 2;
+      }
       history_.push_back({start, moves[best]});
       commit(move);
       if (options_.verbose) {
@@ -235,7 +261,9 @@ class Search {
     games_.reset();
     games_ = std::make_unique<Games>(options_);
     finished_ = false;
-    for (std::size_t slot = 0; slot < plan_.jumpHeld.size(); ++slot) games_->play(plan_, slot);
+    for (std::size_t slot = 0; slot < plan_.jumpHeld.size(); ++slot) {
+      games_->play(plan_, slot);
+    }
   }
 
   /// Plays a move on the kept games, stopping at the slot that reaches the finishing box.
@@ -258,7 +286,9 @@ class Search {
     bans_.erase(bans_.upper_bound(slot), bans_.end());
     bans_[slot].insert(move);
     plan_.jumpHeld.resize(slot);
-    if (options_.verbose) std::fprintf(stderr, "back to slot %zu\n", slot);
+    if (options_.verbose) {
+      std::fprintf(stderr, "back to slot %zu\n", slot);
+    }
     restart();
   }
 
@@ -267,21 +297,29 @@ class Search {
     Schedule plan = plan_;
     const std::size_t from = plan.jumpHeld.size();
     append(plan, first);
-    if (!playMove(*games_, plan, from, first)) return kIdle;
+    if (!playMove(*games_, plan, from, first)) {
+      return kIdle;
+    }
     const int touches = first.hold > 0 ? 1 : 0;
     Result here = games_->judge(touches);
-    if (here.dead || here.finished) return here;
+    if (here.dead || here.finished) {
+      return here;
+    }
     const std::vector<Move> seconds = movesAfter(plan, options_.waitSlots);
     const std::vector<Result> results = forkEach(seconds.size(), 1, [&](std::size_t i) {
       Schedule more = plan;
       append(more, seconds[i]);
       more.jumpHeld.insert(more.jumpHeld.end(), options_.tailSlots, false);
-      if (!playMove(*games_, more, plan.jumpHeld.size(), seconds[i])) return kIdle;
+      if (!playMove(*games_, more, plan.jumpHeld.size(), seconds[i])) {
+        return kIdle;
+      }
       return games_->judge(touches + (seconds[i].hold > 0 ? 1 : 0));
     });
     Result best;
     for (const Result& result : results) {
-      if (result.score > best.score) best = result;
+      if (result.score > best.score) {
+        best = result;
+      }
     }
     return best;
   }
@@ -307,9 +345,13 @@ std::string routeScript(int level, const Found& found) {
       << kSlotTicks << " ticks.\n"
       << "until run.started true\n";
   for (std::size_t slot = 0; slot < found.schedule.jumpHeld.size(); ++slot) {
-    for (const std::string& line : found.schedule.slotLines(slot)) out << line << '\n';
+    for (const std::string& line : found.schedule.slotLines(slot)) {
+      out << line << '\n';
+    }
   }
-  for (const std::string& line : found.schedule.closingLines()) out << line << '\n';
+  for (const std::string& line : found.schedule.closingLines()) {
+    out << line << '\n';
+  }
   out << "until run.finished true\n"
       << "expect run.dead false\n"
       << "expect run.pills " << found.pills << "\n"
@@ -335,7 +377,9 @@ std::string checkScript(const std::string& script, int level, std::uint64_t seed
     std::string text;
     while (failure.empty() && std::getline(in, text)) {
       const playtest::Outcome outcome = runner.run(text);
-      if (!outcome.ok) failure = text + ": found " + outcome.found;
+      if (!outcome.ok) {
+        failure = text + ": found " + outcome.found;
+      }
     }
   }
   std::filesystem::remove_all(data);

@@ -15,10 +15,18 @@ bool inRange(const nlohmann::json& value) { return std::abs(value.get<double>())
 /// What a value is, in the words of the messages ("a text"), never the value itself, which
 /// may be of any length.
 const char* kindOf(const nlohmann::json& value) {
-  if (value.is_string()) return "a text";
-  if (value.is_number()) return "a number";
-  if (value.is_array()) return "a list";
-  if (value.is_object()) return "an object";
+  if (value.is_string()) {
+    return "a text";
+  }
+  if (value.is_number()) {
+    return "a number";
+  }
+  if (value.is_array()) {
+    return "a list";
+  }
+  if (value.is_object()) {
+    return "an object";
+  }
   return "null";
 }
 
@@ -26,7 +34,9 @@ const char* kindOf(const nlohmann::json& value) {
 
 Fields::Fields(const nlohmann::json& object, std::string where)
     : json_(&object), where_(std::move(where)) {
-  if (!object.is_object()) throw LevelError(where_ + ": must be an object");
+  if (!object.is_object()) {
+    throw LevelError(where_ + ": must be an object");
+  }
 }
 
 const nlohmann::json* Fields::get(const char* key) const {
@@ -42,15 +52,23 @@ void Fields::wrongType(const char* key, const char* type) const {
 
 std::optional<double> Fields::number(const char* key) const {
   const auto* value = get(key);
-  if (!value) return std::nullopt;
-  if (!value->is_number()) wrongType(key, "a number");
-  if (!inRange(*value)) fail(std::string("\"") + key + "\" is out of range");
+  if (!value) {
+    return std::nullopt;
+  }
+  if (!value->is_number()) {
+    wrongType(key, "a number");
+  }
+  if (!inRange(*value)) {
+    fail(std::string("\"") + key + "\" is out of range");
+  }
   return value->get<double>();
 }
 
 std::optional<int> Fields::whole(const char* key) const {
   auto value = number(key);
-  if (value && *value != std::floor(*value)) wrongType(key, "a whole number");
+  if (value && *value != std::floor(*value)) {
+    wrongType(key, "a whole number");
+  }
   return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
@@ -65,21 +83,31 @@ std::optional<int> Fields::whole(const char* key, int least, int most) const {
 
 std::optional<double> Fields::size(const char* key) const {
   auto value = number(key);
-  if (value && *value < 0) fail(std::string("\"") + key + "\" must not be negative");
+  if (value && *value < 0) {
+    fail(std::string("\"") + key + "\" must not be negative");
+  }
   return value;
 }
 
 std::optional<bool> Fields::flag(const char* key) const {
   const auto* value = get(key);
-  if (!value) return std::nullopt;
-  if (!value->is_boolean()) wrongType(key, "true or false");
+  if (!value) {
+    return std::nullopt;
+  }
+  if (!value->is_boolean()) {
+    wrongType(key, "true or false");
+  }
   return value->get<bool>();
 }
 
 std::optional<bool> Fields::onlyTrue(const char* key) const {
   const auto* value = get(key);
-  if (!value) return std::nullopt;
-  if (value->is_boolean()) return value->get<bool>();
+  if (!value) {
+    return std::nullopt;
+  }
+  if (value->is_boolean()) {
+    return value->get<bool>();
+  }
   std::fprintf(stderr, "%s: \"%s\" is %s, not true or false: built as if false\n", where_.c_str(),
                key, kindOf(*value));
   return false;
@@ -87,65 +115,93 @@ std::optional<bool> Fields::onlyTrue(const char* key) const {
 
 std::optional<std::string> Fields::text(const char* key) const {
   const auto* value = get(key);
-  if (!value) return std::nullopt;
-  if (!value->is_string()) wrongType(key, "a text");
+  if (!value) {
+    return std::nullopt;
+  }
+  if (!value->is_string()) {
+    wrongType(key, "a text");
+  }
   return value->get<std::string>();
 }
 
 std::optional<std::vector<double>> Fields::numbers(const char* key) const {
   const auto* value = get(key);
-  if (!value) return std::nullopt;
+  if (!value) {
+    return std::nullopt;
+  }
   const bool ok = value->is_array() && std::all_of(value->begin(), value->end(), [](auto& v) {
                     return v.is_number() && inRange(v);
                   });
-  if (!ok) wrongType(key, "a list of numbers");
+  if (!ok) {
+    wrongType(key, "a list of numbers");
+  }
   return value->get<std::vector<double>>();
 }
 
 std::optional<std::vector<std::string>> Fields::texts(const char* key) const {
   const auto* value = get(key);
-  if (!value) return std::nullopt;
+  if (!value) {
+    return std::nullopt;
+  }
   const bool ok = value->is_array() &&
                   std::all_of(value->begin(), value->end(), [](auto& v) { return v.is_string(); });
-  if (!ok) wrongType(key, "a list of texts");
+  if (!ok) {
+    wrongType(key, "a list of texts");
+  }
   return value->get<std::vector<std::string>>();
 }
 
 double Fields::requireNumber(const char* key) const {
   auto value = number(key);
-  if (!value) fail(std::string("needs \"") + key + "\"");
+  if (!value) {
+    fail(std::string("needs \"") + key + "\"");
+  }
   return *value;
 }
 
 int Fields::requireWhole(const char* key, int least, int most) const {
   auto value = whole(key, least, most);
-  if (!value) fail(std::string("needs \"") + key + "\"");
+  if (!value) {
+    fail(std::string("needs \"") + key + "\"");
+  }
   return *value;
 }
 
 double Fields::requireSize(const char* key) const {
   auto value = size(key);
-  if (!value) fail(std::string("needs \"") + key + "\"");
+  if (!value) {
+    fail(std::string("needs \"") + key + "\"");
+  }
   return *value;
 }
 
 std::string Fields::requireText(const char* key) const {
   auto value = text(key);
-  if (!value) fail(std::string("needs \"") + key + "\"");
+  if (!value) {
+    fail(std::string("needs \"") + key + "\"");
+  }
   return *value;
 }
 
 std::optional<Fields> Fields::object(const char* key) const {
   const auto* value = get(key);
-  if (!value) return std::nullopt;
-  if (!value->is_object()) wrongType(key, "an object");
+  if (!value) {
+    return std::nullopt;
+  }
+  if (!value->is_object()) {
+    wrongType(key, "an object");
+  }
   return Fields(*value, where_ + ": " + key);
 }
 
 std::vector<Fields> Fields::objects(const char* key) const {
   const auto* value = get(key);
-  if (!value) return {};
-  if (!value->is_array()) wrongType(key, "a list");
+  if (!value) {
+    return {};
+  }
+  if (!value->is_array()) {
+    wrongType(key, "a list");
+  }
   std::vector<Fields> result;
   for (std::size_t i = 0; i < value->size(); ++i) {
     result.emplace_back((*value)[i], where_ + ": " + key + "[" + std::to_string(i) + "]");
@@ -158,7 +214,9 @@ void Fields::onlyKeys(std::initializer_list<const char*> keys) const {
     const std::string& key = item.key();
     const bool known =
         std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
-    if (!known) fail("unknown key \"" + key + "\"");
+    if (!known) {
+      fail("unknown key \"" + key + "\"");
+    }
   }
 }
 

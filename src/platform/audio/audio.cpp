@@ -40,7 +40,9 @@ std::map<int, std::string> Audio::channelFiles() const {
   std::map<int, std::string> files;
   for (int n = 1; n <= kAudioChannels; ++n) {
     const auto& c = impl_->at(n);
-    if (c.active) files[n] = impl_->fileOf(c);
+    if (c.active) {
+      files[n] = impl_->fileOf(c);
+    }
   }
   return files;
 }

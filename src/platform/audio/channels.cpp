@@ -8,13 +8,19 @@
 namespace platform::audio {
 
 Channels::~Channels() {
-  for (int n = 1; n <= kAudioChannels; ++n) stop(n);
-  for (const Sound& s : sounds_) device_.free(s.chunk, s.music);
+  for (int n = 1; n <= kAudioChannels; ++n) {
+    stop(n);
+  }
+  for (const Sound& s : sounds_) {
+    device_.free(s.chunk, s.music);
+  }
 }
 
 SoundId Channels::load(const std::string& file, bool stream) {
   for (std::size_t i = 0; i < sounds_.size(); ++i) {
-    if (sounds_[i].file == file && sounds_[i].stream == stream) return {static_cast<int>(i) + 1};
+    if (sounds_[i].file == file && sounds_[i].stream == stream) {
+      return {static_cast<int>(i) + 1};
+    }
   }
   // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
   std::string fault = notAFile(root_ / file);
@@ -34,19 +40,27 @@ SoundId Channels::load(const std::string& file, bool stream) {
 }
 
 int Channels::play(SoundId id, PlayOptions options) {
-  if (id.value < 1 || id.value > static_cast<int>(sounds_.size())) return 0;
+  if (id.value < 1 || id.value > static_cast<int>(sounds_.size())) {
+    return 0;
+  }
   const Sound& sound = sounds_[static_cast<std::size_t>(id.value - 1)];
   int n = sound.stream ? 1 : options.channel;
   if (n == 0) {
     n = firstFree();
-    if (n == 0) return 0;
+    if (n == 0) {
+      return 0;
+    }
     slot(n).volume = 1;  // the mixer would keep the last sound's volume on this channel
   }
-  if (!valid(n)) return 0;
+  if (!valid(n)) {
+    return 0;
+  }
   stop(n);
   const bool ok = sound.stream ? device_.playMusic(sound.music, options.loops)
                                : device_.playChunk(n - 1, sound.chunk, options.loops);
-  if (!ok) return 0;
+  if (!ok) {
+    return 0;
+  }
   start(n, id.value, options.loops, sound.stream);
   return n;
 }
@@ -61,12 +75,16 @@ void Channels::start(int n, int soundIndex, int loops, bool music) {
   c.remainingMs =
       loops < 0 ? std::numeric_limits<double>::infinity() : std::max(length, 0.0) * (loops + 1);
   applyVolume(n);
-  if (suspended_) device_.pause(n - 1, music);
+  if (suspended_) {
+    device_.pause(n - 1, music);
+  }
 }
 
 int Channels::firstFree() {
   for (int n = reserved_ + 1; n <= kAudioChannels; ++n) {
-    if (!at(n).active) return n;
+    if (!at(n).active) {
+      return n;
+    }
   }
   return 0;
 }
@@ -78,15 +96,21 @@ void Channels::reserve(int count) {
 
 void Channels::setMaster(double v) {
   master_ = std::clamp(v, 0.0, 1.0);
-  for (int n = 1; n <= kAudioChannels; ++n) applyVolume(n);
+  for (int n = 1; n <= kAudioChannels; ++n) {
+    applyVolume(n);
+  }
 }
 
 void Channels::setVolume(int n, double v) {
   if (n == 0) {
-    for (int i = 1; i <= kAudioChannels; ++i) setVolume(i, v);
+    for (int i = 1; i <= kAudioChannels; ++i) {
+      setVolume(i, v);
+    }
     return;
   }
-  if (!valid(n)) return;
+  if (!valid(n)) {
+    return;
+  }
   slot(n).volume = std::clamp(v, 0.0, 1.0);
   applyVolume(n);
 }
@@ -98,7 +122,9 @@ void Channels::applyVolume(int n) {
   const Channel& c = slot(n);
   const double v = master_ * c.volume;
   device_.setChunkVolume(n - 1, v);
-  if (n == 1) device_.setMusicVolume(v);
+  if (n == 1) {
+    device_.setMusicVolume(v);
+  }
 }
 
 }  // namespace platform::audio

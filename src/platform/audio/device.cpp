@@ -42,8 +42,12 @@ std::string checkReadable(const std::filesystem::path& file) {
 }  // namespace
 
 Device::Device(bool silent) {
-  if (silent) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (silent) {
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return;
+  }
   if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kChannels, kBufferFrames, nullptr,
                           kChangesAllowed) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -59,7 +63,9 @@ Device::Device(bool silent) {
 }
 
 Device::~Device() {
-  if (!open_) return;
+  if (!open_) {
+    return;
+  }
   Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
@@ -68,20 +74,28 @@ Device::~Device() {
 }
 
 std::string Device::loadChunk(const std::filesystem::path& file, Mix_Chunk** chunk) {
-  if (!open_) return checkReadable(file);
+  if (!open_) {
+    return checkReadable(file);
+  }
   *chunk = Mix_LoadWAV(file.c_str());
   return *chunk ? std::string() : std::string(Mix_GetError());
 }
 
 std::string Device::loadMusic(const std::filesystem::path& file, Mix_Music** music) {
-  if (!open_) return checkReadable(file);
+  if (!open_) {
+    return checkReadable(file);
+  }
   *music = Mix_LoadMUS(file.c_str());
   return *music ? std::string() : std::string(Mix_GetError());
 }
 
 void Device::free(Mix_Chunk* chunk, Mix_Music* music) {
-  if (chunk) Mix_FreeChunk(chunk);
-  if (music) Mix_FreeMusic(music);
+  if (chunk) {
+    Mix_FreeChunk(chunk);
+  }
+  if (music) {
+    Mix_FreeMusic(music);
+  }
 }
 
 bool Device::playChunk(int channel, Mix_Chunk* chunk, int loops) {
@@ -94,15 +108,21 @@ bool Device::playMusic(Mix_Music* music, int loops) {
 }
 
 void Device::setChunkVolume(int channel, double v) {
-  if (open_) Mix_Volume(channel, mixerVolume(v));
+  if (open_) {
+    Mix_Volume(channel, mixerVolume(v));
+  }
 }
 
 void Device::setMusicVolume(double v) {
-  if (open_) Mix_VolumeMusic(mixerVolume(v));
+  if (open_) {
+    Mix_VolumeMusic(mixerVolume(v));
+  }
 }
 
 void Device::pause(int channel, bool music) {
-  if (!open_) return;
+  if (!open_) {
+    return;
+  }
   if (music) {
     Mix_PauseMusic();
   } else {
@@ -111,7 +131,9 @@ void Device::pause(int channel, bool music) {
 }
 
 void Device::resume(int channel, bool music) {
-  if (!open_) return;
+  if (!open_) {
+    return;
+  }
   if (music) {
     Mix_ResumeMusic();
   } else {
@@ -120,7 +142,9 @@ void Device::resume(int channel, bool music) {
 }
 
 void Device::halt(int channel, bool music) {
-  if (!open_) return;
+  if (!open_) {
+    return;
+  }
   if (music) {
     Mix_HaltMusic();
   } else {
@@ -129,15 +153,21 @@ void Device::halt(int channel, bool music) {
 }
 
 void Device::rewindMusic() {
-  if (open_) Mix_RewindMusic();
+  if (open_) {
+    Mix_RewindMusic();
+  }
 }
 
 void Device::reserve(int count) {
-  if (open_) Mix_ReserveChannels(count);
+  if (open_) {
+    Mix_ReserveChannels(count);
+  }
 }
 
 bool Device::holds(int channel, bool music) const {
-  if (!open_) return true;
+  if (!open_) {
+    return true;
+  }
   return music ? Mix_PlayingMusic() != 0 : Mix_Playing(channel) != 0;
 }
 

@@ -29,7 +29,9 @@ PeakLimiter::PeakLimiter(Settings settings)
 
 double PeakLimiter::neededGain(const float* frame) const {
   float peak = 0;
-  for (int c = 0; c < settings_.channels; ++c) peak = std::max(peak, std::fabs(frame[c]));
+  for (int c = 0; c < settings_.channels; ++c) {
+    peak = std::max(peak, std::fabs(frame[c]));
+  }
   return peak > settings_.ceiling ? static_cast<double>(settings_.ceiling) / peak : 1.0;
 }
 
@@ -40,7 +42,9 @@ double PeakLimiter::slidingMinimum(double needed) {
     --minCount_;
   }
   // A held gain at least as large as the new one can never be the least again.
-  while (minCount_ > 0 && minima_[(minFront_ + minCount_ - 1) % size].gain >= needed) --minCount_;
+  while (minCount_ > 0 && minima_[(minFront_ + minCount_ - 1) % size].gain >= needed) {
+    --minCount_;
+  }
   minima_[(minFront_ + minCount_) % size] = {needed, frame_};
   ++minCount_;
   return minima_[minFront_].gain;
@@ -60,13 +64,17 @@ void PeakLimiter::process(float* samples, std::size_t frames) {
     targets_[slot] = target_;
     if (slot == lookAhead - 1) {  // sums again from scratch now and then, so no rounding piles up
       targetSum_ = 0;
-      for (double t : targets_) targetSum_ += t;
+      for (double t : targets_) {
+        targetSum_ += t;
+      }
     }
     gain_ = std::min(1.0, targetSum_ / static_cast<double>(lookAhead));
     float* held = delayed_.data() + slot * channels;
     std::copy(in, in + channels, held);
     const float* out = delayed_.data() + ((slot + 1) % lookAhead) * channels;
-    for (std::size_t c = 0; c < channels; ++c) in[c] = static_cast<float>(out[c] * gain_);
+    for (std::size_t c = 0; c < channels; ++c) {
+      in[c] = static_cast<float>(out[c] * gain_);
+    }
   }
 }
 

@@ -19,9 +19,13 @@ std::uint32_t readU32(std::istream& in) {
 double wavLengthMs(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   char tag[4];
-  if (!in.read(tag, 4) || std::string(tag, 4) != "RIFF") return -1;
+  if (!in.read(tag, 4) || std::string(tag, 4) != "RIFF") {
+    return -1;
+  }
   readU32(in);
-  if (!in.read(tag, 4) || std::string(tag, 4) != "WAVE") return -1;
+  if (!in.read(tag, 4) || std::string(tag, 4) != "WAVE") {
+    return -1;
+  }
   std::uint32_t bytesPerSecond = 0;
   while (in.read(tag, 4)) {
     const std::uint32_t size = readU32(in);

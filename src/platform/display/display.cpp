@@ -38,7 +38,9 @@ Ref<T> Display::make(Group& parent, Args&&... args) {
   auto object = std::make_shared<T>(*this, std::forward<Args>(args)...);
   object->setAnchor(defaults_.anchorX, defaults_.anchorY);
   parent.insert(Ref<DisplayObject>(object));
-  if (object->parent() != &parent) return {};  // the parent was removed: nothing to hold it
+  if (object->parent() != &parent) {
+    return {};  // the parent was removed: nothing to hold it
+  }
   return Ref<T>(object);
 }
 
@@ -46,22 +48,30 @@ Ref<Group> Display::newGroup(Group& parent) { return make<Group>(parent); }
 
 Ref<Image> Display::newImage(Group& parent, const std::string& file, std::optional<Vec2> size) {
   ImageEntry* entry = textures_->image(file);
-  if (!entry) return {};
+  if (!entry) {
+    return {};
+  }
   const Vec2 s = size.value_or(Vec2{double(entry->width), double(entry->height)});
   Ref<Image> image = make<Image>(parent, file, s.x, s.y);
-  if (Image* i = image.get()) i->setEntry(entry);
+  if (Image* i = image.get()) {
+    i->setEntry(entry);
+  }
   return image;
 }
 
 std::optional<Vec2> Display::imageSize(const std::string& file) {
   ImageEntry* entry = textures_->image(file);
-  if (!entry) return std::nullopt;
+  if (!entry) {
+    return std::nullopt;
+  }
   return Vec2{double(entry->width), double(entry->height)};
 }
 
 std::shared_ptr<ImageSheet> Display::newImageSheet(const std::string& file, SheetFrames frames) {
   ImageEntry* entry = textures_->image(file);
-  if (!entry) return nullptr;
+  if (!entry) {
+    return nullptr;
+  }
   return std::make_shared<LoadedSheet>(file, std::move(frames), *entry);
 }
 
@@ -78,7 +88,9 @@ Ref<Image> Display::newImageFromSheet(Group& parent, const std::shared_ptr<Image
 
 Ref<Sprite> Display::newSprite(Group& parent, const std::shared_ptr<ImageSheet>& sheet,
                                std::vector<SpriteSequence> sequences) {
-  if (!sheet) return {};
+  if (!sheet) {
+    return {};
+  }
   return make<Sprite>(parent, sheet, std::move(sequences));
 }
 
@@ -89,25 +101,33 @@ Ref<Rect> Display::newRect(Group& parent, double x, double y, double w, double h
 Ref<Rect> Display::newRoundedRect(Group& parent, double x, double y, double w, double h,
                                   double radius) {
   Ref<Rect> r = make<Rect>(parent, w, h, radius);
-  if (r) r->setPosition(x, y);
+  if (r) {
+    r->setPosition(x, y);
+  }
   return r;
 }
 
 Ref<Circle> Display::newCircle(Group& parent, double x, double y, double radius) {
   Ref<Circle> c = make<Circle>(parent, radius);
-  if (c) c->setPosition(x, y);
+  if (c) {
+    c->setPosition(x, y);
+  }
   return c;
 }
 
 Ref<Line> Display::newLine(Group& parent, Vec2 from, Vec2 to) {
   Ref<Line> l = make<Line>(parent, std::vector<Vec2>{{0, 0}, to - from});
-  if (l) l->setPosition(from.x, from.y);
+  if (l) {
+    l->setPosition(from.x, from.y);
+  }
   return l;
 }
 
 Ref<Polygon> Display::newPolygon(Group& parent, double x, double y, std::vector<Vec2> vertices) {
   Ref<Polygon> p = make<Polygon>(parent, std::move(vertices));
-  if (p) p->setPosition(x, y);
+  if (p) {
+    p->setPosition(x, y);
+  }
   return p;
 }
 
@@ -115,7 +135,9 @@ Ref<Text> Display::newText(Group& parent, const std::string& text, double x, dou
                            const std::optional<std::string>& font, std::optional<double> size) {
   Ref<Text> t = make<Text>(parent, text, font.value_or(Text::kDefaultFont),
                            size.value_or(Text::kDefaultSize));
-  if (t) t->setPosition(x, y);
+  if (t) {
+    t->setPosition(x, y);
+  }
   return t;
 }
 
@@ -123,7 +145,9 @@ Ref<Text> Display::newEmbossedText(Group& parent, const std::string& text, doubl
                                    const std::optional<std::string>& font,
                                    std::optional<double> size) {
   Ref<Text> t = newText(parent, text, x, y, font, size);
-  if (t) t->setEmbossed(true);
+  if (t) {
+    t->setEmbossed(true);
+  }
   return t;
 }
 
@@ -141,8 +165,11 @@ void Display::advanceSprites(double dtMs) {
   // remove any, which stay allocated until the end of the tick.
   auto snapshot = std::move(spareSprites_);
   snapshot.assign(sprites_.begin(), sprites_.end());
-  for (Sprite* s : snapshot)
-    if (!s->isRemoved()) s->advance(dtMs);
+  for (Sprite* s : snapshot) {
+    if (!s->isRemoved()) {
+      s->advance(dtMs);
+    }
+  }
   snapshot.clear();
   spareSprites_ = std::move(snapshot);
 }
@@ -154,13 +181,17 @@ void Display::freeRetired() {
 }
 
 void Display::draw(Canvas& canvas) {
-  if (!renderer_) renderer_ = std::make_unique<Renderer>(*this);
+  if (!renderer_) {
+    renderer_ = std::make_unique<Renderer>(*this);
+  }
   textures_->useCanvas(canvas);
   renderer_->draw(canvas);
 }
 
 Display::DrawStats Display::lastDraw() const {
-  if (!renderer_) return {};
+  if (!renderer_) {
+    return {};
+  }
   return {renderer_->drawn(), renderer_->culled()};
 }
 

@@ -17,7 +17,9 @@ void modulate(SDL_Texture* texture, Color tint, double alpha) {
 }
 
 ImageEntry* entryOf(const ImageSheet& sheet, TextureCache& textures) {
-  if (const auto* loaded = dynamic_cast<const LoadedSheet*>(&sheet)) return &loaded->entry();
+  if (const auto* loaded = dynamic_cast<const LoadedSheet*>(&sheet)) {
+    return &loaded->entry();
+  }
   return textures.image(sheet.file());
 }
 
@@ -31,7 +33,9 @@ void Renderer::drawImage(const Image& image, const Affine& m, double alpha) {
   SDL_Rect src;
   SDL_Texture* texture =
       fileSource(image.entry() ? image.entry() : textures_.image(image.file()), src);
-  if (!texture) return;
+  if (!texture) {
+    return;
+  }
   modulate(texture, image.tint(), alpha);
   setBlend(texture, image.blendMode());
   copy(texture, &src, image.localBox(), m);
@@ -46,7 +50,9 @@ void Renderer::drawFrame(const ImageSheet& sheet, int frame, Color tint, BlendMo
                          const Bounds& box, const Affine& m, double alpha) {
   SDL_Rect src;
   SDL_Texture* texture = sheetSource(sheet, frame, src);
-  if (!texture) return;
+  if (!texture) {
+    return;
+  }
   modulate(texture, tint, alpha);
   setBlend(texture, blend);
   copy(texture, &src, box, m);
@@ -55,17 +61,25 @@ void Renderer::drawFrame(const ImageSheet& sheet, int frame, Color tint, BlendMo
 SDL_Texture* Renderer::fileSource(ImageEntry* entry, SDL_Rect& src) {
   SDL_Texture* texture = entry ? textures_.texture(*entry, hiRes_) : nullptr;
   src = {0, 0, 0, 0};
-  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h);
+  if (texture) {
+    SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h);
+  }
   return texture;
 }
 
 SDL_Texture* Renderer::sheetSource(const ImageSheet& sheet, int frame, SDL_Rect& src) {
-  if (frame < 1 || frame > sheet.frameCount()) return nullptr;
+  if (frame < 1 || frame > sheet.frameCount()) {
+    return nullptr;
+  }
   ImageEntry* entry = entryOf(sheet, textures_);
-  if (!entry) return nullptr;
+  if (!entry) {
+    return nullptr;
+  }
   bool hi = false;
   SDL_Texture* texture = textures_.texture(*entry, hiRes_, &hi);
-  if (!texture) return nullptr;
+  if (!texture) {
+    return nullptr;
+  }
   // Frames are cut in the plain file's pixels; the @2x file has more of them.
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -77,13 +91,17 @@ SDL_Texture* Renderer::sheetSource(const ImageSheet& sheet, int frame, SDL_Rect&
 }
 
 SDL_Texture* Renderer::paintSource(const ImagePaint& paint, SDL_Rect& src) {
-  if (paint.sheet) return sheetSource(*paint.sheet, paint.frame, src);
+  if (paint.sheet) {
+    return sheetSource(*paint.sheet, paint.frame, src);
+  }
   return fileSource(textures_.image(paint.file), src);
 }
 
 void Renderer::drawText(const Text& text, const Affine& m, double alpha) {
   const TextRaster& raster = textures_.text(text, pixelScale_);
-  if (!raster.texture) return;
+  if (!raster.texture) {
+    return;
+  }
   const Bounds box = text.localBox();
   setBlend(raster.texture, text.blendMode());
   if (text.embossed()) {
@@ -106,7 +124,9 @@ void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, const Bounds& box
     const Vec2 p = m.apply({box.xMin, box.yMin}), q = m.apply({box.xMax, box.yMax});
     const double x0 = std::round(std::fmin(p.x, q.x)), x1 = std::round(std::fmax(p.x, q.x));
     const double y0 = std::round(std::fmin(p.y, q.y)), y1 = std::round(std::fmax(p.y, q.y));
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0) {
+      return;
+    }
     const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
     const SDL_FRect dst{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
     SDL_RenderCopyExF(sdl_, texture, src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -114,7 +134,9 @@ void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, const Bounds& box
   }
   // Turned: a rotation about the box's centre, with a mirror where the map reverses.
   const double sx = std::hypot(m.a, m.b);
-  if (sx == 0) return;
+  if (sx == 0) {
+    return;
+  }
   const double sy = (m.a * m.d - m.b * m.c) / sx;
   const Vec2 centre = m.apply({(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2});
   const double w = sx * box.width(), h = std::fabs(sy) * box.height();

@@ -53,16 +53,19 @@ void Renderer::outlineOf(const Shape& shape, const Affine& m) {
   const Vec2 mid{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
   const double px = pixelsPerUnit(m);
   if (const auto* poly = dynamic_cast<const Polygon*>(&shape)) {
-    for (const Vec2& v : poly->vertices()) outline_.push_back(v + mid);
+    for (const Vec2& v : poly->vertices()) {
+      outline_.push_back(v + mid);
+    }
     fan_.assign(poly->triangles().begin(), poly->triangles().end());
     return;
   }
   if (const auto* circle = dynamic_cast<const Circle*>(&shape)) {
     const double r = circle->radius();
     const int n = std::clamp(static_cast<int>(std::ceil(2 * kPi * r * px / 3)), 12, 180);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
       outline_.push_back(
           {mid.x + r * std::cos(2 * kPi * i / n), mid.y + r * std::sin(2 * kPi * i / n)});
+    }
   } else if (const auto* rect = dynamic_cast<const Rect*>(&shape)) {
     const double r = std::clamp(rect->cornerRadius(), 0.0, std::min(box.width(), box.height()) / 2);
     if (r * px < 0.5) {
@@ -77,13 +80,16 @@ void Renderer::outlineOf(const Shape& shape, const Affine& m) {
       arc(outline_, {box.xMin + r, box.yMin + r}, r, kPi, steps);
     }
   }
-  for (int i = 1; i + 1 < static_cast<int>(outline_.size()); ++i)
+  for (int i = 1; i + 1 < static_cast<int>(outline_.size()); ++i) {
     fan_.insert(fan_.end(), {0, i, i + 1});
+  }
 }
 
 void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
   outlineOf(shape, m);
-  if (outline_.size() < 3) return;
+  if (outline_.size() < 3) {
+    return;
+  }
   fill(shape, shape.localBox(), m, alpha);
   if (shape.strokeWidth() > 0) {
     stroke(outline_, true, shape.strokeWidth(), shape.strokeColor(), shape.blendMode(), m, alpha);
@@ -97,7 +103,9 @@ void Renderer::fill(const Shape& shape, const Bounds& box, const Affine& m, doub
   Bounds uv{0, 0, 1, 1};
   if (image) {
     SDL_Rect src;
-    if (!(texture = paintSource(*image, src))) return;
+    if (!(texture = paintSource(*image, src))) {
+      return;
+    }
     int tw = 1, th = 1;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     if (dynamic_cast<const Rect*>(&shape) && outline_.size() == 4) {
@@ -111,7 +119,9 @@ void Renderer::fill(const Shape& shape, const Bounds& box, const Affine& m, doub
           double(src.y + src.h) / th};
   }
   const Color* plain = std::get_if<Color>(&shape.fill());
-  if (plain && plain->a * alpha <= 0) return;
+  if (plain && plain->a * alpha <= 0) {
+    return;
+  }
   const auto* gradient = std::get_if<Gradient>(&shape.fill());
   for (const Vec2& p : outline_) {
     const Vec2 q = m.apply(p);
@@ -129,14 +139,18 @@ void Renderer::fill(const Shape& shape, const Bounds& box, const Affine& m, doub
 }
 
 void Renderer::drawLine(const Line& line, const Affine& m, double alpha) {
-  if (line.points().size() < 2) return;
+  if (line.points().size() < 2) {
+    return;
+  }
   stroke(line.points(), false, line.strokeWidth(), line.strokeColor(), line.blendMode(), m, alpha);
 }
 
 void Renderer::stroke(const std::vector<Vec2>& outline, bool closed, double width, Color color,
                       BlendMode blend, const Affine& m, double alpha) {
   const std::size_t n = outline.size();
-  if (n < 2 || color.a * alpha <= 0) return;
+  if (n < 2 || color.a * alpha <= 0) {
+    return;
+  }
   // Never thinner than a pixel, so that hairlines stay visible when scaled down.
   const double half = std::max(width, 1 / std::max(pixelsPerUnit(m), 1e-9)) / 2;
   auto normal = [&](std::size_t i, std::size_t j) {
@@ -170,8 +184,12 @@ void Renderer::stroke(const std::vector<Vec2>& outline, bool closed, double widt
 }
 
 void Renderer::submit(SDL_Texture* texture, BlendMode blend) {
-  if (vertices_.empty() || indices_.empty()) return;
-  if (!texture && blend != BlendMode::Normal) texture = textures_.white();
+  if (vertices_.empty() || indices_.empty()) {
+    return;
+  }
+  if (!texture && blend != BlendMode::Normal) {
+    texture = textures_.white();
+  }
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

@@ -19,12 +19,16 @@ void DisplayObject::translate(double dx, double dy) { setPosition(x_ + dx, y_ + 
 
 void DisplayObject::setPosition(double x, double y) {
   x_ = x, y_ = y;
-  if (onTransformChanged) onTransformChanged();
+  if (onTransformChanged) {
+    onTransformChanged();
+  }
 }
 
 void DisplayObject::setRotation(double degrees) {
   rotation_ = degrees;
-  if (onTransformChanged) onTransformChanged();
+  if (onTransformChanged) {
+    onTransformChanged();
+  }
 }
 
 void DisplayObject::setScale(double xs, double ys) { xScale_ = xs, yScale_ = ys; }
@@ -32,7 +36,9 @@ void DisplayObject::setScale(double xs, double ys) { xScale_ = xs, yScale_ = ys;
 void DisplayObject::setAnchor(double ax, double ay) { anchorX_ = ax, anchorY_ = ay; }
 
 std::optional<Vec2> DisplayObject::position() const {
-  if (removed_) return std::nullopt;
+  if (removed_) {
+    return std::nullopt;
+  }
   return Vec2{x_, y_};
 }
 
@@ -47,8 +53,9 @@ Affine DisplayObject::localTransform() const {
 
 Affine DisplayObject::contentTransform() const {
   Affine m = localTransform();
-  for (const Group* g = parent_; g; g = g->parent())
+  for (const Group* g = parent_; g; g = g->parent()) {
     m = g->localTransform() * g->childTransform() * m;
+  }
   return m;
 }
 
@@ -66,20 +73,30 @@ Vec2 DisplayObject::contentToLocal(Vec2 content) const {
 
 std::optional<std::string> DisplayObject::field(const std::string& key) const {
   auto it = fields_.find(key);
-  if (it == fields_.end()) return std::nullopt;
+  if (it == fields_.end()) {
+    return std::nullopt;
+  }
   return it->second;
 }
 
 void DisplayObject::removeSelf() {
-  if (removed_) return;
+  if (removed_) {
+    return;
+  }
   std::shared_ptr<DisplayObject> self;
-  if (parent_) self = parent_->detach(*this);
+  if (parent_) {
+    self = parent_->detach(*this);
+  }
   markRemoved();
-  if (self) display_->retire(std::move(self));
+  if (self) {
+    display_->retire(std::move(self));
+  }
 }
 
 void DisplayObject::markRemoved() {
-  if (removed_) return;
+  if (removed_) {
+    return;
+  }
   removed_ = true;
   listeners_.clear();
   collisionListeners_ = 0;
@@ -91,19 +108,25 @@ void DisplayObject::markRemoved() {
 }
 
 void DisplayObject::toFront() {
-  if (!parent_ || removed_) return;
+  if (!parent_ || removed_) {
+    return;
+  }
   Group* g = parent_;
   g->insert(ref());
 }
 
 void DisplayObject::toBack() {
-  if (!parent_ || removed_) return;
+  if (!parent_ || removed_) {
+    return;
+  }
   Group* g = parent_;
   g->insert(0, ref());
 }
 
 int DisplayObject::addListener(Listener listener) {
-  if (removed_) return 0;
+  if (removed_) {
+    return 0;
+  }
   const int id = nextListenerId_++;
   listener.id = id;
   listeners_.push_back(std::move(listener));

@@ -18,22 +18,30 @@ bool Display::preload(const std::string& file) {
 
 void Display::preload(const DisplayObject& object) {
   if (const auto* group = dynamic_cast<const Group*>(&object)) {
-    for (const auto& child : group->children()) preload(*child);
+    for (const auto& child : group->children()) {
+      preload(*child);
+    }
     return;
   }
   const ImageSheet* sheet = nullptr;
   if (const auto* image = dynamic_cast<const Image*>(&object)) {
     sheet = image->sheet().get();
-    if (!sheet) preload(image->file());
+    if (!sheet) {
+      preload(image->file());
+    }
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
     sheet = sprite->sheet().get();
   } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
     if (const auto* paint = std::get_if<ImagePaint>(&shape->fill())) {
       sheet = paint->sheet.get();
-      if (!sheet && !paint->file.empty()) preload(paint->file);
+      if (!sheet && !paint->file.empty()) {
+        preload(paint->file);
+      }
     }
   }
-  if (sheet) preload(sheet->file());
+  if (sheet) {
+    preload(sheet->file());
+  }
 }
 
 }  // namespace platform

@@ -57,11 +57,15 @@ void Renderer::draw(Canvas& canvas) {
 
 void Renderer::walk(const DisplayObject& object, const Affine& parent, double alpha) {
   alpha *= object.alpha();
-  if (!object.isVisible() || alpha <= 0) return;
+  if (!object.isVisible() || alpha <= 0) {
+    return;
+  }
   const Affine m = parent * object.localTransform();
   if (const auto* group = dynamic_cast<const Group*>(&object)) {
     const Affine inner = m * group->childTransform();
-    for (const auto& child : group->children()) walk(*child, inner, alpha);
+    for (const auto& child : group->children()) {
+      walk(*child, inner, alpha);
+    }
     return;
   }
   if (!object.boundsThrough(m).intersects(viewport_)) {
@@ -73,12 +77,21 @@ void Renderer::walk(const DisplayObject& object, const Affine& parent, double al
 }
 
 void Renderer::drawLeaf(const DisplayObject& object, const Affine& m, double alpha) {
-  if (const auto* image = dynamic_cast<const Image*>(&object)) return drawImage(*image, m, alpha);
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+  if (const auto* image = dynamic_cast<const Image*>(&object)) {
+    return drawImage(*image, m, alpha);
+  }
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
     return drawSprite(*sprite, m, alpha);
-  if (const auto* text = dynamic_cast<const Text*>(&object)) return drawText(*text, m, alpha);
-  if (const auto* line = dynamic_cast<const Line*>(&object)) return drawLine(*line, m, alpha);
-  if (const auto* shape = dynamic_cast<const Shape*>(&object)) return drawShape(*shape, m, alpha);
+  }
+  if (const auto* text = dynamic_cast<const Text*>(&object)) {
+    return drawText(*text, m, alpha);
+  }
+  if (const auto* line = dynamic_cast<const Line*>(&object)) {
+    return drawLine(*line, m, alpha);
+  }
+  if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+    return drawShape(*shape, m, alpha);
+  }
 }
 
 void Renderer::setBlend(SDL_Texture* texture, BlendMode mode) {
@@ -98,11 +111,14 @@ void Renderer::setBlend(SDL_Texture* texture, BlendMode mode) {
   const SDL_BlendMode wanted = sdlBlend(mode);
   const int result =
       texture ? SDL_SetTextureBlendMode(texture, wanted) : SDL_SetRenderDrawBlendMode(sdl_, wanted);
-  if (result == 0) return;
-  if (texture)
+  if (result == 0) {
+    return;
+  }
+  if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-  else
+  } else {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_ADD);
+  }
 }
 
 }  // namespace platform

@@ -10,9 +10,13 @@ namespace platform {
 namespace {
 
 Bounds boundsOf(const std::vector<Vec2>& points) {
-  if (points.empty()) return {};
+  if (points.empty()) {
+    return {};
+  }
   Bounds b{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (const Vec2& p : points) b = unite(b, {p.x, p.y, p.x, p.y});
+  for (const Vec2& p : points) {
+    b = unite(b, {p.x, p.y, p.x, p.y});
+  }
   return b;
 }
 
@@ -26,7 +30,9 @@ Polygon::Polygon(Display& display, std::vector<Vec2> vertices)
     : Shape(display), vertices_(std::move(vertices)) {
   const Bounds b = boundsOf(vertices_);
   const Vec2 centre{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-  for (Vec2& v : vertices_) v = v - centre;
+  for (Vec2& v : vertices_) {
+    v = v - centre;
+  }
   triangles_ = triangulate(vertices_);
 }
 

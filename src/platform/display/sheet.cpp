@@ -11,7 +11,9 @@ Vec2 ImageSheet::pixelSize() const {
 
 Vec2 ImageSheet::frameSize(int frame) const {
   const auto& table = frames();
-  if (frame < 1 || frame > frameCount()) return {};
+  if (frame < 1 || frame > frameCount()) {
+    return {};
+  }
   const FrameRect& f = table.frames[static_cast<std::size_t>(frame - 1)];
   // Frames are cut in the plain image's pixels; the sheet's content size scales them.
   const Vec2 px = pixelSize();

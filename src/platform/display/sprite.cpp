@@ -61,7 +61,9 @@ const std::string& Sprite::sequence() const {
 
 int Sprite::sheetFrame() const {
   const SpriteSequence* s = current();
-  if (!s) return 1;
+  if (!s) {
+    return 1;
+  }
   const int i = std::clamp(frameInSequence_, 1, sequenceLength(*s));
   return s->frames.empty() ? s->start + i - 1 : s->frames[static_cast<std::size_t>(i - 1)];
 }
@@ -72,7 +74,9 @@ double Sprite::height() const { return sheet_ ? sheet_->frameSize(sheetFrame()).
 
 void Sprite::setSequence(const std::string& name) {
   for (std::size_t i = 0; i < sequences_.size(); ++i) {
-    if (sequences_[i].name != name) continue;
+    if (sequences_[i].name != name) {
+      continue;
+    }
     currentIndex_ = i;
     playing_ = false;
     setFrame(1);
@@ -82,9 +86,15 @@ void Sprite::setSequence(const std::string& name) {
 
 void Sprite::play() {
   const SpriteSequence* s = current();
-  if (!s) return;
-  if (s->loopCount > 0 && loopsDone_ >= s->loopCount) setFrame(1);
-  if (!playing_) beganUntold_ = true;
+  if (!s) {
+    return;
+  }
+  if (s->loopCount > 0 && loopsDone_ >= s->loopCount) {
+    setFrame(1);
+  }
+  if (!playing_) {
+    beganUntold_ = true;
+  }
   playing_ = true;
 }
 
@@ -92,7 +102,9 @@ void Sprite::pause() { playing_ = false; }
 
 void Sprite::setFrame(int n) {
   const SpriteSequence* s = current();
-  if (!s) return;
+  if (!s) {
+    return;
+  }
   frameInSequence_ = std::clamp(n, 1, sequenceLength(*s));
   loopsDone_ = 0;
   elapsedMs_ = 0;
@@ -106,11 +118,15 @@ int Sprite::addSpriteListener(SpriteListener listener) {
 }
 
 void Sprite::advance(double dtMs) {
-  if (!playing_ || !current()) return;
+  if (!playing_ || !current()) {
+    return;
+  }
   if (beganUntold_) {
     beganUntold_ = false;
     send(SpriteEvent::Phase::Began);
-    if (isRemoved() || !playing_ || !current()) return;  // a listener stopped it
+    if (isRemoved() || !playing_ || !current()) {
+      return;  // a listener stopped it
+    }
   }
   const SpriteSequence* s = current();
   const int n = sequenceLength(*s);
@@ -130,15 +146,21 @@ void Sprite::advance(double dtMs) {
   } else {
     frameInSequence_ = frameAtStep(*s, static_cast<int>(steps % cycle));
   }
-  if (ended || steps != before) send(phaseOf(before, steps, ended));
+  if (ended || steps != before) {
+    send(phaseOf(before, steps, ended));
+  }
 }
 
 SpriteEvent::Phase Sprite::phaseOf(long long from, long long to, bool ended) const {
   using Phase = SpriteEvent::Phase;
   const SpriteSequence& s = *current();
   const int cycle = cycleLength(s);
-  if (ended) return Phase::Ended;
-  if (to / cycle > from / cycle) return Phase::Loop;
+  if (ended) {
+    return Phase::Ended;
+  }
+  if (to / cycle > from / cycle) {
+    return Phase::Loop;
+  }
   if (s.bounce && sequenceLength(s) > 1 && turnsUpTo(s, to) > turnsUpTo(s, from)) {
     return Phase::Bounce;
   }
@@ -147,13 +169,19 @@ SpriteEvent::Phase Sprite::phaseOf(long long from, long long to, bool ended) con
 
 void Sprite::send(SpriteEvent::Phase phase) {
   const auto& all = listeners();
-  if (std::none_of(all.begin(), all.end(), [](const auto& l) { return bool(l.sprite); })) return;
+  if (std::none_of(all.begin(), all.end(), [](const auto& l) { return bool(l.sprite); })) {
+    return;
+  }
   const SpriteEvent event{phase, ref<Sprite>(), sequence()};
   // A copy: a listener may add or remove listeners, or remove the sprite.
   const auto snapshot = all;
   for (const auto& listener : snapshot) {
-    if (isRemoved()) break;
-    if (listener.sprite && stillListening(*this, listener.id)) listener.sprite(event);
+    if (isRemoved()) {
+      break;
+    }
+    if (listener.sprite && stillListening(*this, listener.id)) {
+      listener.sprite(event);
+    }
   }
 }
 

@@ -12,7 +12,9 @@ Text::Text(Display& display, std::string text, std::string font, double size)
 Text::~Text() { display().textures().forgetText(*this); }
 
 void Text::setText(std::string text) {
-  if (text == text_) return;
+  if (text == text_) {
+    return;
+  }
   text_ = std::move(text);
   ++revision_;
 }

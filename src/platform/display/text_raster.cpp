@@ -24,7 +24,9 @@ std::filesystem::path fontFile(const std::string& /*name*/) {
     std::filesystem::path beside = std::filesystem::path(base) / "fonts" / "Bebas.otf";
     SDL_free(base);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(beside, ec)) return beside;
+    if (std::filesystem::is_regular_file(beside, ec)) {
+      return beside;
+    }
   }
   return ROOFTOP_FONT_FILE;
 }
@@ -32,12 +34,15 @@ std::filesystem::path fontFile(const std::string& /*name*/) {
 TTF_Font* TextureCache::font(const std::string& name, int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
   auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) {
+    return it->second;
+  }
   const std::filesystem::path file = fontFile(name);
   TTF_Font* f = TTF_OpenFont(file.string().c_str(), pixelSize);
-  if (!f)
+  if (!f) {
     std::fprintf(stderr, "display: cannot open the font %s: %s\n", file.string().c_str(),
                  TTF_GetError());
+  }
   return fonts_.emplace(pixelSize, f).first->second;
 }
 
@@ -52,10 +57,14 @@ SDL_Point measureLines(TTF_Font* f, const std::string& text) {
     const std::size_t nl = rest.find('\n');
     line.assign(rest.substr(0, nl));
     int w = 0, h = 0;
-    if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &w, &h);
+    if (!line.empty()) {
+      TTF_SizeUTF8(f, line.c_str(), &w, &h);
+    }
     widest = std::max(widest, w);
     ++lines;
-    if (nl == std::string_view::npos) break;
+    if (nl == std::string_view::npos) {
+      break;
+    }
     rest.remove_prefix(nl + 1);
   }
   return {widest, TTF_FontHeight(f) + (lines - 1) * TTF_FontLineSkip(f)};
@@ -77,33 +86,49 @@ int wrapAlign(TextAlign a) {
 
 Vec2 TextureCache::measure(const std::string& text, const std::string& fontName, double size) {
   TTF_Font* f = font(fontName, static_cast<int>(std::lround(size)));
-  if (!f) return {0, size};
+  if (!f) {
+    return {0, size};
+  }
   const SDL_Point p = measureLines(f, text);
   return {static_cast<double>(p.x), static_cast<double>(p.y)};
 }
 
 const TextRaster& TextureCache::text(const Text& t, double pixelScale) {
   TextRaster& r = texts_[&t];
-  if (r.revision == t.revision() && r.scale == pixelScale && (r.texture || r.width == 0)) return r;
-  if (r.texture) SDL_DestroyTexture(r.texture);
+  if (r.revision == t.revision() && r.scale == pixelScale && (r.texture || r.width == 0)) {
+    return r;
+  }
+  if (r.texture) {
+    SDL_DestroyTexture(r.texture);
+  }
   r = TextRaster{nullptr, t.revision(), pixelScale, 0, 0};
   TTF_Font* f = font(t.font(), static_cast<int>(std::lround(t.fontSize() * pixelScale)));
-  if (!f || t.text().empty() || !renderer_) return r;
+  if (!f || t.text().empty() || !renderer_) {
+    return r;
+  }
   ++textRasters_;
   TTF_SetFontWrappedAlign(f, wrapAlign(t.align()));
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, t.text().c_str(), {255, 255, 255, 255}, 0);
-  if (!s) return r;
+  if (!s) {
+    return r;
+  }
   r.texture = SDL_CreateTextureFromSurface(renderer_, s);
   r.width = s->w, r.height = s->h;
   SDL_FreeSurface(s);
-  if (r.texture) SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+  if (r.texture) {
+    SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+  }
   return r;
 }
 
 void TextureCache::forgetText(const Text& t) {
   auto it = texts_.find(&t);
-  if (it == texts_.end()) return;
-  if (it->second.texture && !rendererLife_.expired()) SDL_DestroyTexture(it->second.texture);
+  if (it == texts_.end()) {
+    return;
+  }
+  if (it->second.texture && !rendererLife_.expired()) {
+    SDL_DestroyTexture(it->second.texture);
+  }
   texts_.erase(it);
 }
 

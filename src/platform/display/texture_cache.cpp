@@ -29,10 +29,14 @@ struct PixelSize {
 std::optional<PixelSize> pngSize(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::array<unsigned char, 24> head{};
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+    return std::nullopt;
+  }
   static constexpr std::array<unsigned char, 8> kMagic = {0x89, 'P',  'N',  'G',
                                                           '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(kMagic.begin(), kMagic.end(), head.begin())) return std::nullopt;
+  if (!std::equal(kMagic.begin(), kMagic.end(), head.begin())) {
+    return std::nullopt;
+  }
   auto be32 = [&](int at) {
     return (long long)head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
   };
@@ -52,12 +56,18 @@ bool chunksFit(const std::filesystem::path& file) {
   std::array<unsigned char, 8> head{};
   for (long long at = kSignature; at + kFrame <= size;) {
     in.seekg(at);
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+      return false;
+    }
     const long long length =
         (long long)head[0] << 24 | head[1] << 16 | head[2] << 8 | (long long)head[3];
     at += kFrame + length;
-    if (at > size) return false;
-    if (std::equal(head.begin() + 4, head.end(), "IEND")) return true;
+    if (at > size) {
+      return false;
+    }
+    if (std::equal(head.begin() + 4, head.end(), "IEND")) {
+      return true;
+    }
   }
   return false;
 }
@@ -82,14 +92,21 @@ std::filesystem::path hiResPath(const std::filesystem::path& plain) {
 }  // namespace
 
 TextureCache::TextureCache(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) std::fprintf(stderr, "text: %s\n", TTF_GetError());
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    std::fprintf(stderr, "text: %s\n", TTF_GetError());
+  }
 }
 
 TextureCache::~TextureCache() {
   dropTextures();
-  for (auto& [file, e] : images_)
-    for (SDL_Surface* s : e->surface) SDL_FreeSurface(s);
-  for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [file, e] : images_) {
+    for (SDL_Surface* s : e->surface) {
+      SDL_FreeSurface(s);
+    }
+  }
+  for (auto& [size, f] : fonts_) {
+    TTF_CloseFont(f);
+  }
 }
 
 ImageEntry* TextureCache::image(const std::string& file) {
@@ -105,14 +122,18 @@ ImageEntry* TextureCache::image(const std::string& file) {
     it = images_.emplace(file, std::move(e)).first;
   }
   ImageEntry* e = it->second.get();
-  if (e->fault.empty()) return e;
+  if (e->fault.empty()) {
+    return e;
+  }
   std::fprintf(stderr, "display: %s\n", e->fault.c_str());
   return nullptr;
 }
 
 std::string TextureCache::admit(ImageEntry& e) {
   // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
-  if (!notAFile(e.path[0]).empty()) return "cannot read the image file " + e.file;
+  if (!notAFile(e.path[0]).empty()) {
+    return "cannot read the image file " + e.file;
+  }
   const auto size = pngSize(e.path[0]);
   if (std::string fault = size ? sizeFault(*size) : kNotAPng; !fault.empty()) {
     return "cannot load the image file " + e.file + ": " + fault;
@@ -120,17 +141,25 @@ std::string TextureCache::admit(ImageEntry& e) {
   e.width = int(size->width), e.height = int(size->height);
   // The variant that will be drawn decides whether the picture loads.
   const bool hiResDecoded = renderer_ && hiRes_ && e.has2x && decode(e, 1);
-  if (!hiResDecoded && !decode(e, 0)) return e.fault;
+  if (!hiResDecoded && !decode(e, 0)) {
+    return e.fault;
+  }
   return "";
 }
 
 bool TextureCache::decode(ImageEntry& e, int variant) {
-  if (e.surface[variant]) return true;
-  if (e.failed[variant]) return false;
+  if (e.surface[variant]) {
+    return true;
+  }
+  if (e.failed[variant]) {
+    return false;
+  }
   e.failed[variant] = true;
   const auto size = pngSize(e.path[variant]);
   std::string fault = size ? sizeFault(*size) : kNotAPng;
-  if (fault.empty() && !chunksFit(e.path[variant])) fault = kCutShort;
+  if (fault.empty() && !chunksFit(e.path[variant])) {
+    fault = kCutShort;
+  }
   if (fault.empty()) {
     ++decodes_;
     // Decoded as a PNG only: the library would take any format it knows by its content, and
@@ -158,7 +187,9 @@ bool TextureCache::decode(ImageEntry& e, int variant) {
 SDL_Texture* TextureCache::texture(ImageEntry& e, bool hiRes, bool* usedHiRes) {
   int v = hiRes && e.has2x && !e.failed[1] ? 1 : 0;
   if (!e.texture[v] && renderer_) {
-    if (!decode(e, v) && v == 1) v = 0;
+    if (!decode(e, v) && v == 1) {
+      v = 0;
+    }
     if (!e.texture[v] && decode(e, v)) {
       e.texture[v] = SDL_CreateTextureFromSurface(renderer_, e.surface[v]);
       if (e.texture[v]) {
@@ -167,14 +198,20 @@ SDL_Texture* TextureCache::texture(ImageEntry& e, bool hiRes, bool* usedHiRes) {
       }
     }
   }
-  if (usedHiRes) *usedHiRes = v == 1;
+  if (usedHiRes) {
+    *usedHiRes = v == 1;
+  }
   return e.texture[v];
 }
 
 SDL_Texture* TextureCache::white() {
-  if (white_ || !renderer_) return white_;
+  if (white_ || !renderer_) {
+    return white_;
+  }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
+  if (!s) {
+    return nullptr;
+  }
   SDL_FillRect(s, nullptr, 0xffffffff);
   white_ = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
@@ -182,7 +219,9 @@ SDL_Texture* TextureCache::white() {
 }
 
 bool TextureCache::preload(ImageEntry& e) {
-  if (renderer_) return texture(e, hiRes_) != nullptr;
+  if (renderer_) {
+    return texture(e, hiRes_) != nullptr;
+  }
   return decode(e, 0);
 }
 
@@ -190,7 +229,9 @@ void TextureCache::useCanvas(const Canvas& canvas) {
   hiRes_ = canvas.drawsHiRes();
   const std::weak_ptr<const void> life = canvas.lifetime();
   const bool same = !rendererLife_.owner_before(life) && !life.owner_before(rendererLife_);
-  if (same && !rendererLife_.expired()) return;
+  if (same && !rendererLife_.expired()) {
+    return;
+  }
   dropTextures();
   renderer_ = canvas.renderer();
   rendererLife_ = life;
@@ -199,15 +240,23 @@ void TextureCache::useCanvas(const Canvas& canvas) {
 void TextureCache::dropTextures() {
   // A renderer that is gone took its textures with it; only a living one's are destroyed here.
   const bool alive = !rendererLife_.expired();
-  for (auto& [file, e] : images_)
+  for (auto& [file, e] : images_) {
     for (SDL_Texture*& t : e->texture) {
-      if (t && alive) SDL_DestroyTexture(t);
+      if (t && alive) {
+        SDL_DestroyTexture(t);
+      }
       t = nullptr;
     }
-  for (auto& [text, r] : texts_)
-    if (r.texture && alive) SDL_DestroyTexture(r.texture);
+  }
+  for (auto& [text, r] : texts_) {
+    if (r.texture && alive) {
+      SDL_DestroyTexture(r.texture);
+    }
+  }
   texts_.clear();
-  if (white_ && alive) SDL_DestroyTexture(white_);
+  if (white_ && alive) {
+    SDL_DestroyTexture(white_);
+  }
   white_ = nullptr;
   renderer_ = nullptr;
 }

@@ -14,8 +14,9 @@ double cross(Vec2 o, Vec2 a, Vec2 b) {
 
 double signedArea(const std::vector<Vec2>& p) {
   double s = 0;
-  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
     s += p[j].x * p[i].y - p[i].x * p[j].y;
+  }
   return s / 2;
 }
 
@@ -27,12 +28,20 @@ bool inside(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 bool isEar(const std::vector<Vec2>& p, const std::vector<int>& ring, std::size_t k) {
   const std::size_t n = ring.size();
   const Vec2 a = p[ring[(k + n - 1) % n]], b = p[ring[k]], c = p[ring[(k + 1) % n]];
-  if (cross(a, b, c) <= 0) return false;
+  if (cross(a, b, c) <= 0) {
+    return false;
+  }
   for (std::size_t i = 0; i < n; ++i) {
-    if (i == k || i == (k + 1) % n || i == (k + n - 1) % n) continue;
+    if (i == k || i == (k + 1) % n || i == (k + n - 1) % n) {
+      continue;
+    }
     const Vec2 q = p[ring[i]];
-    if (q == a || q == b || q == c) continue;
-    if (inside(q, a, b, c)) return false;
+    if (q == a || q == b || q == c) {
+      continue;
+    }
+    if (inside(q, a, b, c)) {
+      return false;
+    }
   }
   return true;
 }
@@ -41,18 +50,29 @@ bool isEar(const std::vector<Vec2>& p, const std::vector<int>& ring, std::size_t
 
 std::vector<int> triangulate(const std::vector<Vec2>& outline) {
   std::vector<int> out;
-  if (outline.size() < 3) return out;
+  if (outline.size() < 3) {
+    return out;
+  }
   std::vector<int> ring(outline.size());
-  for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = static_cast<int>(i);
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    ring[i] = static_cast<int>(i);
+  }
   // Work counter-clockwise in the mathematical sense, so that ears have a positive cross.
   // (Reversed in place: assigning a vector from its own reverse range reads what it overwrites.)
-  if (signedArea(outline) < 0) std::reverse(ring.begin(), ring.end());
+  if (signedArea(outline) < 0) {
+    std::reverse(ring.begin(), ring.end());
+  }
   while (ring.size() > 3) {
     std::size_t ear = ring.size();
-    for (std::size_t k = 0; k < ring.size() && ear == ring.size(); ++k)
-      if (isEar(outline, ring, k)) ear = k;
+    for (std::size_t k = 0; k < ring.size() && ear == ring.size(); ++k) {
+      if (isEar(outline, ring, k)) {
+        ear = k;
+      }
+    }
     // No ear: a self-touching or degenerate outline. Cut the first corner and go on.
-    if (ear == ring.size()) ear = 0;
+    if (ear == ring.size()) {
+      ear = 0;
+    }
     const std::size_t n = ring.size();
     out.insert(out.end(), {ring[(ear + n - 1) % n], ring[ear], ring[(ear + 1) % n]});
     ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(ear));

@@ -51,18 +51,24 @@ bool isInput(Uint32 type) {
 
 void Host::Impl::pollEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) handle(event);
+  while (SDL_PollEvent(&event)) {
+    handle(event);
+  }
 }
 
 void Host::Impl::handle(const SDL_Event& e) {
-  if (suspended && isInput(e.type)) return;  // a suspended game takes no input
+  if (suspended && isInput(e.type)) {
+    return;  // a suspended game takes no input
+  }
   switch (e.type) {
     case SDL_QUIT:
       quit = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+        break;
+      }
       const Vec2 p = toContent(e.button.x, e.button.y);
       mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
       if (mouseDown) {
@@ -90,7 +96,9 @@ void Host::Impl::handle(const SDL_Event& e) {
         break;
       }
       auto it = touchFingers.find(e.tfinger.fingerId);
-      if (it == touchFingers.end()) break;
+      if (it == touchFingers.end()) {
+        break;
+      }
       if (e.type == SDL_FINGERMOTION) {
         input.fingerMove(it->second, x, y);
       } else {
@@ -101,7 +109,9 @@ void Host::Impl::handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (e.key.repeat) break;  // a held key stands for one finger, not many
+      if (e.key.repeat) {
+        break;  // a held key stands for one finger, not many
+      }
       input.key({keyName(e.key.keysym.sym),
                  e.type == SDL_KEYDOWN ? KeyEvent::Phase::Down : KeyEvent::Phase::Up});
       break;
@@ -124,7 +134,9 @@ void Host::Impl::onWindowEvent(const SDL_WindowEvent& e) {
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
-      if (!(SDL_GetWindowFlags(window->window) & SDL_WINDOW_MINIMIZED)) resume();
+      if (!(SDL_GetWindowFlags(window->window) & SDL_WINDOW_MINIMIZED)) {
+        resume();
+      }
       break;
     default:
       break;

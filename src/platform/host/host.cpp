@@ -33,7 +33,9 @@ System::Info hostInfo(const HostOptions& options) {
   System::Info info;
   info.platformName = options.platformName.empty() ? SDL_GetPlatform() : options.platformName;
   utsname name{};
-  if (uname(&name) == 0) info.version = name.release;
+  if (uname(&name) == 0) {
+    info.version = name.release;
+  }
   info.buildNumber = kBuildNumber;
   return info;
 }
@@ -59,8 +61,9 @@ Host::Impl::Impl(const HostOptions& opts)
     SDL_GetRendererOutputSize(window->renderer, &w, &h);
     canvas = std::make_unique<Canvas>(window->renderer, w, h);
     display.useCanvas(*canvas);  // pictures loaded before the first frame are made for it
-    if (!audio.hasDevice())
+    if (!audio.hasDevice()) {
       std::fprintf(stderr, "audio: no sound device; the game runs silently\n");
+    }
   }
   applyWindowSize();
   input.setSystem(&system);
@@ -74,7 +77,9 @@ Context& Host::context() { return impl_->context; }
 void Host::tick() {
   Impl& h = *impl_;
   h.input.update();
-  if (h.suspended || h.system.alert()) return;  // game time stands still
+  if (h.suspended || h.system.alert()) {
+    return;  // game time stands still
+  }
   h.clock.advance();
   h.audio.advance(kTickMs);  // sounds end in game time, also without a device
   h.timers.update();
@@ -88,13 +93,17 @@ void Host::tick() {
 
 bool Host::shot(const std::filesystem::path& file) {
   Impl& h = *impl_;
-  if (!h.canvas) return false;
+  if (!h.canvas) {
+    return false;
+  }
   h.display.draw(*h.canvas);
   return h.canvas->savePng(file);
 }
 
 void Host::Impl::suspend() {
-  if (suspended) return;
+  if (suspended) {
+    return;
+  }
   suspended = true;
   audio.suspend();
   input.cancelAll();
@@ -104,7 +113,9 @@ void Host::Impl::suspend() {
 }
 
 void Host::Impl::resume() {
-  if (!suspended) return;
+  if (!suspended) {
+    return;
+  }
   suspended = false;
   audio.resumeAll();
   input.system({"applicationResume"});

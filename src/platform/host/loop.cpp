@@ -20,8 +20,12 @@ int messageBox(SDL_Window* window, const OpenAlert& alert) {
   const int count = static_cast<int>(alert.buttons.size());
   for (int i = 0; i < count; ++i) {
     Uint32 flags = 0;
-    if (i == count - 1) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    if (i == count - 1) {
+      flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    }
+    if (i == 0) {
+      flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    }
     buttons.push_back({flags, i + 1, alert.buttons[i].c_str()});
   }
   const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
@@ -32,7 +36,9 @@ int messageBox(SDL_Window* window, const OpenAlert& alert) {
                                 buttons.data(),
                                 nullptr};
   int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 1) return 0;
+  if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 1) {
+    return 0;
+  }
   return pressed;
 }
 
@@ -48,7 +54,9 @@ double msSince(Uint64& last) {
 
 void Host::run() {
   Impl& h = *impl_;
-  if (!h.window) return;  // headless: the caller runs the ticks
+  if (!h.window) {
+    return;  // headless: the caller runs the ticks
+  }
   h.input.system({"applicationStart"});
   Uint64 last = SDL_GetPerformanceCounter();
   FramePacing pacing;
@@ -66,7 +74,9 @@ void Host::run() {
       pacing.restart();
       continue;
     }
-    for (int n = pacing.ticksFor(msSince(last)); n > 0; --n) tick();
+    for (int n = pacing.ticksFor(msSince(last)); n > 0; --n) {
+      tick();
+    }
     h.draw();
     if (!h.window->vsync) {
       SDL_Delay(static_cast<Uint32>(std::max(0.0, pacing.msUntilTickOwed() - 1)));

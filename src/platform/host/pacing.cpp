@@ -22,8 +22,12 @@ int FramePacing::ticksFor(double elapsedMs) {
   const double elapsed = std::max(elapsedMs, 0.0);
   aheadMs_ += elapsed;
   double ticks = std::round(elapsed / kTickMs);
-  if (aheadMs_ - ticks * kTickMs >= kTickMs) ticks = std::floor(aheadMs_ / kTickMs);
-  if (aheadMs_ - ticks * kTickMs <= -kTickMs) ticks = std::max(0.0, std::ceil(aheadMs_ / kTickMs));
+  if (aheadMs_ - ticks * kTickMs >= kTickMs) {
+    ticks = std::floor(aheadMs_ / kTickMs);
+  }
+  if (aheadMs_ - ticks * kTickMs <= -kTickMs) {
+    ticks = std::max(0.0, std::ceil(aheadMs_ / kTickMs));
+  }
   if (ticks > kMostTicksPerFrame) {
     aheadMs_ = std::fmod(aheadMs_, kTickMs);  // a stall: what is over the cap is dropped
     return kMostTicksPerFrame;

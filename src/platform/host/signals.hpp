@@ -16,10 +16,14 @@ class SignalsEndTheGame {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &kept_[i]);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+      sigaction(kSignals[i], &action, &kept_[i]);
+    }
   }
   ~SignalsEndTheGame() {
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &kept_[i], nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+      sigaction(kSignals[i], &kept_[i], nullptr);
+    }
   }
   SignalsEndTheGame(const SignalsEndTheGame&) = delete;
   SignalsEndTheGame& operator=(const SignalsEndTheGame&) = delete;

@@ -38,7 +38,9 @@ SdlSession::SdlSession(bool withVideo) : video(withVideo) {
 }
 
 SdlSession::~SdlSession() {
-  if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (video) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
   SDL_Quit();
 }
 
@@ -46,10 +48,14 @@ Window::Window(const HostOptions& options) {
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             options.windowWidth, options.windowHeight,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) throw HostError(noWindow(options));
+  if (!window) {
+    throw HostError(noWindow(options));
+  }
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   vsync = renderer != nullptr;
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) {
     SDL_DestroyWindow(window);
     throw HostError(noDisplay("the window has no renderer"));
@@ -81,7 +87,9 @@ void Host::Impl::applyWindowSize() {
   display.setMetrics(m);
   if (canvas) {
     canvas->setContentSize(m.contentWidth, m.contentHeight);
-    if (window) canvas->resize(pixelW, pixelH);
+    if (window) {
+      canvas->resize(pixelW, pixelH);
+    }
   }
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 bool stillListening(const DisplayObject& object, int id) {
   for (const auto& listener : object.listeners()) {
-    if (listener.id == id) return true;
+    if (listener.id == id) {
+      return true;
+    }
   }
   return false;
 }
@@ -22,12 +24,15 @@ bool hasListeners(const DisplayObject& object, Kind kind) {
 }
 
 void collect(DisplayObject& object, Vec2 point, Kind kind, std::vector<Ref<DisplayObject>>& out) {
-  if (object.isRemoved() || !takesPart(object)) return;
+  if (object.isRemoved() || !takesPart(object)) {
+    return;
+  }
   if (auto* group = dynamic_cast<Group*>(&object)) {
     // Front to back; reverse iterators, as clang's fuzzing builds reject the library's views.
     const auto& children = group->children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
       collect(**child, point, kind, out);
+    }
   }
   if (hasListeners(object, kind) && object.contentBounds().contains(point)) {
     out.push_back(object.ref());
@@ -53,10 +58,16 @@ bool send(DisplayObject& object, Event event, Member member) {
   bool handled = false;
   const auto listeners = object.listeners();
   for (const auto& listener : listeners) {
-    if (!alive) break;
+    if (!alive) {
+      break;
+    }
     const auto& fn = listener.*member;
-    if (!fn || !stillListening(object, listener.id)) continue;
-    if (fn(event)) handled = true;
+    if (!fn || !stillListening(object, listener.id)) {
+      continue;
+    }
+    if (fn(event)) {
+      handled = true;
+    }
   }
   return handled;
 }

@@ -23,7 +23,9 @@ bool near(double x0, double y0, double x1, double y1) {
 bool Input::multitouch() const { return system_ != nullptr && system_->multitouch(); }
 
 DisplayObject& Input::hitRoot() const {
-  if (DisplayObject* modal = modalRoot_.get()) return *modal;
+  if (DisplayObject* modal = modalRoot_.get()) {
+    return *modal;
+  }
   return display_->stage();
 }
 
@@ -32,7 +34,9 @@ std::vector<Ref<DisplayObject>> Input::touchTargets(Vec2 point) const {
 }
 
 void Input::fingerDown(std::int64_t finger, double x, double y) {
-  if (fingers_.contains(finger)) end(finger, TouchPhase::Ended);  // its end was still held back
+  if (fingers_.contains(finger)) {
+    end(finger, TouchPhase::Ended);  // its end was still held back
+  }
   ignored_.erase(finger);
   if (blocked_ || (!multitouch() && !fingers_.empty())) {
     ignored_[finger] = true;
@@ -50,12 +54,16 @@ void Input::begin(std::int64_t id, Finger finger) {
   fingers_[id] = std::move(finger);
   std::vector<Ref<DisplayObject>> reached;
   deliver(fingers_[id], event, &reached);
-  if (auto it = fingers_.find(id); it != fingers_.end()) it->second.began = std::move(reached);
+  if (auto it = fingers_.find(id); it != fingers_.end()) {
+    it->second.began = std::move(reached);
+  }
 }
 
 void Input::fingerMove(std::int64_t finger, double x, double y) {
   auto it = fingers_.find(finger);
-  if (it == fingers_.end() || it->second.endPending) return;
+  if (it == fingers_.end() || it->second.endPending) {
+    return;
+  }
   Finger& f = it->second;
   f.x = x;
   f.y = y;
@@ -63,9 +71,13 @@ void Input::fingerMove(std::int64_t finger, double x, double y) {
 }
 
 void Input::fingerUp(std::int64_t finger, double x, double y) {
-  if (ignored_.erase(finger) > 0) return;
+  if (ignored_.erase(finger) > 0) {
+    return;
+  }
   auto it = fingers_.find(finger);
-  if (it == fingers_.end()) return;
+  if (it == fingers_.end()) {
+    return;
+  }
   it->second.x = x;
   it->second.y = y;
   if (it->second.downTick >= tick_) {
@@ -80,10 +92,14 @@ void Input::update() {
   // per-frame listeners saw the touch down; it is delivered before the next tick's work.
   std::vector<std::int64_t> due;
   for (const auto& [id, finger] : fingers_) {
-    if (finger.endPending && finger.downTick < tick_) due.push_back(id);
+    if (finger.endPending && finger.downTick < tick_) {
+      due.push_back(id);
+    }
   }
   for (const std::int64_t id : due) {
-    if (fingers_.contains(id)) end(id, TouchPhase::Ended);
+    if (fingers_.contains(id)) {
+      end(id, TouchPhase::Ended);
+    }
   }
   ++tick_;
 }
@@ -91,9 +107,13 @@ void Input::update() {
 void Input::cancelAll() {
   ignored_.clear();
   std::vector<std::int64_t> held;
-  for (const auto& [id, finger] : fingers_) held.push_back(id);
+  for (const auto& [id, finger] : fingers_) {
+    held.push_back(id);
+  }
   for (const std::int64_t id : held) {
-    if (fingers_.contains(id)) end(id, TouchPhase::Cancelled);
+    if (fingers_.contains(id)) {
+      end(id, TouchPhase::Cancelled);
+    }
   }
   keyFingers_.clear();
 }
@@ -104,13 +124,17 @@ void Input::end(std::int64_t id, TouchPhase phase) {
   if (phase == TouchPhase::Cancelled && !finger.focus) {
     // A cancel goes to everything that took the touch's beginning.
     for (const auto& object : finger.began) {
-      if (DisplayObject* o = object.get()) hit::sendTouch(*o, event);
+      if (DisplayObject* o = object.get()) {
+        hit::sendTouch(*o, event);
+      }
     }
   } else {
     deliver(finger, event, nullptr);
   }
   fingers_.erase(id);
-  if (phase == TouchPhase::Ended && !finger.fromKey) tap(finger);
+  if (phase == TouchPhase::Ended && !finger.fromKey) {
+    tap(finger);
+  }
 }
 
 void Input::deliver(Finger& finger, const TouchEvent& event,
@@ -119,16 +143,24 @@ void Input::deliver(Finger& finger, const TouchEvent& event,
   if (finger.focus) {
     targets.push_back(finger.focus);
   } else if (finger.fromKey) {
-    if (finger.only) targets.push_back(finger.only);
+    if (finger.only) {
+      targets.push_back(finger.only);
+    }
   } else {
     targets = touchTargets({event.x, event.y});
   }
   // The finger may be ended or moved by a listener; nothing below reads it again.
   for (const auto& target : targets) {
     DisplayObject* object = target.get();
-    if (!object) continue;
-    if (reached) reached->push_back(target);
-    if (hit::sendTouch(*object, event)) break;
+    if (!object) {
+      continue;
+    }
+    if (reached) {
+      reached->push_back(target);
+    }
+    if (hit::sendTouch(*object, event)) {
+      break;
+    }
   }
 }
 
@@ -143,13 +175,17 @@ void Input::tap(const Finger& finger) {
   const TapEvent event{finger.x, finger.y, lastTap_.count, {}};
   for (const auto& target : hit::under(hitRoot(), {finger.x, finger.y}, hit::Kind::Tap)) {
     DisplayObject* object = target.get();
-    if (object && hit::sendTap(*object, event)) break;
+    if (object && hit::sendTap(*object, event)) {
+      break;
+    }
   }
 }
 
 void Input::setFocus(const Ref<DisplayObject>& target, std::int64_t finger) {
   auto it = fingers_.find(finger);
-  if (it != fingers_.end()) it->second.focus = target;
+  if (it != fingers_.end()) {
+    it->second.focus = target;
+  }
 }
 
 }  // namespace platform

@@ -26,14 +26,17 @@ void Input::key(const KeyEvent& event) {
     if (event.phase == KeyEvent::Phase::Up) {
       const std::int64_t id = held->second;
       keyFingers_.erase(held);
-      if (auto it = fingers_.find(id); it != fingers_.end())
+      if (auto it = fingers_.find(id); it != fingers_.end()) {
         fingerUp(id, it->second.x, it->second.y);
+      }
     }
     return;  // a held key repeating
   }
   auto bound = keyBindings_.find(event.keyName);
   if (bound != keyBindings_.end() && bound->second) {
-    if (event.phase == KeyEvent::Phase::Down) pressBoundKey(event.keyName, bound->second);
+    if (event.phase == KeyEvent::Phase::Down) {
+      pressBoundKey(event.keyName, bound->second);
+    }
     return;
   }
   // The last registered listener hears the key first; a listener may add or remove others.
@@ -41,18 +44,24 @@ void Input::key(const KeyEvent& event) {
   // Reverse iterators, not a reversed view: clang's fuzzing builds reject the library's views.
   for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
     const auto& [id, fn] = *it;
-    if (listening(keyListeners_, id) && fn && fn(event)) return;
+    if (listening(keyListeners_, id) && fn && fn(event)) {
+      return;
+    }
   }
 }
 
 void Input::pressBoundKey(const std::string& keyName, const Ref<DisplayObject>& target) {
-  if (blocked_ || (!multitouch() && !fingers_.empty())) return;
+  if (blocked_ || (!multitouch() && !fingers_.empty())) {
+    return;
+  }
   const Vec2 centre = centreOf(*target.get());
   // The key reaches its object only where a finger at its centre would.
   const auto under = touchTargets(centre);
   const bool reachable =
       std::any_of(under.begin(), under.end(), [&](const auto& ref) { return ref.sameAs(target); });
-  if (!reachable) return;
+  if (!reachable) {
+    return;
+  }
   const std::int64_t id = nextKeyFinger_--;
   keyFingers_[keyName] = id;
   Finger finger;
@@ -73,7 +82,9 @@ void Input::unbindKey(const std::string& keyName) { keyBindings_.erase(keyName);
 void Input::system(const SystemEvent& event) {
   const auto listeners = systemListeners_;
   for (const auto& [id, fn] : listeners) {
-    if (listening(systemListeners_, id) && fn) fn(event);
+    if (listening(systemListeners_, id) && fn) {
+      fn(event);
+    }
   }
 }
 

@@ -35,20 +35,26 @@ void BodyImpl::create(const std::vector<ElementDef>& elements) {
             std::all_of(elements.begin(), elements.end(), [](auto& e) { return e.isSensor; });
   world_.defer([this, elements] {
     DisplayObject* o = object();
-    if (ended_ || !o) return;
+    if (ended_ || !o) {
+      return;
+    }
     b2BodyDef def;
     def.type = engineType(type_);
     def.position = world_.toMetres({o->x(), o->y()});
     def.angle = static_cast<float>(o->rotation() * kRadiansPerDegree);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world_.world.CreateBody(&def);
-    for (const ElementDef& e : elements) addElement(world_, *body_, *o, e, e.isSensor);
+    for (const ElementDef& e : elements) {
+      addElement(world_, *body_, *o, e, e.isSensor);
+    }
     moved_ = false;
   });
 }
 
 void BodyImpl::destroyEngineBody() {
-  if (!body_) return;
+  if (!body_) {
+    return;
+  }
   b2Body* b = body_;
   body_ = nullptr;
   world_.world.DestroyBody(b);  // reports the ended contacts at once
@@ -58,7 +64,9 @@ void BodyImpl::markEnded() {
   ended_ = true;
   listeners_.clear();
   if (auto o = object_.lock()) {
-    if (o->body() == this) o->attachBody(nullptr);
+    if (o->body() == this) {
+      o->attachBody(nullptr);
+    }
     o->onTransformChanged = nullptr;
     o->onRemoved = nullptr;
   }
@@ -74,7 +82,9 @@ DisplayObject* BodyImpl::object() const {
 }
 
 void BodyImpl::syncFromObject(const DisplayObject& o, bool someAsleep) {
-  if (!moved_ || !body_) return;
+  if (!moved_ || !body_) {
+    return;
+  }
   moved_ = false;
   body_->SetTransform(world_.toMetres({o.x(), o.y()}),
                       static_cast<float>(o.rotation() * kRadiansPerDegree));
@@ -90,8 +100,12 @@ void BodyImpl::syncFromObject(const DisplayObject& o, bool someAsleep) {
 /// for overlaps, a query of the whole tree for each moved body, is made only when some body
 /// sleeps: a level that scrolls moves all its bodies every tick.
 void BodyImpl::wakeNeighbours(bool someAsleep) {
-  for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
-  if (!someAsleep) return;
+  for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
+    e->other->SetAwake(true);
+  }
+  if (!someAsleep) {
+    return;
+  }
   struct Waker : b2QueryCallback {
     b2Body* self;
     bool ReportFixture(b2Fixture* f) override {
@@ -110,12 +124,18 @@ void BodyImpl::wakeNeighbours(bool someAsleep) {
 }
 
 void BodyImpl::writeToObject() {
-  if (!body_ || body_->GetType() == b2_staticBody || !body_->IsAwake()) return;
+  if (!body_ || body_->GetType() == b2_staticBody || !body_->IsAwake()) {
+    return;
+  }
   DisplayObject* o = object();
-  if (!o) return;
+  if (!o) {
+    return;
+  }
   const Vec2 p = world_.toUnits(body_->GetPosition());
   o->setPosition(p.x, p.y);
-  if (!body_->IsFixedRotation()) o->setRotation(body_->GetAngle() / kRadiansPerDegree);
+  if (!body_->IsFixedRotation()) {
+    o->setRotation(body_->GetAngle() / kRadiansPerDegree);
+  }
 }
 
 std::vector<BodyImpl::Listener> BodyImpl::takeListeners() {
@@ -127,15 +147,21 @@ std::vector<BodyImpl::Listener> BodyImpl::takeListeners() {
 
 void BodyImpl::giveBack(std::vector<Listener>&& copy) {
   copy.clear();
-  if (copy.capacity() > spare_.capacity()) spare_ = std::move(copy);
+  if (copy.capacity() > spare_.capacity()) {
+    spare_ = std::move(copy);
+  }
 }
 
 void BodyImpl::notifyCollision(const CollisionEvent& event) {
   if (!listeners_.empty()) {
     std::vector<Listener> heard = takeListeners();
     for (const Listener& l : heard) {
-      if (ended_) break;
-      if (l.collision) l.collision(event);
+      if (ended_) {
+        break;
+      }
+      if (l.collision) {
+        l.collision(event);
+      }
     }
     giveBack(std::move(heard));
   }
@@ -146,8 +172,12 @@ void BodyImpl::notifyPreCollision(PreCollisionEvent& event) {
   if (!listeners_.empty()) {
     std::vector<Listener> heard = takeListeners();
     for (const Listener& l : heard) {
-      if (ended_) break;
-      if (l.preCollision) l.preCollision(event);
+      if (ended_) {
+        break;
+      }
+      if (l.preCollision) {
+        l.preCollision(event);
+      }
     }
     giveBack(std::move(heard));
   }
@@ -157,28 +187,38 @@ void BodyImpl::notifyPreCollision(PreCollisionEvent& event) {
 template <class Fn, class Event>
 void BodyImpl::objectHears(Fn DisplayObject::Listener::*member, Event& event) {
   const auto o = ended_ ? nullptr : object_.lock();  // kept while its listeners run
-  if (!o || o->isRemoved() || !o->hasCollisionListeners()) return;
+  if (!o || o->isRemoved() || !o->hasCollisionListeners()) {
+    return;
+  }
   // A copy, so that listeners may come and go meanwhile; only objects that listen pay for it.
   std::vector<Fn> heard;
   for (const auto& l : o->listeners()) {
-    if (l.*member) heard.push_back(l.*member);
+    if (l.*member) {
+      heard.push_back(l.*member);
+    }
   }
   for (const Fn& fn : heard) {
-    if (ended_ || o->isRemoved()) break;
+    if (ended_ || o->isRemoved()) {
+      break;
+    }
     fn(event);
   }
 }
 
 int BodyImpl::addCollisionListener(std::function<void(const CollisionEvent&)> fn) {
   expectAlive();
-  if (ended_) return 0;
+  if (ended_) {
+    return 0;
+  }
   listeners_.push_back({nextListener_, std::move(fn), nullptr});
   return nextListener_++;
 }
 
 int BodyImpl::addPreCollisionListener(std::function<void(PreCollisionEvent&)> fn) {
   expectAlive();
-  if (ended_) return 0;
+  if (ended_) {
+    return 0;
+  }
   listeners_.push_back({nextListener_, nullptr, std::move(fn)});
   return nextListener_++;
 }

@@ -15,37 +15,51 @@ constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 void BodyImpl::now(std::function<void(b2Body&)> fn) {
   expectAlive();
-  if (ended_) return;
+  if (ended_) {
+    return;
+  }
   if (body_) {
     fn(*body_);
   } else {
     world_.defer([this, fn = std::move(fn)] {
-      if (body_) fn(*body_);
+      if (body_) {
+        fn(*body_);
+      }
     });
   }
 }
 
 void BodyImpl::later(std::function<void(b2Body&)> fn) {
   expectAlive();
-  if (ended_) return;
+  if (ended_) {
+    return;
+  }
   world_.defer([this, fn = std::move(fn)] {
-    if (body_ && !ended_) fn(*body_);
+    if (body_ && !ended_) {
+      fn(*body_);
+    }
   });
 }
 
 void BodyImpl::setType(BodyType type) {
   expectAlive();
-  if (ended_) return;
+  if (ended_) {
+    return;
+  }
   type_ = type;
   later([type](b2Body& b) { b.SetType(engineType(type)); });
 }
 
 void BodyImpl::setSensor(bool sensor) {
   expectAlive();
-  if (ended_) return;
+  if (ended_) {
+    return;
+  }
   sensor_ = sensor;
   later([sensor](b2Body& b) {
-    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) f->SetSensor(sensor);
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+      f->SetSensor(sensor);
+    }
     b.SetAwake(true);
   });
 }
@@ -56,7 +70,9 @@ void BodyImpl::setFilter(const CollisionFilter& filter) {
     f.categoryBits = filter.categoryBits;
     f.maskBits = filter.maskBits;
     f.groupIndex = filter.groupIndex;
-    for (b2Fixture* fx = b.GetFixtureList(); fx; fx = fx->GetNext()) fx->SetFilterData(f);
+    for (b2Fixture* fx = b.GetFixtureList(); fx; fx = fx->GetNext()) {
+      fx->SetFilterData(f);
+    }
   });
 }
 
@@ -86,7 +102,9 @@ void BodyImpl::setAngularDamping(double d) {
 
 Vec2 BodyImpl::linearVelocity() const {
   expectAlive();
-  if (!body_ || ended_) return {};
+  if (!body_ || ended_) {
+    return {};
+  }
   return world_.toUnits(body_->GetLinearVelocity());
 }
 
@@ -97,7 +115,9 @@ void BodyImpl::setLinearVelocity(Vec2 v) {
 
 double BodyImpl::angularVelocity() const {
   expectAlive();
-  if (!body_ || ended_) return 0;
+  if (!body_ || ended_) {
+    return 0;
+  }
   return body_->GetAngularVelocity() * kDegreesPerRadian;
 }
 

@@ -25,14 +25,20 @@ BodyImpl* bodyOf(b2Fixture* f) {
 void Physics::World::countContact(b2Contact* contact, int change) {
   BodyImpl* a = bodyOf(contact->GetFixtureA());
   BodyImpl* b = bodyOf(contact->GetFixtureB());
-  if (!a || !b) return;
+  if (!a || !b) {
+    return;
+  }
   // Keyed by the bodies' order of making, so that nothing depends on where they lie in memory.
   const std::pair<std::uint64_t, std::uint64_t> key = std::minmax(a->serial(), b->serial());
   int& n = touching[key];
   n += change;
-  if (n == 1 && change > 0) collisions.push_back({CollisionEvent::Phase::Began, a, b});
+  if (n == 1 && change > 0) {
+    collisions.push_back({CollisionEvent::Phase::Began, a, b});
+  }
   if (n <= 0) {
-    if (n == 0) collisions.push_back({CollisionEvent::Phase::Ended, a, b});
+    if (n == 0) {
+      collisions.push_back({CollisionEvent::Phase::Ended, a, b});
+    }
     touching.erase(key);
   }
 }
@@ -50,7 +56,9 @@ void Physics::World::PreSolve(b2Contact* contact, const b2Manifold*) {
   PreCollisionEvent forA{a->objectRef(), b->objectRef()};
   a->notifyPreCollision(forA);
   PreCollisionEvent forB{b->objectRef(), a->objectRef()};
-  if (!b->hasEnded()) b->notifyPreCollision(forB);
+  if (!b->hasEnded()) {
+    b->notifyPreCollision(forB);
+  }
   if (forA.disabled || forB.disabled || a->hasEnded() || b->hasEnded()) {
     contact->SetEnabled(false);
   }
@@ -65,8 +73,12 @@ void Physics::World::deliverCollisions() {
     for (int side = 0; side < 2; ++side) {
       BodyImpl* self = side == 0 ? c.a : c.b;
       BodyImpl* other = side == 0 ? c.b : c.a;
-      if (self->hasEnded() || !self->object() || !other->object()) continue;
-      if (c.phase == CollisionEvent::Phase::Began && other->hasEnded()) continue;
+      if (self->hasEnded() || !self->object() || !other->object()) {
+        continue;
+      }
+      if (c.phase == CollisionEvent::Phase::Began && other->hasEnded()) {
+        continue;
+      }
       self->notifyCollision({c.phase, self->objectRef(), other->objectRef()});
     }
   }
@@ -74,7 +86,9 @@ void Physics::World::deliverCollisions() {
 
 void Physics::World::SayGoodbye(b2Joint* joint) {
   auto* impl = reinterpret_cast<physics::JointImpl*>(joint->GetUserData().pointer);
-  if (impl) impl->forget();
+  if (impl) {
+    impl->forget();
+  }
 }
 
 }  // namespace platform

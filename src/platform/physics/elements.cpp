@@ -52,7 +52,9 @@ std::vector<b2Vec2> corners(const Physics::World& w, Vec2 centre, Vec2 size) {
 
 std::vector<b2Vec2> boxOutline(const Physics::World& w, const DisplayObject& o,
                                const ElementDef& e) {
-  if (e.boxSize) return corners(w, e.boxOffset, *e.boxSize);
+  if (e.boxSize) {
+    return corners(w, e.boxOffset, *e.boxSize);
+  }
   // The object as drawn: its own box under its own scale (a level's rectangles and images keep
   // a scale of 1 and take their size from the description instead).
   const Bounds box = o.localBox();
@@ -87,7 +89,9 @@ void addElement(Physics::World& world, b2Body& body, const DisplayObject& object
     case ElementDef::Kind::Polygon:
     case ElementDef::Kind::Edge: {
       std::vector<b2Vec2> points;
-      for (const Vec2& p : element.outline) points.push_back(world.toMetres(p));
+      for (const Vec2& p : element.outline) {
+        points.push_back(world.toMetres(p));
+      }
       if (element.kind == ElementDef::Kind::Polygon) {
         addPieces(body, cutOutline(points), def);
       } else {

@@ -32,7 +32,9 @@ b2Joint* build(b2World& world, Def& def, bool collide) {
 }  // namespace
 
 void JointImpl::create() {
-  if (def_.type == JointType::Wheel) s_.frequency = 2, s_.dampingRatio = 0.7;
+  if (def_.type == JointType::Wheel) {
+    s_.frequency = 2, s_.dampingRatio = 0.7;
+  }
   world_.defer([this] {
     b2Body* a = engineBodyOf(def_.a);
     b2Body* b = engineBodyOf(def_.b);
@@ -66,7 +68,9 @@ b2Joint* JointImpl::makeEngineJoint(b2Body& a, b2Body& b) {
     case JointType::Rope: {
       b2DistanceJointDef d;
       d.Initialize(&a, &b, anchorA, anchorB);
-      if (s_.length < 0) s_.length = d.length * world_.scale;
+      if (s_.length < 0) {
+        s_.length = d.length * world_.scale;
+      }
       return build(w, d, def_.collideConnected);
     }
     case JointType::Piston: {
@@ -89,10 +93,14 @@ void JointImpl::forget() {
 }
 
 void JointImpl::remove() {
-  if (state_ == State::Gone) return;
+  if (state_ == State::Gone) {
+    return;
+  }
   state_ = State::Gone;
   world_.defer([this] {
-    if (!joint_) return;
+    if (!joint_) {
+      return;
+    }
     b2Joint* j = joint_;
     joint_ = nullptr;
     world_.world.DestroyJoint(j);

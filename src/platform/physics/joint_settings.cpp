@@ -41,7 +41,9 @@ void JointImpl::setLimits(double lower, double upper) {
 // Every setter here only stores values and wakes the bodies, which the engine allows at any
 // moment, so the joint is changed at once even during a step.
 void JointImpl::apply() {
-  if (state_ != State::Live || !joint_) return;
+  if (state_ != State::Live || !joint_) {
+    return;
+  }
   const double metres = 1 / world_.scale;
   switch (def_.type) {
     case JointType::Pivot: {

@@ -18,16 +18,22 @@ float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); }
 
 float signedArea(const std::vector<b2Vec2>& p) {
   float twice = 0;
-  for (std::size_t i = 0; i < p.size(); ++i) twice += b2Cross(p[i], p[(i + 1) % p.size()]);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    twice += b2Cross(p[i], p[(i + 1) % p.size()]);
+  }
   return twice / 2;
 }
 
 void dropRepeated(std::vector<b2Vec2>& p) {
   std::vector<b2Vec2> out;
   for (const b2Vec2& q : p) {
-    if (out.empty() || b2Distance(out.back(), q) > kWeld) out.push_back(q);
+    if (out.empty() || b2Distance(out.back(), q) > kWeld) {
+      out.push_back(q);
+    }
   }
-  while (out.size() > 1 && b2Distance(out.front(), out.back()) <= kWeld) out.pop_back();
+  while (out.size() > 1 && b2Distance(out.front(), out.back()) <= kWeld) {
+    out.pop_back();
+  }
   p = std::move(out);
 }
 
@@ -48,7 +54,9 @@ void dropCollinear(std::vector<b2Vec2>& p) {
 
 bool isConvex(const std::vector<b2Vec2>& p) {
   for (std::size_t i = 0; i < p.size(); ++i) {
-    if (cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]) < 0) return false;
+    if (cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]) < 0) {
+      return false;
+    }
   }
   return true;
 }
@@ -57,7 +65,9 @@ std::pair<b2Vec2, b2Vec2> farthestPair(const std::vector<b2Vec2>& p) {
   std::pair<b2Vec2, b2Vec2> best{p.front(), p.front()};
   for (const b2Vec2& a : p) {
     for (const b2Vec2& b : p) {
-      if (b2DistanceSquared(a, b) > b2DistanceSquared(best.first, best.second)) best = {a, b};
+      if (b2DistanceSquared(a, b) > b2DistanceSquared(best.first, best.second)) {
+        best = {a, b};
+      }
     }
   }
   return best;
@@ -68,20 +78,30 @@ void fan(const std::vector<b2Vec2>& p, Pieces& out) {
   for (std::size_t start = 1; start + 1 < p.size(); start += b2_maxPolygonVertices - 2) {
     std::vector<b2Vec2> piece{p[0]};
     const std::size_t end = std::min(p.size(), start + b2_maxPolygonVertices - 1);
-    for (std::size_t i = start; i < end; ++i) piece.push_back(p[i]);
-    if (piece.size() >= 3 && signedArea(piece) > kMinArea) out.convex.push_back(piece);
+    for (std::size_t i = start; i < end; ++i) {
+      piece.push_back(p[i]);
+    }
+    if (piece.size() >= 3 && signedArea(piece) > kMinArea) {
+      out.convex.push_back(piece);
+    }
   }
 }
 
 void triangles(const std::vector<b2Vec2>& p, Pieces& out) {
   std::vector<Vec2> outline;
-  for (const b2Vec2& q : p) outline.push_back({q.x, q.y});
+  for (const b2Vec2& q : p) {
+    outline.push_back({q.x, q.y});
+  }
   const std::vector<int> index = triangulate(outline);
   for (std::size_t i = 0; i + 2 < index.size(); i += 3) {
     std::vector<b2Vec2> t{p[index[i]], p[index[i + 1]], p[index[i + 2]]};
-    if (signedArea(t) < 0) std::swap(t[1], t[2]);
+    if (signedArea(t) < 0) {
+      std::swap(t[1], t[2]);
+    }
     dropRepeated(t);
-    if (t.size() == 3 && signedArea(t) > kMinArea) out.convex.push_back(t);
+    if (t.size() == 3 && signedArea(t) > kMinArea) {
+      out.convex.push_back(t);
+    }
   }
 }
 
@@ -90,15 +110,21 @@ void triangles(const std::vector<b2Vec2>& p, Pieces& out) {
 Pieces cutOutline(std::vector<b2Vec2> p) {
   Pieces out;
   dropRepeated(p);
-  if (p.empty()) return out;
+  if (p.empty()) {
+    return out;
+  }
   const std::vector<b2Vec2> all = p;
   dropCollinear(p);
   if (p.size() < 3 || std::abs(signedArea(p)) <= kMinArea) {
     const auto edge = farthestPair(all);
-    if (b2Distance(edge.first, edge.second) > kWeld) out.edges.push_back(edge);
+    if (b2Distance(edge.first, edge.second) > kWeld) {
+      out.edges.push_back(edge);
+    }
     return out;
   }
-  if (signedArea(p) < 0) std::reverse(p.begin(), p.end());
+  if (signedArea(p) < 0) {
+    std::reverse(p.begin(), p.end());
+  }
   if (isConvex(p)) {
     fan(p, out);
   } else {
@@ -110,7 +136,9 @@ Pieces cutOutline(std::vector<b2Vec2> p) {
 std::vector<std::pair<b2Vec2, b2Vec2>> chainEdges(const std::vector<b2Vec2>& points) {
   std::vector<std::pair<b2Vec2, b2Vec2>> out;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    if (b2Distance(points[i], points[i + 1]) > kWeld) out.emplace_back(points[i], points[i + 1]);
+    if (b2Distance(points[i], points[i + 1]) > kWeld) {
+      out.emplace_back(points[i], points[i + 1]);
+    }
   }
   return out;
 }

@@ -30,7 +30,9 @@ Vec2 Physics::gravity() const {
 }
 
 void Physics::setScale(double unitsPerMetre) {
-  if (unitsPerMetre > 0) world_->scale = unitsPerMetre;
+  if (unitsPerMetre > 0) {
+    world_->scale = unitsPerMetre;
+  }
 }
 
 double Physics::scale() const { return world_->scale; }
@@ -45,18 +47,24 @@ const std::string& Physics::drawMode() const { return world_->drawMode; }
 
 Body* Physics::addBody(DisplayObject& object, BodyType type,
                        const std::vector<ElementDef>& elements) {
-  if (object.body() || object.isRemoved() || elements.empty()) return nullptr;
+  if (object.body() || object.isRemoved() || elements.empty()) {
+    return nullptr;
+  }
   return world_->makeBody(object, type, elements);
 }
 
 void Physics::removeBody(DisplayObject& object) {
-  if (auto* body = dynamic_cast<BodyImpl*>(object.body())) world_->endBody(*body);
+  if (auto* body = dynamic_cast<BodyImpl*>(object.body())) {
+    world_->endBody(*body);
+  }
 }
 
 Joint* Physics::newJoint(const JointDef& def) {
   const DisplayObject* a = def.a.get();
   const DisplayObject* b = def.b.get();
-  if (!a || !b || !a->body() || !b->body() || a == b) return nullptr;
+  if (!a || !b || !a->body() || !b->body() || a == b) {
+    return nullptr;
+  }
   auto joint = std::make_unique<physics::JointImpl>(*world_, def);
   physics::JointImpl* j = joint.get();
   world_->joints.push_back(std::move(joint));
@@ -68,7 +76,9 @@ void Physics::step() {
   World& w = *world_;
   w.freeOldBodies();
   w.syncMovedObjects();
-  if (!w.running) return;
+  if (!w.running) {
+    return;
+  }
   ++w.steps;
   w.world.Step(kStepSeconds, w.velocityIterations, w.positionIterations);
   w.writeBackPositions();
@@ -77,8 +87,12 @@ void Physics::step() {
 
 PhysicsCounts Physics::counts() const {
   PhysicsCounts c;
-  for (const auto& b : world_->bodies) c.bodies += b->hasEnded() ? 0 : 1;
-  for (const auto& j : world_->joints) c.joints += j->isValid() ? 1 : 0;
+  for (const auto& b : world_->bodies) {
+    c.bodies += b->hasEnded() ? 0 : 1;
+  }
+  for (const auto& j : world_->joints) {
+    c.joints += j->isValid() ? 1 : 0;
+  }
   return c;
 }
 

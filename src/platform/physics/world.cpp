@@ -21,8 +21,12 @@ Physics::World::World() {
 }
 
 Physics::World::~World() {
-  for (auto& b : bodies) b->markEnded();
-  for (auto& j : joints) j->forget();
+  for (auto& b : bodies) {
+    b->markEnded();
+  }
+  for (auto& j : joints) {
+    j->forget();
+  }
   world.SetContactListener(nullptr);
   world.SetDestructionListener(nullptr);
 }
@@ -39,13 +43,17 @@ void Physics::World::defer(std::function<void()> fn) {
 }
 
 void Physics::World::flush() {
-  if (busy > 0 || world.IsLocked()) return;
+  if (busy > 0 || world.IsLocked()) {
+    return;
+  }
   ++busy;
   while (!collisions.empty() || !queue.empty()) {
     deliverCollisions();
     auto work = std::move(queue);
     queue.clear();
-    for (auto& fn : work) fn();
+    for (auto& fn : work) {
+      fn();
+    }
   }
   --busy;
 }
@@ -63,7 +71,9 @@ BodyImpl* Physics::World::makeBody(DisplayObject& object, BodyType type,
   bodies.push_back(std::move(body));
   object.attachBody(b);
   object.onTransformChanged = [this, b] {
-    if (!writingBack) b->markMoved();
+    if (!writingBack) {
+      b->markMoved();
+    }
   };
   object.onRemoved = [this, b] { endBody(*b); };
   b->create(elements);
@@ -71,13 +81,17 @@ BodyImpl* Physics::World::makeBody(DisplayObject& object, BodyType type,
 }
 
 void Physics::World::endBody(BodyImpl& body) {
-  if (body.hasEnded()) return;
+  if (body.hasEnded()) {
+    return;
+  }
   body.markEnded();
   defer([this, &body] {
     body.destroyEngineBody();
     const auto it =
         std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b.get() == &body; });
-    if (it == bodies.end()) return;
+    if (it == bodies.end()) {
+      return;
+    }
     ended.emplace_back(steps, std::move(*it));
     bodies.erase(it);
   });
@@ -90,19 +104,25 @@ void Physics::World::syncMovedObjects() {
   }
   std::vector<BodyImpl*> orphans;  // objects freed without a removal event
   for (auto& b : bodies) {
-    if (b->hasEnded()) continue;
+    if (b->hasEnded()) {
+      continue;
+    }
     if (const DisplayObject* o = b->object()) {
       b->syncFromObject(*o, someAsleep);
     } else {
       orphans.push_back(b.get());
     }
   }
-  for (BodyImpl* b : orphans) endBody(*b);
+  for (BodyImpl* b : orphans) {
+    endBody(*b);
+  }
 }
 
 void Physics::World::writeBackPositions() {
   writingBack = true;
-  for (auto& b : bodies) b->writeToObject();
+  for (auto& b : bodies) {
+    b->writeToObject();
+  }
   writingBack = false;
 }
 

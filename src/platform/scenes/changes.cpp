@@ -30,15 +30,21 @@ bool Composer::Impl::takesPart(const std::string& name) const {
 }
 
 bool Composer::Impl::known(const std::string& name) const {
-  if (find(name) || factories.contains(name)) return true;
+  if (find(name) || factories.contains(name)) {
+    return true;
+  }
   std::fprintf(stderr, "scenes: no scene is registered as \"%s\"\n", name.c_str());
   return false;
 }
 
 Scene* Composer::Impl::obtain(const std::string& name, const SceneEvent& event) {
-  if (Scene* scene = find(name)) return scene;
+  if (Scene* scene = find(name)) {
+    return scene;
+  }
   std::unique_ptr<Scene> made = factories.at(name)(*context);
-  if (!made) return nullptr;
+  if (!made) {
+    return nullptr;
+  }
   Scene* scene = made.get();
   scene->name_ = name;
   scene->view_ = display->newGroup(display->stage());
@@ -48,13 +54,19 @@ Scene* Composer::Impl::obtain(const std::string& name, const SceneEvent& event) 
 }
 
 void Composer::Impl::goTo(const std::string& name, const Transition& transition) {
-  if (!known(name)) return;
+  if (!known(name)) {
+    return;
+  }
   finish();
   closeOverlayNow();
-  if (name == current && find(name)) return;
+  if (name == current && find(name)) {
+    return;
+  }
   const SceneEvent will{ScenePhase::Will, transition.params, ""};
   Scene* coming = obtain(name, will);
-  if (!coming) return;
+  if (!coming) {
+    return;
+  }
   Scene* leaving = find(current);
   std::string leavingName = leaving ? current : "";
   current = name;
@@ -63,18 +75,26 @@ void Composer::Impl::goTo(const std::string& name, const Transition& transition)
     view->setVisible(true);
     effects::rest(*view);
   }
-  if (leaving) leaving->hide({ScenePhase::Will, {}, ""});
+  if (leaving) {
+    leaving->hide({ScenePhase::Will, {}, ""});
+  }
   coming->show(will);
   start(
       {Kind::Goto, transition.effect, transition.timeMs, 0, leavingName, name, transition.params});
 }
 
 void Composer::Impl::showOverlay(const std::string& name, const Transition& transition) {
-  if (!known(name)) return;
+  if (!known(name)) {
+    return;
+  }
   finish();
   closeOverlayNow();
-  if (name == current) return;
-  if (find(name)) discard(name);  // a hidden scene of that name is made afresh as the overlay
+  if (name == current) {
+    return;
+  }
+  if (find(name)) {
+    discard(name);  // a hidden scene of that name is made afresh as the overlay
+  }
   const SceneEvent will{ScenePhase::Will, transition.params, current};
   overlay = name;
   overlayParent = current;
@@ -83,33 +103,47 @@ void Composer::Impl::showOverlay(const std::string& name, const Transition& tran
     overlay.clear();
     return;
   }
-  if (transition.isModal) input->setModalRoot(scene->viewRef());
+  if (transition.isModal) {
+    input->setModalRoot(scene->viewRef());
+  }
   scene->show(will);
   start({Kind::ShowOverlay, transition.effect, transition.timeMs, 0, "", name, transition.params});
 }
 
 void Composer::Impl::hideOverlay(Effect effect, double timeMs) {
-  if (change && change->kind == Kind::HideOverlay) return;  // already closing
+  if (change && change->kind == Kind::HideOverlay) {
+    return;  // already closing
+  }
   finish();
   Scene* scene = find(overlay);
-  if (!scene) return;
+  if (!scene) {
+    return;
+  }
   scene->hide({ScenePhase::Will, {}, overlayParent});
   start({Kind::HideOverlay, effect, timeMs, 0, overlay, "", {}});
 }
 
 void Composer::Impl::closeOverlayNow() {
   Scene* scene = find(overlay);
-  if (!scene) return;
+  if (!scene) {
+    return;
+  }
   const SceneEvent will{ScenePhase::Will, {}, overlayParent};
   scene->hide(will);
-  if (find(overlay) != scene) return;  // its handler removed it
+  if (find(overlay) != scene) {
+    return;  // its handler removed it
+  }
   scene->hide({ScenePhase::Did, {}, overlayParent});
-  if (find(overlay) == scene) discard(overlay);
+  if (find(overlay) == scene) {
+    discard(overlay);
+  }
 }
 
 void Composer::Impl::discard(const std::string& name) {
   auto it = scenes.find(name);
-  if (it == scenes.end()) return;
+  if (it == scenes.end()) {
+    return;
+  }
   std::unique_ptr<Scene> scene = std::move(it->second);
   scenes.erase(it);
   const std::string parent = name == overlay ? overlayParent : "";
@@ -117,9 +151,13 @@ void Composer::Impl::discard(const std::string& name) {
     input->setModalRoot({});
     overlay.clear();
   }
-  if (name == current) current.clear();
+  if (name == current) {
+    current.clear();
+  }
   scene->destroy({ScenePhase::Did, {}, parent});
-  if (Group* view = scene->viewRef().get()) view->removeSelf();
+  if (Group* view = scene->viewRef().get()) {
+    view->removeSelf();
+  }
   graveyard.push_back(std::move(scene));
 }
 

@@ -11,7 +11,9 @@ Composer::Composer(Context& context, Display& display, Input& input)
 
 Composer::~Composer() {
   for (auto& [name, scene] : impl_->scenes) {
-    if (Group* view = scene->viewRef().get()) view->removeSelf();
+    if (Group* view = scene->viewRef().get()) {
+      view->removeSelf();
+    }
   }
 }
 
@@ -34,20 +36,29 @@ void Composer::hideOverlay(Effect effect, std::optional<double> timeMs) {
 
 void Composer::removeScene(const std::string& name) {
   Impl& impl = *impl_;
-  if (!impl.scenes.contains(name)) return;
-  if (impl.takesPart(name)) impl.finish();
-  if (impl.scenes.contains(name)) impl.discard(name);
+  if (!impl.scenes.contains(name)) {
+    return;
+  }
+  if (impl.takesPart(name)) {
+    impl.finish();
+  }
+  if (impl.scenes.contains(name)) {
+    impl.discard(name);
+  }
 }
 
 void Composer::removeHidden() {
   Impl& impl = *impl_;
   std::vector<std::string> hidden;
   for (const auto& [name, scene] : impl.scenes) {
-    if (name != impl.current && name != impl.overlay && !impl.takesPart(name))
+    if (name != impl.current && name != impl.overlay && !impl.takesPart(name)) {
       hidden.push_back(name);
+    }
   }
   for (const auto& name : hidden) {
-    if (impl.scenes.contains(name)) impl.discard(name);
+    if (impl.scenes.contains(name)) {
+      impl.discard(name);
+    }
   }
 }
 
@@ -59,7 +70,9 @@ std::size_t Composer::liveScenes() const { return impl_->scenes.size(); }
 
 void Composer::update() {
   impl_->graveyard.clear();
-  if (impl_->change) impl_->perform([this] { impl_->step(); });
+  if (impl_->change) {
+    impl_->perform([this] { impl_->step(); });
+  }
 }
 
 }  // namespace platform

@@ -21,7 +21,9 @@ void zoom(Group& view, double scale, const ContentMetrics& m) {
 /// How far the view has gone from rest: 0 at rest, 1 fully away.
 double away(Role role, double p, bool halves) {
   double local = p;
-  if (halves) local = role == Role::Leaving ? p * 2 : (p - 0.5) * 2;
+  if (halves) {
+    local = role == Role::Leaving ? p * 2 : (p - 0.5) * 2;
+  }
   const double e = ease(Easing::InOutQuad, std::clamp(local, 0.0, 1.0));
   return role == Role::Leaving ? e : 1 - e;
 }

@@ -20,7 +20,9 @@ void Composer::Impl::start(Change next) {
 }
 
 void Composer::Impl::step() {
-  if (!change) return;
+  if (!change) {
+    return;
+  }
   change->elapsedMs += kTickMs;
   if (change->elapsedMs + 1e-6 >= change->timeMs) {
     finish();
@@ -41,7 +43,9 @@ void Composer::Impl::place(double p) {
 }
 
 void Composer::Impl::finish() {
-  if (!change) return;
+  if (!change) {
+    return;
+  }
   const Change done = std::move(*change);
   change.reset();
   input->setBlocked(false);
@@ -51,21 +55,31 @@ void Composer::Impl::finish() {
     effects::rest(*view);
     view->setVisible(false);
   }
-  if (Group* view = viewOf(coming)) effects::rest(*view);
+  if (Group* view = viewOf(coming)) {
+    effects::rest(*view);
+  }
 
   switch (done.kind) {
     case Kind::Goto: {
-      if (leaving) leaving->hide({ScenePhase::Did, {}, ""});
-      if (Scene* scene = find(done.coming)) scene->show({ScenePhase::Did, done.params, ""});
+      if (leaving) {
+        leaving->hide({ScenePhase::Did, {}, ""});
+      }
+      if (Scene* scene = find(done.coming)) {
+        scene->show({ScenePhase::Did, done.params, ""});
+      }
       break;
     }
     case Kind::ShowOverlay:
-      if (coming) coming->show({ScenePhase::Did, done.params, overlayParent});
+      if (coming) {
+        coming->show({ScenePhase::Did, done.params, overlayParent});
+      }
       break;
     case Kind::HideOverlay:
       if (leaving) {
         leaving->hide({ScenePhase::Did, {}, overlayParent});
-        if (find(done.leaving) == leaving) discard(done.leaving);
+        if (find(done.leaving) == leaving) {
+          discard(done.leaving);
+        }
       }
       break;
   }

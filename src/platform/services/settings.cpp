@@ -14,7 +14,9 @@ Settings Settings::load(const std::filesystem::path& file) {
                              why + ")");
   }
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("settings file " + file.string() + " is missing or unreadable");
+  if (!in) {
+    throw std::runtime_error("settings file " + file.string() + " is missing or unreadable");
+  }
   std::stringstream text;
   text << in.rdbuf();
   return parse(text.str(), file.string());
@@ -43,9 +45,13 @@ const nlohmann::json* Settings::find(const std::string& path) const {
   while (start <= path.size()) {
     const std::size_t dot = std::min(path.find('.', start), path.size());
     const std::string key = path.substr(start, dot - start);
-    if (!node->is_object()) return nullptr;
+    if (!node->is_object()) {
+      return nullptr;
+    }
     const auto it = node->find(key);
-    if (it == node->end()) return nullptr;
+    if (it == node->end()) {
+      return nullptr;
+    }
     node = &*it;
     start = dot + 1;
   }

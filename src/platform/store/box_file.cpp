@@ -26,7 +26,9 @@ class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
   ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
@@ -51,19 +53,31 @@ Raw readRaw(const fs::path& file) {
   if (::stat(file.c_str(), &info) != 0) {
     return errno == ENOENT ? Raw{} : faultOf(std::strerror(errno));
   }
-  if (!S_ISREG(info.st_mode)) return faultOf(kNotRegular);
+  if (!S_ISREG(info.st_mode)) {
+    return faultOf(kNotRegular);
+  }
   // Not blocking, and looked at again, in case something else has taken the file's place.
   const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) return faultOf(std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return faultOf(kNotRegular);
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+    return faultOf(std::strerror(errno));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return faultOf(kNotRegular);
+  }
   Raw raw{true, {}, {}};
   raw.text.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[kChunk];
   for (;;) {
     const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return faultOf(std::strerror(errno));
-    if (n == 0) return raw;
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      return faultOf(std::strerror(errno));
+    }
+    if (n == 0) {
+      return raw;
+    }
     raw.text.append(chunk, static_cast<std::size_t>(n));
   }
 }
@@ -80,9 +94,15 @@ std::string parse(const std::string& text, json& value) {
     return !beyond;
   };
   value = json::parse(text, limit, false);
-  if (value.is_discarded()) return "not JSON";
-  if (!value.is_object()) return "not an object";
-  if (tooDeep) return "nested too deeply";
+  if (value.is_discarded()) {
+    return "not JSON";
+  }
+  if (!value.is_object()) {
+    return "not an object";
+  }
+  if (tooDeep) {
+    return "nested too deeply";
+  }
   return {};
 }
 
@@ -91,7 +111,9 @@ fs::path damagedName(const fs::path& file) {
     fs::path candidate = file;
     candidate += ".damaged-" + std::to_string(n);
     std::error_code ec;
-    if (!fs::exists(candidate, ec)) return candidate;
+    if (!fs::exists(candidate, ec)) {
+      return candidate;
+    }
   }
 }
 
@@ -117,10 +139,14 @@ Contents read(const fs::path& file) {
                  file.c_str(), raw.fault.c_str());
     return {json::object(), true};
   }
-  if (!raw.present) return {};
+  if (!raw.present) {
+    return {};
+  }
   Contents contents;
   const std::string fault = parse(raw.text, contents.object);
-  if (fault.empty()) return contents;
+  if (fault.empty()) {
+    return contents;
+  }
   moveAside(file, fault);
   return {};
 }

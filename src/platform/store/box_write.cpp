@@ -28,7 +28,9 @@ int createTemporary(const fs::path& file, fs::path& tmp) {
   std::string name = file.string();
   name += kTemporaryPattern;
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd >= 0) tmp = name;
+  if (fd >= 0) {
+    tmp = name;
+  }
   return fd;
 }
 
@@ -37,7 +39,9 @@ int createTemporary(const fs::path& file, fs::path& tmp) {
 bool isStaleTemporary(const fs::path& entry, const fs::path& file) {
   const std::string name = entry.filename().string();
   const std::string box = file.filename().string();
-  if (name == box + ".tmp") return true;
+  if (name == box + ".tmp") {
+    return true;
+  }
   const std::string ours = box + std::string(kTemporaryMark);
   return name.size() == box.size() + kTemporaryPattern.size() && name.starts_with(ours);
 }
@@ -47,7 +51,9 @@ bool isStaleTemporary(const fs::path& entry, const fs::path& file) {
 void removeStaleTemporaries(const fs::path& file) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec)) {
-    if (isStaleTemporary(entry.path(), file)) ::unlink(entry.path().c_str());
+    if (isStaleTemporary(entry.path(), file)) {
+      ::unlink(entry.path().c_str());
+    }
   }
 }
 
@@ -56,8 +62,12 @@ bool writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
     done += static_cast<std::size_t>(n);
   }
   return true;
@@ -66,15 +76,23 @@ bool writeAll(int fd, const std::string& text) {
 /// Writes, syncs and closes fd; what went wrong, or empty.
 std::string writeSynced(int fd, const std::string& text) {
   std::string fault;
-  if (!writeAll(fd, text)) fault = errnoText("cannot write");
-  if (fault.empty() && ::fsync(fd) != 0) fault = errnoText("cannot sync");
-  if (::close(fd) != 0 && fault.empty()) fault = errnoText("cannot close");
+  if (!writeAll(fd, text)) {
+    fault = errnoText("cannot write");
+  }
+  if (fault.empty() && ::fsync(fd) != 0) {
+    fault = errnoText("cannot sync");
+  }
+  if (::close(fd) != 0 && fault.empty()) {
+    fault = errnoText("cannot close");
+  }
   return fault;
 }
 
 void syncFolder(const fs::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
+  if (fd < 0) {
+    return;
+  }
   ::fsync(fd);
   ::close(fd);
 }
@@ -86,7 +104,9 @@ std::string write(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path(), ec);
   fs::path tmp;
   const int fd = createTemporary(file, tmp);
-  if (fd < 0) return errnoText("cannot create the temporary file");
+  if (fd < 0) {
+    return errnoText("cannot create the temporary file");
+  }
   std::string fault = writeSynced(fd, text);
   if (fault.empty() && ::rename(tmp.c_str(), file.c_str()) != 0) {
     fault = errnoText("cannot rename");

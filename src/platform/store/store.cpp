@@ -10,9 +10,13 @@ namespace {
 
 /// A box name must stay a single plain file name inside the data folder.
 bool isPlainName(const std::string& name) {
-  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+  if (name.empty() || name == "." || name.find("..") != std::string::npos) {
+    return false;
+  }
   for (const char c : name) {
-    if (c == '/' || c == '\\' || c == '\0') return false;
+    if (c == '/' || c == '\\' || c == '\0') {
+      return false;
+    }
   }
   return true;
 }
@@ -38,20 +42,28 @@ void Box::erase(const std::string& key) { unsaved_ = unsaved_ || data_.erase(key
 
 nlohmann::json Box::entry(const std::string& key, std::size_t index) const {
   const auto it = data_.find(key);
-  if (it == data_.end() || !it->is_array() || index >= it->size()) return nullptr;
+  if (it == data_.end() || !it->is_array() || index >= it->size()) {
+    return nullptr;
+  }
   return (*it)[index];
 }
 
 void Box::setEntry(const std::string& key, std::size_t index, nlohmann::json value) {
   nlohmann::json& list = data_[key];
-  if (!list.is_array()) list = nlohmann::json::array();
-  while (list.size() <= index) list.push_back(nullptr);
+  if (!list.is_array()) {
+    list = nlohmann::json::array();
+  }
+  while (list.size() <= index) {
+    list.push_back(nullptr);
+  }
   list[index] = std::move(value);
   unsaved_ = true;
 }
 
 bool Box::save() {
-  if (!persistent_) return false;
+  if (!persistent_) {
+    return false;
+  }
   const std::string fault = keepOff_ ? "its file could not be read, so it is left as it is"
                                      : boxfile::write(file_, data_.dump(2) + "\n");
   if (fault.empty()) {
@@ -75,14 +87,18 @@ void Box::reload() {
 }
 
 void Box::refresh() {
-  if (persistent_ && !keepOff_ && !unsaved_) reload();
+  if (persistent_ && !keepOff_ && !unsaved_) {
+    reload();
+  }
 }
 
 Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 Box& Store::open(const std::string& name) {
   auto& box = boxes_[name];
-  if (box) return *box;
+  if (box) {
+    return *box;
+  }
   const bool plain = isPlainName(name);
   if (!plain) {
     std::fprintf(stderr, "store: the box name '%s' is refused; the box is kept in memory only\n",
@@ -97,7 +113,9 @@ Box& Store::openAfresh(const std::string& name) {
   const bool known = boxes_.count(name) > 0;
   Box& box = open(name);
   // A box opened just now was read already.
-  if (known) box.refresh();
+  if (known) {
+    box.refresh();
+  }
   return box;
 }
 

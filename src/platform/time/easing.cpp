@@ -9,8 +9,12 @@ namespace platform {
 namespace {
 
 double outElastic(double p) {
-  if (p <= 0) return 0;
-  if (p >= 1) return 1;
+  if (p <= 0) {
+    return 0;
+  }
+  if (p >= 1) {
+    return 1;
+  }
   constexpr double kPeriod = 0.3;
   return std::pow(2.0, -10 * p) * std::sin((p - kPeriod / 4) * (2 * std::numbers::pi) / kPeriod) +
          1;
@@ -19,7 +23,9 @@ double outElastic(double p) {
 double outBounce(double p) {
   constexpr double kScale = 7.5625;
   constexpr double kSpan = 2.75;
-  if (p < 1 / kSpan) return kScale * p * p;
+  if (p < 1 / kSpan) {
+    return kScale * p * p;
+  }
   if (p < 2 / kSpan) {
     p -= 1.5 / kSpan;
     return kScale * p * p + 0.75;

@@ -14,9 +14,13 @@ ListenerId FrameEvents::add(std::function<void(const FrameEvent&)> fn) {
 
 void FrameEvents::remove(ListenerId id) {
   for (auto& entry : entries_) {
-    if (entry.id == id) entry.removed = true;
+    if (entry.id == id) {
+      entry.removed = true;
+    }
   }
-  if (depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  if (depth_ == 0) {
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  }
 }
 
 void FrameEvents::dispatch(const FrameEvent& event) {
@@ -24,11 +28,17 @@ void FrameEvents::dispatch(const FrameEvent& event) {
   const std::size_t count = entries_.size();
   ++depth_;
   for (std::size_t i = 0; i < count; ++i) {
-    if (entries_[i].removed) continue;
+    if (entries_[i].removed) {
+      continue;
+    }
     const auto fn = entries_[i].fn;  // a listener that adds one may move the entries
-    if (fn) fn(event);
+    if (fn) {
+      fn(event);
+    }
   }
-  if (--depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  if (--depth_ == 0) {
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  }
 }
 
 std::size_t FrameEvents::active() const {
@@ -44,20 +54,30 @@ ListenerId AppEvents::on(const std::string& name, std::function<void(const AppEv
 
 void AppEvents::remove(ListenerId id) {
   for (auto& entry : entries_) {
-    if (entry.id == id) entry.removed = true;
+    if (entry.id == id) {
+      entry.removed = true;
+    }
   }
-  if (depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  if (depth_ == 0) {
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  }
 }
 
 void AppEvents::dispatch(const AppEvent& event) {
   const std::size_t count = entries_.size();
   ++depth_;
   for (std::size_t i = 0; i < count; ++i) {
-    if (entries_[i].removed || entries_[i].name != event.name) continue;
+    if (entries_[i].removed || entries_[i].name != event.name) {
+      continue;
+    }
     const auto fn = entries_[i].fn;
-    if (fn) fn(event);
+    if (fn) {
+      fn(event);
+    }
   }
-  if (--depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  if (--depth_ == 0) {
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  }
 }
 
 std::size_t AppEvents::active() const {

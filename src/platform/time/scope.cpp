@@ -10,7 +10,9 @@ namespace {
 // Forgets ids whose timer or tween has ended, so a long-lived scope does not grow without end.
 template <class Id, class Pred>
 void prune(std::vector<Id>& ids, Pred isActive) {
-  if (ids.size() < 64 || (ids.size() & (ids.size() - 1)) != 0) return;
+  if (ids.size() < 64 || (ids.size() & (ids.size() - 1)) != 0) {
+    return;
+  }
   std::erase_if(ids, [&](Id id) { return !isActive(id); });
 }
 
@@ -37,7 +39,9 @@ Scope::Scope(Scope&& other) noexcept
 }
 
 Scope& Scope::operator=(Scope&& other) noexcept {
-  if (this == &other) return *this;
+  if (this == &other) {
+    return *this;
+  }
   cancelAll();
   timers_ = other.timers_;
   tweens_ = other.tweens_;
@@ -107,10 +111,18 @@ void Scope::cancel(ListenerId id) {
 
 void Scope::cancelAll() {
   // Taken out first: a cancelled callback cannot run, but the lists must be whole while we walk.
-  for (const TimerId id : std::exchange(timerIds_, {})) timers_->cancel(id);
-  for (const TweenId id : std::exchange(tweenIds_, {})) tweens_->cancel(id);
-  for (const ListenerId id : std::exchange(frameIds_, {})) frames_->remove(id);
-  for (const ListenerId id : std::exchange(eventIds_, {})) events_->remove(id);
+  for (const TimerId id : std::exchange(timerIds_, {})) {
+    timers_->cancel(id);
+  }
+  for (const TweenId id : std::exchange(tweenIds_, {})) {
+    tweens_->cancel(id);
+  }
+  for (const ListenerId id : std::exchange(frameIds_, {})) {
+    frames_->remove(id);
+  }
+  for (const ListenerId id : std::exchange(eventIds_, {})) {
+    events_->remove(id);
+  }
 }
 
 }  // namespace platform

@@ -18,7 +18,9 @@ TimerId Timers::after(double delayMs, std::function<void()> fn, int iterations) 
 
 void Timers::cancel(TimerId id) {
   for (auto& entry : entries_) {
-    if (entry.id == id) entry.cancelled = true;
+    if (entry.id == id) {
+      entry.cancelled = true;
+    }
   }
 }
 
@@ -32,27 +34,37 @@ void Timers::update() {
   // Timers added by a callback wait for the next tick; the due ones fire earliest first.
   std::vector<std::size_t> due;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (!entries_[i].cancelled && entries_[i].dueMs <= now + kDueSlackMs) due.push_back(i);
+    if (!entries_[i].cancelled && entries_[i].dueMs <= now + kDueSlackMs) {
+      due.push_back(i);
+    }
   }
   std::stable_sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
     return entries_[a].dueMs < entries_[b].dueMs;
   });
-  for (const std::size_t i : due) fire(i);
+  for (const std::size_t i : due) {
+    fire(i);
+  }
   std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
 }
 
 void Timers::fire(std::size_t index) {
-  if (entries_[index].cancelled) return;  // cancelled by an earlier callback of this tick
+  if (entries_[index].cancelled) {
+    return;  // cancelled by an earlier callback of this tick
+  }
   Entry& entry = entries_[index];
   if (entry.remaining == 1) {
     entry.cancelled = true;
   } else {
-    if (entry.remaining > 1) --entry.remaining;
+    if (entry.remaining > 1) {
+      --entry.remaining;
+    }
     entry.dueMs += entry.delayMs;
   }
   // The callback may add timers and so move the entries; it runs from its own copy.
   const std::function<void()> fn = entry.fn;
-  if (fn) fn();
+  if (fn) {
+    fn();
+  }
 }
 
 std::size_t Timers::active() const {

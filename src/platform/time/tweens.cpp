@@ -26,7 +26,9 @@ const std::array kFields{
 TweenProps read(const DisplayObject& object, const TweenProps& which) {
   TweenProps now;
   for (const auto& field : kFields) {
-    if (which.*field.prop) now.*field.prop = (object.*field.get)();
+    if (which.*field.prop) {
+      now.*field.prop = (object.*field.get)();
+    }
   }
   return now;
 }
@@ -48,13 +50,19 @@ struct Tweens::Entry {
 
   void apply(double eased) {
     if (!hasTarget) {
-      if (setter) setter(from + (to - from) * eased);
+      if (setter) {
+        setter(from + (to - from) * eased);
+      }
       return;
     }
     DisplayObject* object = target.get();
-    if (!object) return;
+    if (!object) {
+      return;
+    }
     for (const auto& field : kFields) {
-      if (!(end.*field.prop)) continue;
+      if (!(end.*field.prop)) {
+        continue;
+      }
       const double a = *(start.*field.prop);
       (object->*field.set)(a + (*(end.*field.prop) - a) * eased);
     }
@@ -75,7 +83,9 @@ TweenId Tweens::to(const Ref<DisplayObject>& target, TweenProps props, TweenOpti
 
 TweenId Tweens::from(const Ref<DisplayObject>& target, TweenProps props, TweenOptions options) {
   DisplayObject* object = target.get();
-  if (!object) return to(target, props, std::move(options));
+  if (!object) {
+    return to(target, props, std::move(options));
+  }
   const TweenProps present = read(*object, props);
   const TweenId id = to(target, present, std::move(options));
   auto& entry = *entries_.back();
@@ -100,13 +110,17 @@ TweenId Tweens::value(double from, double to, std::function<void(double)> setter
 
 void Tweens::cancel(TweenId id) {
   for (auto& entry : entries_) {
-    if (entry->id == id) entry->done = true;
+    if (entry->id == id) {
+      entry->done = true;
+    }
   }
 }
 
 void Tweens::cancelTarget(const DisplayObject& target) {
   for (auto& entry : entries_) {
-    if (entry->hasTarget && entry->target.lock().get() == &target) entry->done = true;
+    if (entry->hasTarget && entry->target.lock().get() == &target) {
+      entry->done = true;
+    }
   }
 }
 
@@ -121,31 +135,44 @@ void Tweens::update() {
   // storage is kept from tick to tick, so that running tweens allocates nothing.
   auto snapshot = std::move(spare_);
   snapshot.assign(entries_.begin(), entries_.end());
-  for (const auto& entry : snapshot) step(*entry, now);
+  for (const auto& entry : snapshot) {
+    step(*entry, now);
+  }
   snapshot.clear();
   spare_ = std::move(snapshot);
   std::erase_if(entries_, [](const auto& e) { return e->done; });
 }
 
 void Tweens::step(Entry& entry, double now) {
-  if (entry.done || now < entry.beginMs) return;
+  if (entry.done || now < entry.beginMs) {
+    return;
+  }
   if (entry.hasTarget && !entry.target) {
     entry.done = true;  // its object was removed: it ends without a word
     return;
   }
   if (!entry.started) {
     entry.started = true;
-    if (entry.hasTarget && entry.startFromObject)
+    if (entry.hasTarget && entry.startFromObject) {
       entry.start = read(*entry.target.get(), entry.end);
-    if (entry.options.onStart) entry.options.onStart();
-    if (entry.done) return;
+    }
+    if (entry.options.onStart) {
+      entry.options.onStart();
+    }
+    if (entry.done) {
+      return;
+    }
   }
   const double length = entry.options.timeMs;
   const double p = length <= 0 ? 1.0 : std::min(1.0, (now - entry.beginMs) / length);
   entry.apply(ease(entry.options.easing, p));
-  if (p < 1 || entry.done) return;
+  if (p < 1 || entry.done) {
+    return;
+  }
   entry.done = true;
-  if (entry.options.onComplete) entry.options.onComplete();
+  if (entry.options.onComplete) {
+    entry.options.onComplete();
+  }
 }
 
 std::size_t Tweens::active() const {

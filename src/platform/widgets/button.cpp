@@ -16,9 +16,13 @@ struct ButtonState {
 };
 
 void showPressed(const ButtonState& state, bool down) {
-  if (!state.pressed) return;
+  if (!state.pressed) {
+    return;
+  }
   state.pressed->setVisible(down);
-  if (auto* normal = state.normal.get()) normal->setVisible(!down);
+  if (auto* normal = state.normal.get()) {
+    normal->setVisible(!down);
+  }
 }
 
 bool over(const ButtonState& state, double x, double y) {
@@ -30,7 +34,9 @@ bool over(const ButtonState& state, double x, double y) {
 bool reachable(const DisplayObject& object, const Input& input) {
   bool underModal = input.modalRoot().get() == nullptr;
   for (const DisplayObject* o = &object; o != nullptr; o = o->parent()) {
-    if (!o->isVisible()) return false;
+    if (!o->isVisible()) {
+      return false;
+    }
     underModal = underModal || o == input.modalRoot().get();
   }
   return underModal;
@@ -46,16 +52,22 @@ bool mayRelease(const ButtonState& state, const TouchEvent& event) {
 
 bool onTouch(const std::shared_ptr<ButtonState>& state, const TouchEvent& event) {
   // A button that nothing listens to lets touches through, so a swipe may start on it.
-  if (!state->options.onPress && !state->options.onRelease) return false;
+  if (!state->options.onPress && !state->options.onRelease) {
+    return false;
+  }
   const ButtonEvent buttonEvent{state->group, state->options.id};
   // A finger that began elsewhere and only passes over the button neither presses nor releases it.
-  if (event.phase != TouchPhase::Began && !state->held.contains(event.id)) return false;
+  if (event.phase != TouchPhase::Began && !state->held.contains(event.id)) {
+    return false;
+  }
   switch (event.phase) {
     case TouchPhase::Began:
       state->held.insert(event.id);
       state->input->setFocus(state->group, event.id);
       showPressed(*state, true);
-      if (state->options.onPress) state->options.onPress(buttonEvent);
+      if (state->options.onPress) {
+        state->options.onPress(buttonEvent);
+      }
       return true;
     case TouchPhase::Moved:
       showPressed(*state, over(*state, event.x, event.y));
@@ -75,7 +87,9 @@ bool onTouch(const std::shared_ptr<ButtonState>& state, const TouchEvent& event)
 }
 
 std::optional<Vec2> sizeOf(const ButtonOptions& options) {
-  if (options.width > 0 || options.height > 0) return Vec2{options.width, options.height};
+  if (options.width > 0 || options.height > 0) {
+    return Vec2{options.width, options.height};
+  }
   return std::nullopt;
 }
 

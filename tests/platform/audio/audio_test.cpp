@@ -48,7 +48,9 @@ class AudioTest : public ::testing::TestWithParam<bool> {
   static void TearDownTestSuite() { fs::remove_all(root); }
 
   void SetUp() override {
-    if (!silent() && !Audio(root, false).hasDevice()) GTEST_SKIP() << "no audio driver here";
+    if (!silent() && !Audio(root, false).hasDevice()) {
+      GTEST_SKIP() << "no audio driver here";
+    }
   }
   bool silent() const { return GetParam(); }
   /// Lets time pass: game time without a device, real time for the mixer.
@@ -56,7 +58,9 @@ class AudioTest : public ::testing::TestWithParam<bool> {
     if (audio.hasDevice()) {
       SDL_Delay(static_cast<Uint32>(ms));
     } else {
-      for (int t = 0; t < ms; t += 16) audio.advance(16);
+      for (int t = 0; t < ms; t += 16) {
+        audio.advance(16);
+      }
     }
   }
 
@@ -102,7 +106,9 @@ TEST_P(AudioTest, WhenEveryChannelIsBusyNoneIsPicked) {
   Audio audio(root, silent());
   const auto sound = audio.loadSound("audio/running.wav");
   audio.reserveChannels(1);
-  for (int n = 2; n <= platform::kAudioChannels; ++n) ASSERT_EQ(audio.play(sound, {0, -1}), n);
+  for (int n = 2; n <= platform::kAudioChannels; ++n) {
+    ASSERT_EQ(audio.play(sound, {0, -1}), n);
+  }
   EXPECT_EQ(audio.play(sound), 0);
   EXPECT_EQ(audio.play(platform::SoundId{}), 0);
   EXPECT_EQ(audio.play(sound, {33, 0}), 0);

@@ -43,14 +43,18 @@ std::vector<float> limited(std::vector<float> s, std::size_t buffer,
   for (std::size_t f = 0; f < s.size() / 2; f += buffer) {
     const std::size_t n = std::min(buffer, s.size() / 2 - f);
     limiter.process(s.data() + 2 * f, n);
-    if (gains) gains->push_back(limiter.gain());
+    if (gains) {
+      gains->push_back(limiter.gain());
+    }
   }
   return s;
 }
 
 float peakOf(const std::vector<float>& s, std::size_t from = 0) {
   float peak = 0;
-  for (std::size_t i = from; i < s.size(); ++i) peak = std::max(peak, std::fabs(s[i]));
+  for (std::size_t i = from; i < s.size(); ++i) {
+    peak = std::max(peak, std::fabs(s[i]));
+  }
   return peak;
 }
 
@@ -59,7 +63,9 @@ TEST(PeakLimiter, NoSampleLeavesTheCeilingInBuffersOfAnySize) {
   // four times full scale falls on the last frame of a 1024-frame buffer, one on the first;
   // then a loud swell fades smoothly, so that each frame needs a little less cut than the last.
   std::vector<float> loud = sines(0.5, {1.0, 1.0, 1.0});
-  for (std::size_t frame : {1023U, 1024U, 5000U}) loud[2 * frame + 1] = 4.0F;
+  for (std::size_t frame : {1023U, 1024U, 5000U}) {
+    loud[2 * frame + 1] = 4.0F;
+  }
   for (std::size_t f = 0; f < 2000; ++f) {
     loud.insert(loud.end(), 2, static_cast<float>(3.0 * std::exp(-static_cast<double>(f) / 400)));
   }
@@ -77,8 +83,12 @@ TEST(PeakLimiter, AMixBelowTheCeilingIsOnlyDelayed) {
   ASSERT_LT(peakOf(quiet), kSettings.ceiling);
   const std::vector<float> out = limited(quiet, 512);
   const auto delay = static_cast<std::size_t>(2 * (kSettings.lookAhead - 1));
-  for (std::size_t i = 0; i < delay; ++i) ASSERT_EQ(out[i], 0.0F) << i;
-  for (std::size_t i = delay; i < out.size(); ++i) ASSERT_EQ(out[i], quiet[i - delay]) << i;
+  for (std::size_t i = 0; i < delay; ++i) {
+    ASSERT_EQ(out[i], 0.0F) << i;
+  }
+  for (std::size_t i = delay; i < out.size(); ++i) {
+    ASSERT_EQ(out[i], quiet[i - delay]) << i;
+  }
 }
 
 TEST(PeakLimiter, TheGainRampsDownAndRecoversWithinTheReleaseTime) {
@@ -103,7 +113,9 @@ TEST(PeakLimiter, TheGainRampsDownAndRecoversWithinTheReleaseTime) {
   EXPECT_EQ(gains[recovered], 1.0);
   EXPECT_EQ(gains.back(), 1.0);
   const auto delay = static_cast<std::size_t>(2 * (kSettings.lookAhead - 1));
-  for (std::size_t i = 2 * recovered; i < out.size(); ++i) ASSERT_EQ(out[i], s[i - delay]) << i;
+  for (std::size_t i = 2 * recovered; i < out.size(); ++i) {
+    ASSERT_EQ(out[i], s[i - delay]) << i;
+  }
 }
 
 }  // namespace

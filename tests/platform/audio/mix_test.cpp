@@ -48,20 +48,28 @@ TEST(Mix, LoudSoundsAndTheMusicTogetherNeverReachFullScale) {
   ::setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
   {
     platform::Audio audio(root, false);
-    if (!audio.hasDevice()) GTEST_SKIP() << "no disk audio driver here";
+    if (!audio.hasDevice()) {
+      GTEST_SKIP() << "no disk audio driver here";
+    }
     const auto music = audio.loadStream("audio/loud.wav");
     const auto sound = audio.loadSound("audio/loud.wav");
     audio.play(music, {1, 0});
-    for (int channel : {2, 3, 4}) audio.play(sound, {channel, 0});
+    for (int channel : {2, 3, 4}) {
+      audio.play(sound, {channel, 0});
+    }
     SDL_Delay(300);
   }
   std::ifstream in(heard, std::ios::binary);
   std::vector<float> samples;
-  for (float s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+  for (float s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) {
+    samples.push_back(s);
+  }
   fs::remove_all(root);
   ASSERT_GT(samples.size(), 44100U / 10);
   float peak = 0;
-  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  for (float s : samples) {
+    peak = std::max(peak, std::fabs(s));
+  }
   const float ceiling = platform::audio::PeakLimiter::Settings{}.ceiling;
   EXPECT_LE(peak, ceiling);
   EXPECT_GT(peak, 0.9F * ceiling);  // turned down, not away

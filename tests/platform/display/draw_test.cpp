@@ -37,7 +37,9 @@ class DrawTest : public ::testing::Test {
 
 void* operator new(std::size_t n) {
   ++allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  if (void* p = std::malloc(n ? n : 1)) {
+    return p;
+  }
   throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -109,7 +111,9 @@ TEST_F(DrawTest, ConcavePolygonsFillOnlyTheirInsideWhicheverWayTheyWind) {
                                       {120, 10}, {140, 10}, {140, 90}, {60, 90}};
   for (const bool reversed : {false, true}) {
     SCOPED_TRACE(reversed ? "counter-clockwise" : "clockwise");
-    if (reversed) std::reverse(outline.begin(), outline.end());
+    if (reversed) {
+      std::reverse(outline.begin(), outline.end());
+    }
     auto u = display.newPolygon(display.stage(), 100, 50, outline);
     u->setFill(Color{1, 1, 1, 1});
     draw();
@@ -153,7 +157,9 @@ TEST_F(DrawTest, LinesDrawThroughTheirPoints) {
 
 TEST_F(DrawTest, WhatIsOffScreenIsNotDrawn) {
   auto layer = display.newGroup(display.stage());
-  for (int i = 0; i < 10; ++i) display.newRect(*layer, 50 + i * 100, 50, 60, 60);
+  for (int i = 0; i < 10; ++i) {
+    display.newRect(*layer, 50 + i * 100, 50, 60, 60);
+  }
   draw();
   EXPECT_EQ(display.lastDraw().drawn, 2);  // x 20..80 and 120..180; the next starts at 220
   EXPECT_EQ(display.lastDraw().culled, 8);
@@ -167,7 +173,9 @@ TEST_F(DrawTest, ASteadyFrameAllocatesNothing) {
   platform::SheetFrames frames{{{0, 0, 8, 8}, {8, 0, 8, 8}}, 16, 16};
   auto sheet = display.newImageSheet("tile.png", frames);
   auto layer = display.newGroup(display.stage());
-  for (int i = 0; i < 20; ++i) display.newImage(*layer, "tile.png")->setPosition(i * 10, 20);
+  for (int i = 0; i < 20; ++i) {
+    display.newImage(*layer, "tile.png")->setPosition(i * 10, 20);
+  }
   display.newSprite(*layer, sheet, {{"blink", 1, 2, {}, 100, 0, false}})->play();
   display.newText(*layer, "LEVEL 1", 100, 50, "Bebas", 20)->setEmbossed(true);
   display.newPolygon(*layer, 60, 80, {{0, 0}, {20, 0}, {10, 10}, {20, 20}, {0, 20}});

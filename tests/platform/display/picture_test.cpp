@@ -56,8 +56,9 @@ TEST_F(PictureTest, ALargeWindowDrawsTheAt2xVariantAtThePlainFilesSize) {
 
 TEST_F(PictureTest, AFileIsDecodedOnceHoweverOftenItIsUsed) {
   assets.image("tile.png", 8, 8, kRed);
-  for (int i = 0; i < 10; ++i)
+  for (int i = 0; i < 10; ++i) {
     display.newImage(display.stage(), "tile.png", platform::Vec2{16, 16})->setPosition(40 + i, 32);
+  }
   auto canvas = Canvas::offscreen(96, 64, 96, 64);
   display.draw(*canvas);
   display.draw(*canvas);
@@ -81,7 +82,9 @@ TEST_F(PictureTest, APictureLoadsOnlyWhenItDecodes) {
   // A header that claims 20000 pixels a side, then nothing: refused before it is decoded.
   std::string scrambled = whole;
   const std::size_t data = whole.find("IDAT") + 4;
-  for (std::size_t i = data; i < data + 8 && i + 12 < whole.size(); ++i) scrambled[i] ^= 0x5a;
+  for (std::size_t i = data; i < data + 8 && i + 12 < whole.size(); ++i) {
+    scrambled[i] ^= 0x5a;
+  }
   std::string huge = whole.substr(0, 24);
   huge.replace(16, 8, std::string{0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20});
   const struct {
@@ -131,7 +134,9 @@ TEST_F(PictureTest, NeighbouringTilesShowNoSeamAtAnyScaleOrScroll) {
       display.draw(*canvas);
       const int row = int(100 * scale);
       const int joinX = int((132 - scroll) * scale);
-      for (int x = joinX - 3; x <= joinX + 3; ++x) EXPECT_EQ(at(*canvas, x, row), kWhite) << x;
+      for (int x = joinX - 3; x <= joinX + 3; ++x) {
+        EXPECT_EQ(at(*canvas, x, row), kWhite) << x;
+      }
     }
   }
 }
@@ -140,7 +145,9 @@ TEST_F(PictureTest, SheetFramesShowTheirOwnPixels) {
   assets.image("strip.png", 40, 10, {}, 4);
   assets.image("strip@2x.png", 80, 20, {}, 4);
   platform::SheetFrames frames;
-  for (int i = 0; i < 4; ++i) frames.frames.push_back({i * 10, 0, 10, 10});
+  for (int i = 0; i < 4; ++i) {
+    frames.frames.push_back({i * 10, 0, 10, 10});
+  }
   frames.sheetContentWidth = 40, frames.sheetContentHeight = 10;
   auto sheet = display.newImageSheet("strip.png", frames);
   for (int scale : {1, 2}) {
@@ -151,9 +158,10 @@ TEST_F(PictureTest, SheetFramesShowTheirOwnPixels) {
       auto canvas = Canvas::offscreen(40 * scale, 40 * scale, 40, 40);
       display.draw(*canvas);
       // Well inside the frame, and right at its edges, no colour of a neighbour bleeds in.
-      for (int x : {16, 20, 24})
+      for (int x : {16, 20, 24}) {
         EXPECT_TRUE(near(at(*canvas, x * scale, 20 * scale), display_test::bandColour(f - 1), 40))
             << "frame " << f << " x " << x;
+      }
       image->removeSelf();
     }
   }
@@ -164,7 +172,9 @@ TEST_F(PictureTest, TextIsRasterisedOncePerChangeAtThePixelDensity) {
   ASSERT_TRUE(score);
   EXPECT_GT(score->width(), 0);
   auto canvas = Canvas::offscreen(96, 64, 96, 64);
-  for (int i = 0; i < 3; ++i) display.draw(*canvas);
+  for (int i = 0; i < 3; ++i) {
+    display.draw(*canvas);
+  }
   EXPECT_EQ(display.textures().textRasters(), 1);
   score->setText("6");  // the same text is no change
   display.draw(*canvas);
@@ -179,7 +189,10 @@ TEST_F(PictureTest, TextIsRasterisedOncePerChangeAtThePixelDensity) {
   // The glyphs are there, in white, somewhere in the text's box.
   const platform::Bounds b = score->contentBounds();
   int lit = 0;
-  for (int y = int(b.yMin * 2); y < int(b.yMax * 2); ++y)
-    for (int x = int(b.xMin * 2); x < int(b.xMax * 2); ++x) lit += at(*large, x, y).r > 200;
+  for (int y = int(b.yMin * 2); y < int(b.yMax * 2); ++y) {
+    for (int x = int(b.xMin * 2); x < int(b.xMax * 2); ++x) {
+      lit += at(*large, x, y).r > 200;
+    }
+  }
   EXPECT_GT(lit, 20);
 }

@@ -122,7 +122,9 @@ TEST(SceneGraph, RemovalIsAnEventThatFreesAtTheEndOfTheTick) {
   const std::size_t before = display.liveObjects();
   auto level = display.newGroup(display.stage());
   auto nurse = display.newRect(*level, 10, 20, 30, 40);
-  for (int i = 0; i < 50; ++i) display.newCircle(*level, i, i, 3);
+  for (int i = 0; i < 50; ++i) {
+    display.newCircle(*level, i, i, 3);
+  }
   int ended = 0;
   nurse->onRemoved = [&] { ++ended; };
   nurse->addTouchListener([](const platform::TouchEvent&) { return true; });

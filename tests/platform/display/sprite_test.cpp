@@ -15,7 +15,9 @@ class SpriteTest : public ::testing::Test {
   SpriteTest() {
     assets.image("strip.png", 80, 10, {}, 8);
     platform::SheetFrames frames;
-    for (int i = 0; i < 8; ++i) frames.frames.push_back({i * 10, 0, 10, 10});
+    for (int i = 0; i < 8; ++i) {
+      frames.frames.push_back({i * 10, 0, 10, 10});
+    }
     frames.sheetContentWidth = 80, frames.sheetContentHeight = 10;
     sheet = display.newImageSheet("strip.png", frames);
   }
@@ -56,7 +58,9 @@ TEST_F(SpriteTest, SequencesAdvanceWithTheDisplaysTicks) {
     auto sprite = make();
     sprite->setSequence(c.sequence);
     sprite->play();
-    for (double t = 0; t + kTick / 2 < c.ms; t += kTick) display.tick(std::min(kTick, c.ms - t));
+    for (double t = 0; t + kTick / 2 < c.ms; t += kTick) {
+      display.tick(std::min(kTick, c.ms - t));
+    }
     EXPECT_EQ(sprite->frame(), c.frame);
     EXPECT_EQ(sprite->sheetFrame(), c.sheetFrame);
     EXPECT_EQ(sprite->isPlaying(), c.playing);
@@ -147,13 +151,17 @@ TEST_F(SpriteTest, ListenersHearWhatTheAnimationDoesInEachTick) {
     sprite->addSpriteListener([&](const platform::SpriteEvent& e) {
       EXPECT_TRUE(e.target.sameAs(sprite));
       EXPECT_EQ(e.sequence, c.sequence);
-      if (!heard.empty() && heard.back() != '|') heard += ' ';
+      if (!heard.empty() && heard.back() != '|') {
+        heard += ' ';
+      }
       heard += phaseName(e.phase);
     });
     sprite->play();
     EXPECT_EQ(heard, "");  // told in the tick, not in the call
     for (int i = 0; i < c.ticks; ++i) {
-      if (i > 0) heard += '|';
+      if (i > 0) {
+        heard += '|';
+      }
       display.tick(c.tickMs);
     }
     EXPECT_EQ(heard, c.heard);
@@ -168,7 +176,9 @@ TEST_F(SpriteTest, AListenerMayRemoveItsSpriteAndMakeOthers) {
   later->play();
   int heardAfterRemoval = 0;
   first->addSpriteListener([&](const platform::SpriteEvent& e) {
-    if (e.phase != platform::SpriteEvent::Phase::Next) return;
+    if (e.phase != platform::SpriteEvent::Phase::Next) {
+      return;
+    }
     first->removeSelf();
     for (int i = 0; i < 16; ++i) {  // enough to move the display's list of sprites
       made.push_back(make());
@@ -176,7 +186,9 @@ TEST_F(SpriteTest, AListenerMayRemoveItsSpriteAndMakeOthers) {
     }
   });
   first->addSpriteListener([&](const platform::SpriteEvent& e) {
-    if (e.phase == platform::SpriteEvent::Phase::Next) ++heardAfterRemoval;
+    if (e.phase == platform::SpriteEvent::Phase::Next) {
+      ++heardAfterRemoval;
+    }
   });
   first->play();
   display.tick(100);

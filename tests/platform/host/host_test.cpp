@@ -41,7 +41,9 @@ TEST(Host, ATickRunsItsStepsInOrderAndFreesWhatWasRemovedLast) {
   struct Probe : Scene {
     std::function<void()> onDid;
     void show(const SceneEvent& e) override {
-      if (e.phase == ScenePhase::Did && onDid) onDid();
+      if (e.phase == ScenePhase::Did && onDid) {
+        onDid();
+      }
     }
   };
   c.composer.registerScene("probe", [&](Context&) {
@@ -85,7 +87,9 @@ TEST(Host, TimeStandsStillWhileSuspendedOrWhileAnAlertIsOpen) {
   });
   Ref<Rect> zone = c.display.newRect(c.display.stage(), 50, 50, 100, 100);
   zone->addTouchListener([&](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Cancelled) events.push_back("cancelled");
+    if (e.phase == TouchPhase::Cancelled) {
+      events.push_back("cancelled");
+    }
     return true;
   });
   c.input.fingerDown(0, 50, 50);

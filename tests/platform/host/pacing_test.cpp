@@ -29,13 +29,17 @@ std::vector<int> ticksOfFrames(double periodMs, double seconds, double jitterMs 
 
 int total(const std::vector<int>& ticks) {
   int sum = 0;
-  for (int t : ticks) sum += t;
+  for (int t : ticks) {
+    sum += t;
+  }
   return sum;
 }
 
 int framesWith(const std::vector<int>& ticks, int count) {
   int frames = 0;
-  for (int t : ticks) frames += t == count ? 1 : 0;
+  for (int t : ticks) {
+    frames += t == count ? 1 : 0;
+  }
   return frames;
 }
 
@@ -76,7 +80,9 @@ TEST(FramePacing, AStallRunsAtMostFourTicksAndDropsTheRest) {
   EXPECT_EQ(pacing.ticksFor(kTickMs), 1);
   EXPECT_EQ(pacing.ticksFor(1010), 4);
   // What was dropped is not owed: the next frames are one tick each again.
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(pacing.ticksFor(kTickMs), 1) << "frame " << i;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(pacing.ticksFor(kTickMs), 1) << "frame " << i;
+  }
   // Short frames run no tick until a whole one is owed; a restart forgets what was carried.
   pacing.restart();
   EXPECT_EQ(pacing.ticksFor(kTickMs * 0.4), 0);

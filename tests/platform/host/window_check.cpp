@@ -47,12 +47,18 @@ int main(int argc, char** argv) {
     });
     c.input.addKeyListener([&](const KeyEvent& e) {
       say("key " + e.keyName + (e.phase == KeyEvent::Phase::Down ? " down" : " up"));
-      if (e.keyName == "back" && e.phase == KeyEvent::Phase::Up) c.system.requestExit();
+      if (e.keyName == "back" && e.phase == KeyEvent::Phase::Up) {
+        c.system.requestExit();
+      }
       return true;
     });
     c.frames.add([&](const FrameEvent& e) {
-      if (c.clock.tick() == 2) say("ready");
-      if (held) say("a tick saw the touch down");
+      if (c.clock.tick() == 2) {
+        say("ready");
+      }
+      if (held) {
+        say("a tick saw the touch down");
+      }
       held = false;
       if (e.timeMs > 20000) {
         say("timeout");

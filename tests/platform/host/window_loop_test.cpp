@@ -66,7 +66,9 @@ TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
   c.input.bindKey("space", zone);
   c.input.addKeyListener([&](const KeyEvent& e) {
     log.push_back("key " + e.keyName);
-    if (e.phase == KeyEvent::Phase::Up) c.system.requestExit();
+    if (e.phase == KeyEvent::Phase::Up) {
+      c.system.requestExit();
+    }
     return true;
   });
   c.input.addSystemListener([&](const SystemEvent& e) {
@@ -89,8 +91,12 @@ TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
       SDL_SetWindowSize(SDL_GetWindowFromID(1), 960, 640);
     }
     auto it = script.find(c.clock.tick());
-    if (it == script.end()) return;
-    for (SDL_Event& e : it->second) SDL_PushEvent(&e);
+    if (it == script.end()) {
+      return;
+    }
+    for (SDL_Event& e : it->second) {
+      SDL_PushEvent(&e);
+    }
   });
   host.run();
 
@@ -130,7 +136,9 @@ TEST(WindowLoop, AnAlertHoldsTheSoundUntilItIsAnsweredAndItGoesOnAfterNo) {
         answers.push_back(e.action == AlertEvent::Action::Clicked ? "clicked" : "cancelled");
       });
     }
-    if (c.clock.tick() == 6) c.system.requestExit();
+    if (c.clock.tick() == 6) {
+      c.system.requestExit();
+    }
   });
   host.run();
 

@@ -27,10 +27,14 @@ TEST_F(TapsTest, ATouchThatEndsNearAndSoonIsATap) {
        {Case{0, 1, true}, Case{10, 18, true}, Case{11, 1, false}, Case{0, 19, false}}) {
     taps.clear();
     input.fingerDown(0, 50, 50);
-    for (int i = 0; i < c.ticksHeld; ++i) input.update();
+    for (int i = 0; i < c.ticksHeld; ++i) {
+      input.update();
+    }
     input.fingerMove(0, 50 + c.dx, 50);
     input.fingerUp(0, 50 + c.dx, 50);
-    for (int i = 0; i < 20; ++i) input.update();  // keeps the next case from counting double
+    for (int i = 0; i < 20; ++i) {
+      input.update();  // keeps the next case from counting double
+    }
     EXPECT_EQ(taps.size(), c.isTap ? 1U : 0U) << c.dx << " " << c.ticksHeld;
   }
 }
@@ -43,7 +47,9 @@ TEST_F(TapsTest, ASecondTapSoonAfterCountsTwoAndTapsStopWhereHandled) {
   tap(52, 50);
   EXPECT_EQ(taps, (std::vector<int>{1, 2}));
   frontHandles = true;
-  for (int i = 0; i < 30; ++i) input.update();
+  for (int i = 0; i < 30; ++i) {
+    input.update();
+  }
   tap(50, 50);
   EXPECT_EQ(taps.size(), 2U);
 }

@@ -85,10 +85,14 @@ TEST_F(InputTest, AnEndThatNoTickSawDownWaitsOutTheNextTick) {
   for (const Case c : {Case{0, 2}, Case{1, 0}, Case{3, 0}}) {
     log.clear();
     input.fingerDown(0, 50, 50);
-    for (int i = 0; i < c.ticksBeforeUp; ++i) input.update();
+    for (int i = 0; i < c.ticksBeforeUp; ++i) {
+      input.update();
+    }
     input.fingerUp(0, 50, 50);
     int ticks = 0;
-    for (; log.back() != "z ended" && ticks < 5; ++ticks) input.update();
+    for (; log.back() != "z ended" && ticks < 5; ++ticks) {
+      input.update();
+    }
     EXPECT_EQ(ticks, c.ticksToEnd) << c.ticksBeforeUp;
     EXPECT_EQ(log, (Log{"z began", "z ended"})) << c.ticksBeforeUp;
   }

@@ -61,7 +61,9 @@ TEST_F(PhysicsTest, ABoxCoversTheObjectAsDrawnAroundItsAnchor) {
 TEST_F(PhysicsTest, AMovedStaticBodyWakesWhatSleepsOnIt) {
   auto floor = box(200, 300, 400, 20, BodyType::Static);
   auto crate = box(200, 270, 20, 20, BodyType::Dynamic);
-  for (int i = 0; i < 600 && crate->body()->isAwake(); ++i) run(1);
+  for (int i = 0; i < 600 && crate->body()->isAwake(); ++i) {
+    run(1);
+  }
   ASSERT_FALSE(crate->body()->isAwake());
   floor->translate(-1000, 0);  // the floor goes; the crate must notice
   run(30);

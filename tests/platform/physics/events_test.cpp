@@ -21,10 +21,14 @@ TEST_F(PhysicsTest, AOneWayFloorLetsTheHeroUpAndHoldsHerFromAbove) {
   int began = 0, preCollisions = 0;
   body->addPreCollisionListener([&](PreCollisionEvent& e) {
     ++preCollisions;
-    if (e.other->is("floor") && hero->y() + 40 > e.other->y()) e.disableContact();
+    if (e.other->is("floor") && hero->y() + 40 > e.other->y()) {
+      e.disableContact();
+    }
   });
   body->addCollisionListener([&](const CollisionEvent& e) {
-    if (e.phase == CollisionEvent::Phase::Began && e.self.sameAs(hero)) ++began;
+    if (e.phase == CollisionEvent::Phase::Began && e.self.sameAs(hero)) {
+      ++began;
+    }
   });
   body->setLinearVelocity({0, -1000});
   double highest = hero->y();
@@ -54,13 +58,19 @@ TEST_F(PhysicsTest, ListenersMayChangeAnythingDuringTheStep) {
   Joint* joint = nullptr;
 
   a->body()->addPreCollisionListener([&](PreCollisionEvent& e) {
-    if (e.other.sameAs(pill)) pill->removeSelf();
+    if (e.other.sameAs(pill)) {
+      pill->removeSelf();
+    }
   });
   a->body()->addCollisionListener([&](const CollisionEvent& e) {
-    if (e.other.sameAs(pill)) log.push_back("pill touched");
+    if (e.other.sameAs(pill)) {
+      log.push_back("pill touched");
+    }
   });
   b->body()->addCollisionListener([&](const CollisionEvent& e) {
-    if (!e.other.sameAs(nurse) || e.phase != CollisionEvent::Phase::Began) return;
+    if (!e.other.sameAs(nurse) || e.phase != CollisionEvent::Phase::Began) {
+      return;
+    }
     physics.removeBody(*nurse.get());
     b->body()->setType(BodyType::Static);
     joint = physics.newJoint(jointOf(JointType::Pivot, b, floor, {300, 330}));
@@ -73,7 +83,9 @@ TEST_F(PhysicsTest, ListenersMayChangeAnythingDuringTheStep) {
     }
   });
   d->body()->addPreCollisionListener([&](PreCollisionEvent& e) {
-    if (e.other.sameAs(floor)) d->removeSelf();  // removes itself
+    if (e.other.sameAs(floor)) {
+      d->removeSelf();  // removes itself
+    }
   });
   run(120);
 
@@ -98,7 +110,9 @@ TEST_F(PhysicsTest, EndingABodyReportsEndedContactsToTheOtherSide) {
   floor->body()->addCollisionListener([&](const CollisionEvent& e) {
     log.push_back(e.phase == CollisionEvent::Phase::Began ? "began" : "ended");
     // Removing another object from inside the ended event, itself caused by a removal.
-    if (e.phase == CollisionEvent::Phase::Ended) watcher->removeSelf();
+    if (e.phase == CollisionEvent::Phase::Ended) {
+      watcher->removeSelf();
+    }
   });
   crate->body()->addCollisionListener([&](const CollisionEvent&) { log.push_back("crate"); });
   run(10);
@@ -119,7 +133,9 @@ TEST_F(PhysicsTest, AnObjectsOwnListenersHearWhateverBodyItHasAfterTheBodysOwn) 
   crate->removeListener(gone);
   crate->addPreCollisionListener([&](PreCollisionEvent&) { log.push_back("pre"); });
   crate->addCollisionListener([&](const CollisionEvent& e) {
-    if (e.phase == CollisionEvent::Phase::Began) log.push_back("object");
+    if (e.phase == CollisionEvent::Phase::Began) {
+      log.push_back("object");
+    }
   });
   physics.addBody(*crate.get(), BodyType::Dynamic, {ElementDef{}});  // made after them
   crate->body()->addCollisionListener([&](const CollisionEvent&) { log.push_back("body"); });
@@ -145,8 +161,12 @@ TEST_F(PhysicsTest, ARemovedObjectStopsAtOnceWithinTheSameStep) {
   int heardByFirst = 0, heardBySecond = 0, heardByFloor = 0;
   floor->body()->addCollisionListener([&](const CollisionEvent& e) {
     ++heardByFloor;
-    if (e.other.sameAs(first)) second->removeSelf();
-    if (e.other.sameAs(second)) first->removeSelf();
+    if (e.other.sameAs(first)) {
+      second->removeSelf();
+    }
+    if (e.other.sameAs(second)) {
+      first->removeSelf();
+    }
   });
   first->body()->addCollisionListener([&](const CollisionEvent&) { ++heardByFirst; });
   second->body()->addCollisionListener([&](const CollisionEvent&) { ++heardBySecond; });
@@ -161,7 +181,9 @@ TEST_F(PhysicsTest, ARemovedObjectStopsAtOnceWithinTheSameStep) {
 /// must keep standing on them, seam after seam.
 TEST_F(PhysicsTest, AHeroHeldInPlaceStandsOnFloorsSlidingUnderHer) {
   std::vector<Ref<Rect>> floors;
-  for (int i = 0; i < 8; ++i) floors.push_back(box(300 + 600 * i, 456, 600, 48, BodyType::Static));
+  for (int i = 0; i < 8; ++i) {
+    floors.push_back(box(300 + 600 * i, 456, 600, 48, BodyType::Static));
+  }
   Ref<Group> hero = display.newGroup(stage());
   hero->setPosition(288, 300);
   ElementDef shape;
@@ -173,7 +195,9 @@ TEST_F(PhysicsTest, AHeroHeldInPlaceStandsOnFloorsSlidingUnderHer) {
   body->setSleepingAllowed(false);
   for (int frame = 0; frame < 600; ++frame) {
     hero->setX(288);
-    for (auto& f : floors) f->translate(-4, 0);
+    for (auto& f : floors) {
+      f->translate(-4, 0);
+    }
     body->setLinearVelocity({0, body->linearVelocity().y});
     run(1);
     if (frame > 60) {
@@ -195,7 +219,9 @@ class ChaosTest : public PhysicsTest {
   void act(const Ref<DisplayObject>& self, const Ref<DisplayObject>& other) {
     DisplayObject* s = self.get();
     DisplayObject* o = other.sameAs(floor) ? s : other.get();  // the floor stays
-    if (!s || !o) return;
+    if (!s || !o) {
+      return;
+    }
     ++actions;
     const JointType types[] = {JointType::Pivot, JointType::Friction, JointType::Distance,
                                JointType::Rope,  JointType::Piston,   JointType::Wheel};
@@ -207,14 +233,19 @@ class ChaosTest : public PhysicsTest {
         physics.removeBody(*o);
         break;
       case 2:
-        if (s->body()) s->body()->setType(static_cast<BodyType>(random() % 3));
+        if (s->body()) {
+          s->body()->setType(static_cast<BodyType>(random() % 3));
+        }
         break;
       case 3:
-        if (o->body()) o->body()->setSensor(!o->body()->isSensor());
+        if (o->body()) {
+          o->body()->setSensor(!o->body()->isSensor());
+        }
         break;
       case 4:
-        if (s->body())
+        if (s->body()) {
           s->body()->setFilter({static_cast<std::uint16_t>(random() % 4 + 1), 0xFFFF, 0});
+        }
         break;
       case 5:
         if (Joint* j = physics.newJoint(
@@ -223,7 +254,9 @@ class ChaosTest : public PhysicsTest {
         }
         break;
       case 6:
-        if (!joints.empty()) joints[random() % joints.size()]->remove();
+        if (!joints.empty()) {
+          joints[random() % joints.size()]->remove();
+        }
         break;
       case 7: {
         Ref<Rect> extra = display.newRect(stage(), s->x(), s->y() - 30, 10, 10);
@@ -235,16 +268,22 @@ class ChaosTest : public PhysicsTest {
         o->translate(5, -5);
         break;
       case 9:
-        if (s->body()) s->body()->applyLinearImpulse({1, -2}, {s->x(), s->y()});
+        if (s->body()) {
+          s->body()->applyLinearImpulse({1, -2}, {s->x(), s->y()});
+        }
         break;
       case 10:
-        if (!joints.empty()) joints[random() % joints.size()]->setLimitsEnabled(true);
+        if (!joints.empty()) {
+          joints[random() % joints.size()]->setLimitsEnabled(true);
+        }
         break;
       case 11:
         s->removeSelf();
         break;
       default:
-        if (s->body()) s->body()->setLinearVelocity({0, -300});
+        if (s->body()) {
+          s->body()->setLinearVelocity({0, -300});
+        }
         break;
     }
   }
@@ -254,11 +293,17 @@ class ChaosTest : public PhysicsTest {
     objects.push_back(crate);
     crate->body()->setSleepingAllowed(false);
     crate->body()->addPreCollisionListener([this, crate](PreCollisionEvent& e) {
-      if (random() % 4 == 0) act(crate, e.other);
-      if (random() % 8 == 0) e.disableContact();
+      if (random() % 4 == 0) {
+        act(crate, e.other);
+      }
+      if (random() % 8 == 0) {
+        e.disableContact();
+      }
     });
     crate->body()->addCollisionListener([this, crate](const CollisionEvent& e) {
-      if (random() % 2) act(crate, e.other);
+      if (random() % 2) {
+        act(crate, e.other);
+      }
     });
   }
 
@@ -273,14 +318,20 @@ TEST_F(ChaosTest, RandomChangesFromListenersNeverReachAnEngineAssertion) {
   for (unsigned round = 0; round < 8; ++round) {
     random.seed(round);
     floor = box(500, 600, 1000, 20, BodyType::Static);
-    for (int i = 0; i < 80; ++i) addCrate(i);
+    for (int i = 0; i < 80; ++i) {
+      addCrate(i);
+    }
     run(300);
     std::size_t alive = floor->body() ? 1 : 0;
-    for (const auto& o : objects) alive += o && o->body() ? 1 : 0;
+    for (const auto& o : objects) {
+      alive += o && o->body() ? 1 : 0;
+    }
     EXPECT_EQ(physics.counts().bodies, alive) << "round " << round;
 
     for (const auto& o : objects) {
-      if (o) o->removeSelf();
+      if (o) {
+        o->removeSelf();
+      }
     }
     floor->removeSelf();
     objects.clear();

@@ -49,11 +49,14 @@ TEST_F(PhysicsTest, RandomOutlinesNeverReachAnEngineAssertion) {
   for (int i = 0; i < 400; ++i) {
     const double unit = std::pow(10.0, scale(random) - 2);  // 0.01 to 10 units a step
     std::vector<Vec2> outline;
-    for (int n = count(random); n > 0; --n)
+    for (int n = count(random); n > 0; --n) {
       outline.push_back({grid(random) * unit, grid(random) * unit});
+    }
     Ref<Rect> r = display.newRect(stage(), 20.0 * i, 100, 10, 10);
     ElementDef e = polygon(outline);
-    if (i % 2) e.kind = ElementDef::Kind::Edge;
+    if (i % 2) {
+      e.kind = ElementDef::Kind::Edge;
+    }
     physics.addBody(*r.get(), i % 3 ? BodyType::Dynamic : BodyType::Static, {e});
   }
   run(60);

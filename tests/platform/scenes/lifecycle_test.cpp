@@ -54,7 +54,9 @@ TEST_F(ComposerTest, AHandlerMayRemoveAndReenterTheSceneItLeft) {
     Composer* composer = nullptr;
     void show(const SceneEvent& e) override {
       LoggingScene::show(e);
-      if (e.phase != ScenePhase::Did) return;
+      if (e.phase != ScenePhase::Did) {
+        return;
+      }
       composer->removeScene("a");
       composer->gotoScene("a");
     }

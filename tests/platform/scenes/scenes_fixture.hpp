@@ -18,9 +18,15 @@ struct LoggingScene : Scene {
   /// "name what [will|did] [over parent] [with params]"
   void note(const std::string& what, const SceneEvent& e, bool phased = true) {
     std::string s = sceneName() + " " + what;
-    if (phased) s += e.phase == ScenePhase::Will ? " will" : " did";
-    if (!e.parent.empty()) s += " over " + e.parent;
-    if (const auto* text = std::any_cast<std::string>(&e.params)) s += " with " + *text;
+    if (phased) {
+      s += e.phase == ScenePhase::Will ? " will" : " did";
+    }
+    if (!e.parent.empty()) {
+      s += " over " + e.parent;
+    }
+    if (const auto* text = std::any_cast<std::string>(&e.params)) {
+      s += " with " + *text;
+    }
     log->push_back(s);
   }
   void create(const SceneEvent& e) override { note("create", e, false); }
@@ -50,13 +56,17 @@ struct ComposerTest : ::testing::Test {
     }
   }
   void ticks(int n) {
-    for (int i = 0; i < n; ++i) host.tick();
+    for (int i = 0; i < n; ++i) {
+      host.tick();
+    }
   }
   static Transition with(Effect effect, double timeMs, std::string params = "") {
     Transition t;
     t.effect = effect;
     t.timeMs = timeMs;
-    if (!params.empty()) t.params = params;
+    if (!params.empty()) {
+      t.params = params;
+    }
     return t;
   }
   Group& view(const std::string& name) { return composer.find(name)->view(); }
@@ -64,7 +74,9 @@ struct ComposerTest : ::testing::Test {
   void touchable(const std::string& name) {
     Ref<Rect> r = c.display.newRect(view(name), 480, 320, 960, 640);
     r->addTouchListener([this, name](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Began) log.push_back(name + " touched");
+      if (e.phase == TouchPhase::Began) {
+        log.push_back(name + " touched");
+      }
       return true;
     });
   }

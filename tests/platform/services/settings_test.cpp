@@ -21,7 +21,9 @@ TEST(Settings, ShippedFileHasEveryIdentifierEmpty) {
   int texts = 0;
   std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& j) {
     if (j.is_object()) {
-      for (const auto& [k, v] : j.items()) visit(v);
+      for (const auto& [k, v] : j.items()) {
+        visit(v);
+      }
     } else {
       ASSERT_TRUE(j.is_string()) << j;
       EXPECT_EQ(j, "");
@@ -62,7 +64,9 @@ TEST(Settings, LoadErrorsNameTheFileAndTheFault) {
   for (const Case& c : cases) {
     const fs::path file = dir / "settings.json";
     fs::remove(file);
-    if (c.content) std::ofstream(file) << c.content;
+    if (c.content) {
+      std::ofstream(file) << c.content;
+    }
     try {
       Settings::load(file);
       ADD_FAILURE() << "no error for " << c.fault;

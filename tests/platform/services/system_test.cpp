@@ -51,15 +51,23 @@ TEST(System, AHandlerMayCancelItsOwnAlertOrOpenANewOne) {
   int cancelled = 0;
   platform::AlertId id;
   id = sys.showAlert("Exit", "Are you sure?", {"No", "Yes"}, [&](const AlertEvent& e) {
-    if (e.action == AlertEvent::Action::Cancelled) ++cancelled;
-    if (e.index == 1) sys.cancelAlert(id);  // "No" cancels the alert, which is already closed
-    if (e.index == 2) sys.showAlert("Again", "", {"OK"}, nullptr);
+    if (e.action == AlertEvent::Action::Cancelled) {
+      ++cancelled;
+    }
+    if (e.index == 1) {
+      sys.cancelAlert(id);  // "No" cancels the alert, which is already closed
+    }
+    if (e.index == 2) {
+      sys.showAlert("Again", "", {"OK"}, nullptr);
+    }
   });
   sys.pressAlertButton(1);
   EXPECT_EQ(cancelled, 0);
   EXPECT_EQ(sys.alert(), nullptr);
   id = sys.showAlert("Exit", "", {"No", "Yes"}, [&](const AlertEvent& e) {
-    if (e.index == 2) sys.showAlert("Again", "", {"OK"}, nullptr);
+    if (e.index == 2) {
+      sys.showAlert("Again", "", {"OK"}, nullptr);
+    }
   });
   sys.pressAlertButton(2);
   ASSERT_NE(sys.alert(), nullptr);

@@ -20,7 +20,9 @@ namespace {
 /// A box big enough that a write takes several system calls.
 json payload(int generation) {
   json levels = json::array();
-  for (int i = 0; i < 500; ++i) levels.push_back({{"stars", generation}, {"level", i}});
+  for (int i = 0; i < 500; ++i) {
+    levels.push_back({{"stars", generation}, {"level", i}});
+  }
   return {{"generation", generation}, {"levels", levels}};
 }
 
@@ -50,7 +52,9 @@ TEST(KillDuringSave, TheFileIsAlwaysAWholeGeneration) {
   for (int round = 0; round < 30; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) saveForever(dir);
+    if (child == 0) {
+      saveForever(dir);
+    }
     // The last round waits long enough for a save to complete even on a loaded machine.
     const bool last = round == 29;
     ::usleep(last ? 1500000 : std::uniform_int_distribution<int>(2000, 80000)(random));

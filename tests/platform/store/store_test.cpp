@@ -78,7 +78,9 @@ TEST_F(StoreTest, SavedFieldsComeBackInANewStore) {
   EXPECT_TRUE(box.entry("userName", 0).is_null());
   EXPECT_TRUE(box.get("missing").is_null());
   std::vector<fs::path> left;
-  for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    left.push_back(entry.path().filename());
+  }
   EXPECT_EQ(left, std::vector<fs::path>{"qellm_levels.json"}) << "no temporary file is left";
 }
 

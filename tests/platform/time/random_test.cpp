@@ -13,7 +13,9 @@ TEST(Random, TheSameSeedGivesTheSameRunWithAnyStandardLibrary) {
   // these values hold everywhere; a library distribution would break them.
   Random dice(1);
   std::vector<int> rolls;
-  for (int i = 0; i < 8; ++i) rolls.push_back(dice.between(1, 6));
+  for (int i = 0; i < 8; ++i) {
+    rolls.push_back(dice.between(1, 6));
+  }
   EXPECT_EQ(rolls, (std::vector<int>{3, 1, 1, 1, 1, 4, 3, 4}));
   Random unit(42);
   EXPECT_DOUBLE_EQ(unit.unit(), 0.75515553295453897);
@@ -33,7 +35,9 @@ TEST(Random, BetweenCoversBothBoundsEvenlyAndTakesThemInEitherOrder) {
     ASSERT_LE(v, 7);
     ++counts[v - 5];
   }
-  for (const int n : counts) EXPECT_NEAR(n, 10000, 500);
+  for (const int n : counts) {
+    EXPECT_NEAR(n, 10000, 500);
+  }
   for (int i = 0; i < 100; ++i) {
     const int v = r.between(3, 1);
     EXPECT_TRUE(v >= 1 && v <= 3);

@@ -21,7 +21,9 @@ struct TimersTest : ::testing::Test {
   std::int64_t tickOfFirstFire(int limit = 200) {
     for (int i = 0; i < limit; ++i) {
       tick();
-      if (!log.empty()) return clock.tick();
+      if (!log.empty()) {
+        return clock.tick();
+      }
     }
     return 0;
   }
@@ -54,12 +56,16 @@ TEST_F(TimersTest, RepeatsItsCountOrForeverUntilCancelled) {
       100, [&] { ++three; }, 3);
   const TimerId id = timers.after(
       100, [&] { ++forever; }, 0);
-  for (int i = 0; i < 60; ++i) tick();  // one second: ten delays
+  for (int i = 0; i < 60; ++i) {
+    tick();  // one second: ten delays
+  }
   EXPECT_EQ(three, 3);
   EXPECT_EQ(forever, 10);
   EXPECT_TRUE(timers.isActive(id));
   timers.cancel(id);
-  for (int i = 0; i < 60; ++i) tick();
+  for (int i = 0; i < 60; ++i) {
+    tick();
+  }
   EXPECT_EQ(forever, 10);
   EXPECT_EQ(timers.active(), 0U);
 }

@@ -81,7 +81,9 @@ TEST(PlayFinish, AfterTheBoxNeitherANurseNorTheBoxAgainChangesTheRun) {
   EXPECT_NEAR(heli->x(), from.x - 50, 0.01);
   EXPECT_NEAR(heli->y(), from.y - 600, 0.01);
   int shows = 0;
-  for (const auto& call : game.context().ads.calls()) shows += call.operation == "show";
+  for (const auto& call : game.context().ads.calls()) {
+    shows += call.operation == "show";
+  }
   EXPECT_EQ(shows, 1);
 }
 
@@ -116,7 +118,9 @@ TEST(PlayFinish, RemovingTheSceneLeavesNothingRunningAndSilencesTheHelicopter) {
   EXPECT_EQ(context.tweens.active(), 0u);
   EXPECT_EQ(context.frames.active(), 0u);
   EXPECT_EQ(context.display.liveObjects(), 1u);  // the stage alone
-  for (int channel : {2, 3, 6}) EXPECT_FALSE(context.audio.isActive(channel)) << channel;
+  for (int channel : {2, 3, 6}) {
+    EXPECT_FALSE(context.audio.isActive(channel)) << channel;
+  }
   game.up(kJumpPoint);
   context.input.key({"space", platform::KeyEvent::Phase::Down});
   game.tick(60);  // nothing of the run comes due

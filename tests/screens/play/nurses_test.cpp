@@ -104,7 +104,9 @@ TEST(PlayNurses, EachWalksTwentyUnitsASecondAndTurnsEverySecondFromSetUp) {
     last = walked();
     EXPECT_NEAR(std::abs(step), 20.0 / 60, 0.01) << tick;
     const int now = step > 0 ? 1 : -1;
-    if (heading != 0 && now != heading) turns.push_back(tick);
+    if (heading != 0 && now != heading) {
+      turns.push_back(tick);
+    }
     heading = now;
   }
   ASSERT_EQ(turns.size(), 3u);  // before the start box, after it and during the run alike

@@ -73,7 +73,9 @@ class PlayGame {
         std::make_unique<levelselect::LevelManager>(context, levelselect::LevelSelectSettings{});
     game_.lm->loadProgress();  // the store as the level-select grid leaves it
     game_.lm->settings.currentLevel = level;
-    if (fixtures) game_.vexmapSettings.levelsSubFolder = "../tests/fixtures/play";
+    if (fixtures) {
+      game_.vexmapSettings.levelsSubFolder = "../tests/fixtures/play";
+    }
     Game* game = &game_;
     context.composer.registerScene(screens::scene::kGame,
                                    [game](platform::Context&) { return makePlayScene(*game); });
@@ -97,12 +99,16 @@ class PlayGame {
   platform::Host& host() { return host_; }
 
   void tick(int n = 1) {
-    for (int i = 0; i < n; ++i) host_.tick();
+    for (int i = 0; i < n; ++i) {
+      host_.tick();
+    }
   }
   /// Ticks until the condition holds; false after `limit` ticks.
   bool until(const std::function<bool()>& condition, int limit = 1200) {
     for (int i = 0; i < limit; ++i) {
-      if (condition()) return true;
+      if (condition()) {
+        return true;
+      }
       tick();
     }
     return condition();

@@ -29,7 +29,9 @@ TEST(PlayRun, SheDropsThroughTheStartBoxAndLandsOnTheRoofBelowIt) {
   auto counters = [&] {
     std::vector<std::string> texts;
     for (const auto& child : context.composer.find(screens::scene::kGame)->view().children()) {
-      if (auto* text = dynamic_cast<platform::Text*>(child.get())) texts.push_back(text->text());
+      if (auto* text = dynamic_cast<platform::Text*>(child.get())) {
+        texts.push_back(text->text());
+      }
     }
     return texts;
   };
@@ -80,7 +82,9 @@ TEST(PlayRun, AJumpRisesAbout170UnderThePushAndLandsAgain) {
     game.tick();
     top = std::min(top, game.heroY());
     // A second touch in the air does nothing.
-    if (i == 25) game.down(kJumpPoint, 2);
+    if (i == 25) {
+      game.down(kJumpPoint, 2);
+    }
   }
   game.up(kJumpPoint);
   game.up(kJumpPoint, 2);
