@@ -69,8 +69,7 @@ Session::Session(int level, int width, int height, const platform::Canvas* draws
   screens::CommandLine options;
   options.assets = (fs::path(ROOFTOP_SOURCE_DIR) / "assets").string();
   options.size = std::to_string(width) + "x" + std::to_string(height);
-  const platform::HostOptions host =
-      screens::hostOptions(options, screens::freshTemporaryFolder(), true);
+  const platform::HostOptions host = screens::hostOptions(options, data_.path(), true);
   app_ = std::make_unique<screens::App>(host);
   app_->launch(false);
   if (drawsInto != nullptr) {

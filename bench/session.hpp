@@ -13,6 +13,7 @@
 
 #include "platform/display/canvas.hpp"
 #include "screens/app.hpp"
+#include "screens/command_line.hpp"
 #include "script.hpp"
 
 namespace bench {
@@ -50,6 +51,7 @@ class Session {
 
  private:
   std::ostringstream sink_;
+  screens::TemporaryFolder data_;  ///< the saves, removed after the game
   std::unique_ptr<screens::App> app_;
   std::unique_ptr<playtest::Script> script_;
   std::size_t nextLine_ = 0;  // where play() goes on

@@ -1,5 +1,5 @@
-// playtest makes a data folder of its own only when it is given none, and removes it when the
-// run ends: thousands of runs leave nothing in the temporary folder.
+// playtest and the monkey make a data folder of their own only when they are given none, and
+// remove it when the run ends: thousands of runs leave nothing in the temporary folder.
 
 #include <gtest/gtest.h>
 
@@ -38,22 +38,31 @@ class TemporaryFolderAt {
   std::optional<std::string> was_;
 };
 
-TEST(PlaytestData, AFolderOfItsOwnOnlyWithoutDataAndGoneWhenTheRunEnds) {
-  TempFolder temporary, data;
-  const TemporaryFolderAt redirected(temporary.path());
-  const std::string script = "tick 10\nexpect run.level 1\n";
-  for (const bool givenData : {false, true}) {
-    SCOPED_TRACE(givenData ? "with --data" : "without --data");
-    std::vector<std::string> args{"--level", "1"};
-    if (givenData) {
-      args.insert(args.end(), {"--data", data.path().string()});
+TEST(ProgramData, AFolderOfItsOwnOnlyWithoutDataAndGoneWhenTheRunEnds) {
+  const struct {
+    const char* program;
+    std::vector<std::string> args;
+    std::string script;
+  } programs[] = {
+      {ROOFTOP_PLAYTEST, {"--level", "1"}, "tick 10\nexpect run.level 1\n"},
+      {ROOFTOP_MONKEY, {"--seed", "1", "--ticks", "600"}, ""},
+  };
+  for (const auto& p : programs) {
+    TempFolder temporary, data;
+    const TemporaryFolderAt redirected(temporary.path());
+    for (const bool givenData : {false, true}) {
+      SCOPED_TRACE(std::string(p.program) + (givenData ? " with --data" : " without --data"));
+      std::vector<std::string> args = p.args;
+      if (givenData) {
+        args.insert(args.end(), {"--data", data.path().string()});
+      }
+      const Finished run = runProgram(p.program, args, p.script);
+      ASSERT_EQ(run.exitCode, 0) << run.output;
+      EXPECT_TRUE(fs::is_empty(temporary.path()))
+          << fs::directory_iterator(temporary.path())->path() << " is left behind";
     }
-    const Finished run = runProgram(ROOFTOP_PLAYTEST, args, script);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(fs::is_empty(temporary.path()))
-        << fs::directory_iterator(temporary.path())->path() << " is left behind";
+    EXPECT_TRUE(fs::exists(data.path() / "gameOptions.json")) << "the given folder holds the saves";
   }
-  EXPECT_TRUE(fs::exists(data.path() / "qellm_levels.json")) << "the given folder holds the saves";
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void raise(std::int64_t& peak, std::int64_t value) { peak = std::max(peak, value
 
 Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_.seed) {
   if (options_.data.empty()) {
-    options_.data = screens::freshTemporaryFolder();
+    options_.data = scratch_.emplace().path();
   }
   launch();
 }

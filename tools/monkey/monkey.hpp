@@ -12,10 +12,12 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "screens/app.hpp"
+#include "screens/command_line.hpp"
 
 namespace monkey {
 
@@ -89,6 +91,8 @@ class Monkey {
   [[nodiscard]] bool checkLive();
   [[nodiscard]] std::string where();
 
+  /// The saves' folder when none is given: made for this run and removed after the game.
+  std::optional<screens::TemporaryFolder> scratch_;
   Options options_;
   std::mt19937_64 random_;
   std::unique_ptr<screens::App> app_;
