@@ -59,11 +59,11 @@ TEST(FramePacing, ADisplayNearSixtyHertzRunsOneTickEachFrame) {
     const std::vector<int> ticks = ticksOfFrames(kTickMs, 60, jitterMs);
     EXPECT_EQ(framesWith(ticks, 1), static_cast<int>(ticks.size())) << "jitter " << jitterMs;
   }
-  // 16.67 ms is a little slower than a tick: over a minute one frame pays the difference back.
-  const std::vector<int> ticks = ticksOfFrames(16.67, 60, 2);
-  EXPECT_GE(framesWith(ticks, 1), static_cast<int>(ticks.size()) - 1);
-  EXPECT_LE(framesWith(ticks, 2), 1);
-  EXPECT_EQ(framesWith(ticks, 0), 0);
+  // 16.67 ms is a little slower than a tick, 12 ms over a minute: less than a tick to pay back.
+  for (const double jitterMs : {1.0, 2.0}) {
+    const std::vector<int> ticks = ticksOfFrames(16.67, 60, jitterMs);
+    EXPECT_EQ(framesWith(ticks, 1), static_cast<int>(ticks.size())) << "jitter " << jitterMs;
+  }
 }
 
 TEST(FramePacing, AFasterDisplaySkipsATickNowAndThenASlowerOneRunsTwo) {
