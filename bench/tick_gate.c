@@ -196,7 +196,7 @@ void SDL_RenderPresent(void* renderer) {
   if (boomStep < 0 && steps > 0 && getenv("TICK_GATE_OUT")) capTicks = 1;
 }
 
-/* Logs the spec the mixer opened with, once; the disk driver writes the mix in it, since it
+/* Logs the format the mixer opened with, once; the disk driver writes the mix in it, since it
    takes whatever it is asked for. */
 static void logAudio(int result) {
   static int logged;
