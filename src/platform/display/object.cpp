@@ -148,15 +148,17 @@ int DisplayObject::addTapListener(TapListener listener) {
 int DisplayObject::addCollisionListener(CollisionListener listener) {
   Listener l;
   l.collision = std::move(listener);
-  const int id = addListener(std::move(l));
-  collisionListeners_ += id != 0;
-  return id;
+  return addContactListener(std::move(l));
 }
 
 int DisplayObject::addPreCollisionListener(PreCollisionListener listener) {
   Listener l;
   l.preCollision = std::move(listener);
-  const int id = addListener(std::move(l));
+  return addContactListener(std::move(l));
+}
+
+int DisplayObject::addContactListener(Listener listener) {
+  const int id = addListener(std::move(listener));
   collisionListeners_ += id != 0;
   return id;
 }

@@ -199,6 +199,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   int addListener(Listener listener);
 
  private:
+  /// addListener for a collision or pre-collision listener, which the count of them follows.
+  int addContactListener(Listener listener);
+
   Display* display_;
   Group* parent_ = nullptr;
   double x_ = 0, y_ = 0, rotation_ = 0, xScale_ = 1, yScale_ = 1;

@@ -153,35 +153,29 @@ void BodyImpl::giveBack(std::vector<Listener>&& copy) {
 }
 
 void BodyImpl::notifyCollision(const CollisionEvent& event) {
-  if (!listeners_.empty()) {
-    std::vector<Listener> heard = takeListeners();
-    for (const Listener& l : heard) {
-      if (ended_) {
-        break;
-      }
-      if (l.collision) {
-        l.collision(event);
-      }
-    }
-    giveBack(std::move(heard));
-  }
-  objectHears(&DisplayObject::Listener::collision, event);
+  hears(&Listener::collision, &DisplayObject::Listener::collision, event);
 }
 
 void BodyImpl::notifyPreCollision(PreCollisionEvent& event) {
+  hears(&Listener::preCollision, &DisplayObject::Listener::preCollision, event);
+}
+
+template <class Fn, class Event>
+void BodyImpl::hears(Fn Listener::*member, Fn DisplayObject::Listener::*objectMember,
+                     Event& event) {
   if (!listeners_.empty()) {
     std::vector<Listener> heard = takeListeners();
     for (const Listener& l : heard) {
       if (ended_) {
         break;
       }
-      if (l.preCollision) {
-        l.preCollision(event);
+      if (l.*member) {
+        (l.*member)(event);
       }
     }
     giveBack(std::move(heard));
   }
-  objectHears(&DisplayObject::Listener::preCollision, event);
+  objectHears(objectMember, event);
 }
 
 template <class Fn, class Event>

@@ -79,7 +79,10 @@ class BodyImpl final : public Body {
   /// storage is kept between hearings, so that a step with contacts allocates nothing.
   std::vector<Listener> takeListeners();
   void giveBack(std::vector<Listener>&& copy);
-  /// Then the object's own listeners of the event, those that `member` holds.
+  /// The body's listeners of an event, those that `member` holds, then the object's own.
+  template <class Fn, class Event>
+  void hears(Fn Listener::*member, Fn DisplayObject::Listener::*objectMember, Event& event);
+  /// The object's own listeners of the event, those that `member` holds.
   template <class Fn, class Event>
   void objectHears(Fn DisplayObject::Listener::*member, Event& event);
 
