@@ -65,10 +65,7 @@ struct World {
 
 void feedBuild(std::string_view bytes) {
   static const ScratchFolder scratch("build");
-  const LevelInput parts = splitLevelInput(bytes);
-  const auto& root = scratch.fresh();
-  scratch.write("levels/assets.json", parts.assets);
-  scratch.write("levels/level1.json", parts.level);
+  const auto& root = writeLevelInput(scratch, bytes);
   World world(shippedPictures(), root / "levels");
   std::unique_ptr<lib::Level> level;
   try {

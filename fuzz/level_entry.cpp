@@ -29,10 +29,7 @@ void measureAssets(const lib::LevelData& level) {
 
 void feedLevel(std::string_view bytes) {
   static const ScratchFolder assets("level");
-  const LevelInput parts = splitLevelInput(bytes);
-  const auto& root = assets.fresh();
-  assets.write("levels/assets.json", parts.assets);
-  assets.write("levels/level1.json", parts.level);
+  const auto& root = writeLevelInput(assets, bytes);
   try {
     measureAssets(lib::readLevel(root, "levels", "level1"));
   } catch (const lib::LevelError&) {

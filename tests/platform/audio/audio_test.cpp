@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "wav_writer.hpp"
+
 namespace fs = std::filesystem;
 using platform::Audio;
 using platform::PlayOptions;
@@ -22,17 +24,7 @@ namespace {
 
 /// A mono 16-bit WAV of silence, lengthMs long.
 void writeWav(const fs::path& file, int lengthMs) {
-  const std::uint32_t rate = 22050, samples = rate * lengthMs / 1000, data = samples * 2;
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + data);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out << "data";
-  u32(data);
-  out << std::string(data, '\0');
+  audio_test::writeWav(file, 22050, lengthMs, [](std::uint32_t) { return std::int16_t{0}; });
 }
 
 class AudioTest : public ::testing::TestWithParam<bool> {

@@ -16,6 +16,7 @@
 
 #include "platform/audio/audio.hpp"
 #include "platform/audio/limiter.hpp"
+#include "wav_writer.hpp"
 
 namespace fs = std::filesystem;
 
@@ -23,20 +24,11 @@ namespace {
 
 /// A mono 16-bit WAV of a full-scale sine, lengthMs long.
 void writeLoudWav(const fs::path& file, int lengthMs) {
-  const std::uint32_t rate = 44100, samples = rate * lengthMs / 1000, data = samples * 2;
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + data);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out << "data";
-  u32(data);
-  for (std::uint32_t i = 0; i < samples; ++i) {
-    u16(static_cast<std::uint16_t>(
-        std::lround(32767 * std::sin(2 * std::numbers::pi * 441 * i / static_cast<double>(rate)))));
-  }
+  constexpr std::uint32_t kRate = 44100;
+  audio_test::writeWav(file, kRate, lengthMs, [](std::uint32_t i) {
+    return static_cast<std::int16_t>(
+        std::lround(32767 * std::sin(2 * std::numbers::pi * 441 * i / double{kRate})));
+  });
 }
 
 TEST(Mix, LoudSoundsAndTheMusicTogetherNeverReachFullScale) {

@@ -10,9 +10,20 @@
 #include <vector>
 
 #include "platform/host/host.hpp"
+#include "platform/input/phase_name.hpp"
 
 namespace platform {
 namespace {
+
+/// A window of SDL's own that no desktop shows, and no sound card.
+HostOptions unseenWindow() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  HostOptions o;
+  o.assets = "assets";
+  o.data = std::filesystem::temp_directory_path() / "rooftop-window-test";
+  return o;
+}
 
 SDL_Event mouse(Uint32 type, int x, int y) {
   SDL_Event e{};
@@ -43,12 +54,7 @@ SDL_Event window(Uint8 what) {
 }
 
 TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
-  // A window of SDL's own that no desktop shows, and no sound card.
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  HostOptions o;
-  o.assets = "assets";
-  o.data = std::filesystem::temp_directory_path() / "rooftop-window-test";
+  HostOptions o = unseenWindow();
   o.windowWidth = 480;  // half the content size: window pixels are stretched to content units
   o.windowHeight = 320;
   Host host(o);
@@ -57,8 +63,7 @@ TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
 
   Ref<Rect> zone = c.display.newRect(c.display.stage(), 200, 100, 40, 40);
   zone->addTouchListener([&](const TouchEvent& e) {
-    const char* phases[] = {"began", "moved", "ended", "cancelled"};
-    log.push_back(std::string("zone ") + phases[static_cast<int>(e.phase)] + " at " +
+    log.push_back(std::string("zone ") + phaseName(e.phase) + " at " +
                   std::to_string(static_cast<int>(e.x)) + "," +
                   std::to_string(static_cast<int>(e.y)));
     return true;
@@ -108,11 +113,7 @@ TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
 }
 
 TEST(WindowLoop, AnAlertHoldsTheSoundUntilItIsAnsweredAndItGoesOnAfterNo) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  HostOptions o;
-  o.assets = "assets";
-  o.data = std::filesystem::temp_directory_path() / "rooftop-window-test";
+  HostOptions o = unseenWindow();
   struct Seen {
     bool held = false, musicOn = false, loopOn = false;
     std::int64_t tick = 0;

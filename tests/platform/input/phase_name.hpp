@@ -1,5 +1,5 @@
 #pragma once
-// The name of a touch's phase, as the input tests log it and the window check prints it.
+// The name of a touch's phase, as the input and window tests and the window check give it.
 
 #include "platform/input/input.hpp"
 
