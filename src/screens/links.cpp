@@ -1,7 +1,9 @@
 #include "screens/links.hpp"
 
 #include <cstdio>
-#include <string_view>
+#include <string>
+
+#include "platform/json_kind.hpp"
 
 namespace screens {
 namespace {
@@ -19,7 +21,7 @@ class LinkBuilder {
     if (value == nullptr) {
       fault = "is absent";
     } else if (!value->is_string()) {
-      fault = "is " + kindOf(*value) + ", not a text";
+      fault = std::string("is ") + platform::jsonKind(*value) + ", not a text";
     } else if (value->get_ref<const std::string&>().empty()) {
       fault = "is empty";
     }
@@ -40,16 +42,6 @@ class LinkBuilder {
   }
 
  private:
-  /// "a number", "an object", "null": what a value is, as a message says it.
-  static std::string kindOf(const nlohmann::json& value) {
-    const std::string type = value.type_name();
-    if (value.is_null()) {
-      return type;
-    }
-    return (std::string_view("aeiou").find(type[0]) == std::string_view::npos ? "a " : "an ") +
-           type;
-  }
-
   const platform::Settings* settings_;
   std::string missing_;
   std::string fault_;

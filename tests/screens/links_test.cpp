@@ -86,7 +86,7 @@ TEST(Links, ASettingThatIsNoTextIsNamedWithWhatItIs) {
       {nullptr, "is absent"},
       {7, "is a number, not a text"},
       {json::object(), "is an object, not a text"},
-      {json::array({"https"}), "is an array, not a text"},
+      {json::array({"https"}), "is a list, not a text"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value.dump());

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/json_kind.hpp"
+
 namespace lib {
 namespace {
 
@@ -11,24 +13,6 @@ namespace {
 constexpr double kLargest = 1e7;
 
 bool inRange(const nlohmann::json& value) { return std::abs(value.get<double>()) <= kLargest; }
-
-/// What a value is, in the words of the messages ("a text"), never the value itself, which
-/// may be of any length.
-const char* kindOf(const nlohmann::json& value) {
-  if (value.is_string()) {
-    return "a text";
-  }
-  if (value.is_number()) {
-    return "a number";
-  }
-  if (value.is_array()) {
-    return "a list";
-  }
-  if (value.is_object()) {
-    return "an object";
-  }
-  return "null";
-}
 
 }  // namespace
 
@@ -109,7 +93,7 @@ std::optional<bool> Fields::onlyTrue(const char* key) const {
     return value->get<bool>();
   }
   std::fprintf(stderr, "%s: \"%s\" is %s, not true or false: built as if false\n", where_.c_str(),
-               key, kindOf(*value));
+               key, platform::jsonKind(*value));
   return false;
 }
 
