@@ -24,6 +24,11 @@ struct PixelSize {
   long long width = 0, height = 0;
 };
 
+/// A PNG's numbers are 32-bit, big-endian.
+long long bigEndian32(const unsigned char* at) {
+  return static_cast<long long>(at[0]) << 24 | at[1] << 16 | at[2] << 8 | at[3];
+}
+
 /// The size recorded in a PNG's header, so that sizing an image does not decode it; nothing
 /// when the file does not start as a PNG does.
 std::optional<PixelSize> pngSize(const std::filesystem::path& file) {
@@ -37,10 +42,7 @@ std::optional<PixelSize> pngSize(const std::filesystem::path& file) {
   if (!std::equal(kMagic.begin(), kMagic.end(), head.begin())) {
     return std::nullopt;
   }
-  auto be32 = [&](int at) {
-    return (long long)head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
-  };
-  return PixelSize{be32(16), be32(20)};
+  return PixelSize{bigEndian32(&head[16]), bigEndian32(&head[20])};
 }
 
 constexpr const char* kNotAPng = "it is not a PNG file";
@@ -59,9 +61,7 @@ bool chunksFit(const std::filesystem::path& file) {
     if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
       return false;
     }
-    const long long length =
-        (long long)head[0] << 24 | head[1] << 16 | head[2] << 8 | (long long)head[3];
-    at += kFrame + length;
+    at += kFrame + bigEndian32(head.data());
     if (at > size) {
       return false;
     }
