@@ -30,7 +30,7 @@ void App::enterLevel(int level) {
   lm.loadProgress();  // fills the store in as the grid does when it is built
   lm.updateLock(levelselect::LockValue{}, level);
   lm.settings.currentPage = (level - 1) / lm.settings.numPerPage + 1;
-  platform::Box& box = game_->platform.store.open(lm.settings.dataFile);
+  platform::Box& box = game_->platform.store.openAfresh(lm.settings.dataFile);
   box.set("currentPage", lm.settings.currentPage);
   box.save();
   lm.settings.currentLevel = level;
