@@ -11,6 +11,10 @@ namespace {
 
 Outcome failed(std::string found) { return {false, std::move(found)}; }
 
+Outcome notDown(long long finger) {
+  return failed("finger " + std::to_string(finger) + " is not down");
+}
+
 }  // namespace
 
 int runScript(Script& script, std::istream& in, std::ostream& err) {
@@ -104,55 +108,60 @@ Outcome Script::shot(const Command& command) {
   return {};
 }
 
-Outcome Script::finger(const Command& command) {
-  platform::Input& input = app_->game().platform.input;
-  const long long id = command.finger;
-  if (command.name == "tap") {
-    input.fingerDown(0, command.x, command.y);
-    ticks(1);
-    input.fingerUp(0, command.x, command.y);
-    ticks(1);
-    return {};
-  }
-  if (command.name == "up") {
-    const auto held = fingers_.find(id);
-    if (held == fingers_.end()) {
-      return failed("finger " + std::to_string(id) + " is not down");
-    }
-    input.fingerUp(id, held->second.x, held->second.y);
-    fingers_.erase(held);
-    return {};
-  }
-  if (command.name == "down") {
-    input.fingerDown(id, command.x, command.y);
-  } else {
-    if (!fingers_.contains(id)) {
-      return failed("finger " + std::to_string(id) + " is not down");
-    }
-    input.fingerMove(id, command.x, command.y);
-  }
-  fingers_[id] = {command.x, command.y};
+Outcome Script::down(const Command& command) {
+  app_->game().platform.input.fingerDown(command.finger, command.x, command.y);
+  fingers_[command.finger] = {command.x, command.y};
   return {};
 }
 
-Outcome Script::check(const Command& command) {
-  const std::string& path = command.text;
-  const Report& want = command.value;
-  const auto found = [&]() -> std::string {
-    const Report state = stateOf(*app_);
-    const Report* value = lookUp(state, path);
-    return value != nullptr ? value->dump() : "nothing at " + path;
-  };
-  const auto holds = [&] {
-    const Report state = stateOf(*app_);
-    const Report* value = lookUp(state, path);
-    return value != nullptr && *value == want;
-  };
-  if (command.name == "expect") {
-    return holds() ? Outcome{} : failed(found());
+Outcome Script::move(const Command& command) {
+  const auto held = fingers_.find(command.finger);
+  if (held == fingers_.end()) {
+    return notDown(command.finger);
   }
+  app_->game().platform.input.fingerMove(command.finger, command.x, command.y);
+  held->second = {command.x, command.y};
+  return {};
+}
+
+Outcome Script::up(const Command& command) {
+  const auto held = fingers_.find(command.finger);
+  if (held == fingers_.end()) {
+    return notDown(command.finger);
+  }
+  app_->game().platform.input.fingerUp(command.finger, held->second.x, held->second.y);
+  fingers_.erase(held);
+  return {};
+}
+
+Outcome Script::tap(const Command& command) {
+  platform::Input& input = app_->game().platform.input;
+  input.fingerDown(0, command.x, command.y);
+  ticks(1);
+  input.fingerUp(0, command.x, command.y);
+  ticks(1);
+  return {};
+}
+
+bool Script::holds(const Command& command) const {
+  const Report state = stateOf(*app_);
+  const Report* value = lookUp(state, command.text);
+  return value != nullptr && *value == command.value;
+}
+
+std::string Script::found(const Command& command) const {
+  const Report state = stateOf(*app_);
+  const Report* value = lookUp(state, command.text);
+  return value != nullptr ? value->dump() : "nothing at " + command.text;
+}
+
+Outcome Script::expect(const Command& command) {
+  return holds(command) ? Outcome{} : failed(found(command));
+}
+
+Outcome Script::until(const Command& command) {
   for (int i = 0; i < kUntilLimit; ++i) {
-    if (holds()) {
+    if (holds(command)) {
       return {};
     }
     if (exited()) {
@@ -160,10 +169,10 @@ Outcome Script::check(const Command& command) {
     }
     ticks(1);
   }
-  if (holds()) {
+  if (holds(command)) {
     return {};
   }
-  return failed(found() + " after " + std::to_string(kUntilLimit) + " ticks");
+  return failed(found(command) + " after " + std::to_string(kUntilLimit) + " ticks");
 }
 
 }  // namespace playtest

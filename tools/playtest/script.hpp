@@ -35,17 +35,24 @@ class Script {
 
   // What the commands do, each given its command as read; their rows are in commands.cpp.
   Outcome tick(const Command& command);
-  Outcome finger(const Command& command);  ///< down, move, up, tap
+  Outcome down(const Command& command);
+  Outcome move(const Command& command);
+  Outcome up(const Command& command);
+  Outcome tap(const Command& command);
   Outcome key(const Command& command);
   Outcome suspend(const Command& command);
   Outcome resume(const Command& command);
   Outcome alert(const Command& command);
-  Outcome check(const Command& command);  ///< until, expect
+  Outcome until(const Command& command);
+  Outcome expect(const Command& command);
   Outcome state(const Command& command);
   Outcome objects(const Command& command);
   Outcome shot(const Command& command);
 
  private:
+  /// Whether the state holds the command's value at its path; what it holds there instead.
+  [[nodiscard]] bool holds(const Command& command) const;
+  [[nodiscard]] std::string found(const Command& command) const;
   void ticks(int count);
 
   screens::App* app_;
