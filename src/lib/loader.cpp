@@ -1,6 +1,6 @@
 #include "lib/loader.hpp"
 
-#include "lib/layers.hpp"
+#include "lib/content.hpp"
 #include "lib/reader/level_file.hpp"
 
 namespace lib {

@@ -1,9 +1,11 @@
 #pragma once
-// The game's own facts, each written once: the audio channels it plays on by number, the names
-// under which its scenes are registered, and the classes and names that its level files give
-// the objects its rules look for. A typo in one of these is a compile error, not a line on the
-// console at run time. The engine's names (keys, phases, the tick rate) stay in the platform,
-// the names of a level's two layers in the level runtime (lib/layers.hpp).
+// The game's own facts, each written once: the audio channels it plays on by number and the names
+// under which its scenes are registered. A typo in one of these is a compile error, not a line
+// on the console at run time. The engine's names (keys, phases, the tick rate) stay in the
+// platform, the names of a level's layers, classes and single objects in the level runtime
+// (lib/content.hpp).
+
+#include "lib/content.hpp"
 
 namespace screens {
 
@@ -34,22 +36,9 @@ inline constexpr const char* kOption = "sceneOption";
 inline constexpr const char* kOtherGames = "sceneOtherGames";
 }  // namespace scene
 
-/// The classes (`class` in a level file) of the objects the play rules act on.
-namespace object_class {
-inline constexpr const char* kFloor = "floor";
-/// The nurses; the spelling is the level files'.
-inline constexpr const char* kNurse = "ennemy";
-inline constexpr const char* kPill = "collectable";
-}  // namespace object_class
-
-/// The names of the single objects of every level that the play rules look for.
-namespace object_name {
-/// The start box: touching it starts the run.
-inline constexpr const char* kStartBox = "shake_box";
-/// The finishing box: touching it ends the run; on screen, the helicopter is heard loud.
-inline constexpr const char* kFinishBox = "boxFin";
-/// The helicopter, of the "game" layer, that flies off at the finish.
-inline constexpr const char* kHelicopter = "heli";
-}  // namespace object_name
+/// The classes and names of a level's objects that the rules look for are the level content's
+/// own, written once in lib/content.hpp for the reader too.
+namespace object_class = lib::object_class;
+namespace object_name = lib::object_name;
 
 }  // namespace screens

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "lib/content.hpp"
 #include "lib/reader/read_description.hpp"
 #include "lib/reader/rectangles.hpp"
 
@@ -32,7 +33,7 @@ void expandNurse(const Fields& f, EntryContext& ctx) {
   const double w = f.size("width").value_or(native.width);
   const double h = f.size("height").value_or(native.height);
   const double sign = f.flag("mirrored").value_or(true) ? -1 : 1;
-  auto d = imageDescription(entryName(f, "img_"), asset, "ennemy", w, h,
+  auto d = imageDescription(entryName(f, "img_"), asset, object_class::kNurse, w, h,
                             placeAxis(f, w, "x", "left", "right"),
                             placeAxis(f, h, "y", "top", "bottom"), sign * scaleOf(w, native.width),
                             scaleOf(h, native.height), f.number("rotation").value_or(0));
@@ -44,7 +45,7 @@ void expandHeli(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "x", "left", "right", "y", "top", "bottom", "rotation", "flags"});
   const std::string asset = "helicopter0001.png";
   const auto native = assetSize(ctx, asset);
-  auto d = imageDescription("heli", asset, "", native.width, native.height,
+  auto d = imageDescription(object_name::kHelicopter, asset, "", native.width, native.height,
                             placeAxis(f, native.width, "x", "left", "right", 9339),
                             placeAxis(f, native.height, "y", "top", "bottom", 330), 1, 1,
                             f.number("rotation").value_or(0));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "lib/content.hpp"
 #include "lib/reader/entries.hpp"
 
 namespace lib {
@@ -163,8 +164,8 @@ void expandPills(const Fields& f, EntryContext& ctx) {
       if (rows[r][c] != 'o') {
         f.fail("rows[" + std::to_string(r) + "]: a pill is 'o', a hole '.'");
       }
-      auto d = imageDescription("img_" + std::to_string(id++), "antibio_png", "collectable", w, h,
-                                x + double(c) * pitchX, y + double(r) * pitchY,
+      auto d = imageDescription("img_" + std::to_string(id++), "antibio_png", object_class::kPill,
+                                w, h, x + double(c) * pitchX, y + double(r) * pitchY,
                                 scaleOf(w, native.width), scaleOf(h, native.height), rotation);
       ctx.out.push_back({std::move(d), {{"isCollected", "false"}}, "pill", ctx.entry});
     }

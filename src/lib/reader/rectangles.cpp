@@ -1,5 +1,7 @@
 #include "lib/reader/rectangles.hpp"
 
+#include "lib/content.hpp"
+
 namespace lib {
 namespace {
 
@@ -60,7 +62,7 @@ void expandFloor(const Fields& f, EntryContext& ctx) {
               "xScale", "yScale", "rotation", "flags"});
   const double w = f.requireSize("width");
   const double h = f.requireSize("height");
-  auto d = rectangleDescription(entryName(f, "rect_"), "floor", w, h,
+  auto d = rectangleDescription(entryName(f, "rect_"), object_class::kFloor, w, h,
                                 placeAxis(f, w, "x", "left", "right"),
                                 placeAxis(f, h, "y", "top", "bottom"), false, false, 1);
   d.xScale = f.number("xScale").value_or(1);
@@ -70,11 +72,11 @@ void expandFloor(const Fields& f, EntryContext& ctx) {
 }
 
 void expandStartBox(const Fields& f, EntryContext& ctx) {
-  expandBox(f, ctx, {"shake_box", 276, 396, 288, 32}, true, false, "startBox");
+  expandBox(f, ctx, {object_name::kStartBox, 276, 396, 288, 32}, true, false, "startBox");
 }
 
 void expandFinishBox(const Fields& f, EntryContext& ctx) {
-  expandBox(f, ctx, {"boxFin", 9435, 214, 270, 415}, false, true, "finishBox");
+  expandBox(f, ctx, {object_name::kFinishBox, 9435, 214, 270, 415}, false, true, "finishBox");
 }
 
 }  // namespace lib

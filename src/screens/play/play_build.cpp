@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdio>
 
-#include "lib/layers.hpp"
+#include "lib/content.hpp"
 #include "lib/loader.hpp"
 #include "screens/game_facts.hpp"
 #include "screens/play/play_scene.hpp"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "lib/layers.hpp"
+#include "lib/content.hpp"
 #include "screens/game_facts.hpp"
 #include "screens/play/finish_params.hpp"
 #include "screens/play/run_rules.hpp"

@@ -1,6 +1,6 @@
 #include "screens/play/run_rules.hpp"
 
-#include "lib/layers.hpp"
+#include "lib/content.hpp"
 #include "screens/game_facts.hpp"
 
 namespace screens::play {

@@ -1,0 +1,34 @@
+#pragma once
+// The names that every level's content is built under, written once for the reader, which
+// makes them from the level files' short entries, and for the game's rules, which look for
+// them: the two layers, the classes of the objects the rules act on, and the single objects
+// that every level holds.
+
+namespace lib {
+
+/// The two layers of every level: "game", the scenery, which moves as one group, and "move",
+/// the play objects, which move one by one.
+namespace layer {
+inline constexpr const char* kGame = "game";
+inline constexpr const char* kMove = "move";
+}  // namespace layer
+
+/// The classes (`class` in a level file) of the objects the play rules act on.
+namespace object_class {
+inline constexpr const char* kFloor = "floor";
+/// The nurses; the spelling is the level files'.
+inline constexpr const char* kNurse = "ennemy";
+inline constexpr const char* kPill = "collectable";
+}  // namespace object_class
+
+/// The names of the single objects of every level that the play rules look for.
+namespace object_name {
+/// The start box: touching it starts the run.
+inline constexpr const char* kStartBox = "shake_box";
+/// The finishing box: touching it ends the run; on screen, the helicopter is heard loud.
+inline constexpr const char* kFinishBox = "boxFin";
+/// The helicopter, of the "game" layer, that flies off at the finish.
+inline constexpr const char* kHelicopter = "heli";
+}  // namespace object_name
+
+}  // namespace lib
