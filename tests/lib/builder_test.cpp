@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/reader/read_assets.hpp"
+#include "lib/reader/read_description.hpp"
 #include "platform/input/input.hpp"
 #include "runtime_fixture.hpp"
 
@@ -266,4 +267,27 @@ TEST_F(BuilderTest, ABodyLiesWhereItsObjectIsDrawnWhateverTheAnchors) {
       object->view->removeSelf();
     }
   }
+}
+
+TEST_F(BuilderTest, ADescriptionIsBuiltAsAnEditorWritesIt) {
+  // Read and built: keys that nothing reads pass, a corner radius below 0 draws square corners,
+  // and a body's setting counts whenever it is present and not false.
+  auto d = lib::readDescription(lib::Fields(nlohmann::json::parse(R"({
+    "objType": "VXObjectRectangle", "x": 0, "y": 0, "width": 20, "height": 20, "note": "",
+    "styleProps": {"cornerRadius": -5, "strokeWidth": 1, "shade": 3},
+    "fillProps": {"fillType": 0, "tiled": true}, "gradientProps": {"direction": 0, "stops": []},
+    "physics": {"isEnabled": true, "bodyType": "static", "isSensor": 1, "isFixedRotation": 0,
+                "isBullet": "no", "isSleepingAllowed": false, "gravityScale": false, "mass": 2,
+                "shapes": [{"bodyShape": "Rectangle", "elasticity": 1}]}})"),
+                                            "test"));
+  EXPECT_EQ(d.physics->isFixedRotation, true);
+  EXPECT_EQ(d.physics->isBullet, true);
+  EXPECT_EQ(d.physics->isSleepingAllowed, false);
+  EXPECT_FALSE(d.physics->gravityScale);
+  auto object = helper().createObject(layer, d, assets);
+  auto* rect = dynamic_cast<platform::Rect*>(object->view.get());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->cornerRadius(), 0);
+  ASSERT_NE(rect->body(), nullptr);
+  EXPECT_TRUE(rect->body()->isSensor());
 }

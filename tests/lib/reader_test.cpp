@@ -9,6 +9,7 @@
 
 #include "lib/reader/level_file.hpp"
 #include "lib/reader/read_assets.hpp"
+#include "lib/reader/unread_keys.hpp"
 
 namespace {
 
@@ -222,8 +223,8 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
       // Only the two flags that act for true alone take another value.
       {R"([{"kind": "object", "description": {"isVisible": "true"}}])",
        R"(levels/t.json: move entry 1 (object): description: "isVisible" must be true or false)"},
-      {R"([{"kind": "object", "description": {"physics": {"isSensor": 1}}}])",
-       R"(levels/t.json: move entry 1 (object): description: physics: "isSensor" must be true or false)"},
+      {R"([{"kind": "object", "description": {"physics": {"isSensor": [1]}}}])",
+       R"(levels/t.json: move entry 1 (object): description: physics: "isSensor" must be true, false, a number or a text)"},
       // Numbers that size or index something stay within their range.
       {R"([{"kind": "floor", "id": 1, "x": 0, "y": 0, "width": -600, "height": 48}])",
        R"(levels/t.json: move entry 1 (floor): "width" must not be negative)"},
@@ -453,4 +454,29 @@ TEST(Reader, RefusesNamesThatLeaveTheLevelsFolder) {
     EXPECT_THROW(lib::readLevel("assets", "levels", name), lib::LevelError);
   }
   EXPECT_NO_THROW(lib::readLevel("assets", "levels", "level1"));
+}
+
+TEST(Reader, KeysOfADescriptionThatNothingReadsPassAndAreListedForTheWriter) {
+  const auto level = json::parse(R"({"name": "t", "game": [], "move": [
+    {"kind": "startBox"},
+    {"kind": "object", "description": {"objType": "VXObjectRectangle", "colour": 1,
+      "styleProps": {"strokeWidth": 1, "cornerRadius": -1, "strokeColour": 1},
+      "fillProps": {"fill": 0}, "gradientProps": {"angle": 0},
+      "physics": {"isEnabled": true, "mass": 1, "shapes": [{"radius": 2}, {"radious": 2}]},
+      "jointProps": {"anchorA": {"x": 1, "z": 0}},
+      "followPathProps": {"path": "p", "speed": 2}}}]})");
+  testing::internal::CaptureStderr();
+  const auto read = lib::readLevelJson(level, "levels/t.json", catalog());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(read.move[1].description.styleProps->cornerRadius, -1);
+  const std::string at = "move entry 2 (object): description";
+  EXPECT_EQ(lib::unreadKeys(level),
+            (std::vector<std::string>{
+                at + ": \"colour\"", at + ": fillProps: \"fill\"",
+                at + ": followPathProps: \"speed\"", at + ": gradientProps: \"angle\"",
+                at + ": jointProps: anchorA: \"z\"", at + ": physics: \"mass\"",
+                at + ": physics: shapes[1]: \"radious\"", at + ": styleProps: \"strokeColour\""}));
+  // Every key of every kind that the fixture level uses is one that the reader reads.
+  EXPECT_EQ(lib::unreadKeys(lib::readJsonFile("tests/fixtures/levels/kinds.json", "kinds.json")),
+            std::vector<std::string>{});
 }
