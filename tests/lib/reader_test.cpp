@@ -9,6 +9,7 @@
 
 #include "lib/reader/level_file.hpp"
 #include "lib/reader/read_assets.hpp"
+#include "lib/reader/strict_json.hpp"
 #include "lib/reader/unread_keys.hpp"
 
 namespace {
@@ -454,6 +455,43 @@ TEST(Reader, RefusesNamesThatLeaveTheLevelsFolder) {
     EXPECT_THROW(lib::readLevel("assets", "levels", name), lib::LevelError);
   }
   EXPECT_NO_THROW(lib::readLevel("assets", "levels", "level1"));
+}
+
+TEST(Reader, AKeyGivenTwiceIsRefusedWhereverItStands) {
+  struct Case {
+    const char* shown;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"levels/t.json", R"({"name": "t", "game": [], "move": [{"kind": "startBox"},
+         {"kind": "floor", "name": "a", "x": 0, "y": 0, "width": 9, "height": 9, "name": "b"}]})",
+       R"(levels/t.json: move entry 2 (floor): "name" is given twice)"},
+      {"levels/t.json", R"({"name": "t", "game": [], "move": [{"kind": "object", "description":
+         {"physics": {"shapes": [{}, {"categoryBits": 2, "maskBits": 9, "categoryBits": 4}]}}}]})",
+       R"(levels/t.json: move entry 1 (object): description: physics: shapes[1]: "categoryBits" is given twice)"},
+      {"levels/t.json", R"({"name": "t", "game": [], "move": [{"kind": "startBox"}], "move": []})",
+       R"(levels/t.json: "move" is given twice)"},
+      {"levels/assets.json", R"({"assets": {"a": {"file": "a.png", "frame": 0, "file": "b.png"}}})",
+       R"(levels/assets.json: asset "a": "file" is given twice)"},
+      {"levels/assets.json", R"({"assets": {"a": {}, "b": {}, "a": {}}})",
+       R"(levels/assets.json: assets: "a" is given twice)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      (void)lib::parseStrictJson(c.text, c.shown);
+      ADD_FAILURE() << "read without fault";
+    } catch (const lib::LevelError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  // One key in many objects is no repetition, and a level file is read so.
+  EXPECT_NO_THROW((void)lib::parseStrictJson(
+      R"({"move": [{"kind": "a", "rows": [{"kind": "b"}]}, {"kind": "c"}], "kind": 1})", "t"));
+  const auto file = std::filesystem::temp_directory_path() / ("twice_" + std::to_string(getpid()));
+  std::ofstream(file) << R"({"name": "t", "name": "t", "game": [], "move": []})";
+  EXPECT_THROW(lib::readLevelFile(file, "levels/t.json", catalog()), lib::LevelError);
+  std::filesystem::remove(file);
 }
 
 TEST(Reader, KeysOfADescriptionThatNothingReadsPassAndAreListedForTheWriter) {
