@@ -71,7 +71,9 @@ void walk(const Json& json, const Record& record, const std::string& where,
   if (!json.is_object()) {
     return;  // a value of the wrong kind fails the read itself
   }
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& item : json.items()) {
+    const std::string& key = item.key();
+    const Json& value = item.value();
     if (std::find(record.keys.begin(), record.keys.end(), key) != record.keys.end()) {
       continue;
     }
