@@ -18,7 +18,7 @@
 #define FLOAT_FORMAT 0x8120
 #define S16_FORMAT 0x8010
 #define CHUNK_FRAMES 4096
-#define MOST_WINDOW_MS 10000
+#define MOST_WINDOW_MS 1000
 
 static void fail(const char* message) {
   fprintf(stderr, "loudness: %s\n", message);

@@ -47,6 +47,7 @@ ROOT = HERE.parent
 RATE = 44100
 # SDL's sample formats that the disk file may hold: array type, full scale, and the test for
 # a sample at full scale (a 16-bit sample saturates at 32767; a float one is not clamped).
+FLOAT_FORMAT = 0x8120
 FORMATS = {
     0x8010: ("h", 32767, lambda s: s >= 32767 or s <= -32767),
     0x8120: ("f", 1.0, lambda s: s >= 1.0 or s <= -1.0),
@@ -295,6 +296,47 @@ def measure(meter, path, sample_format, windows=()):
     return (int(frames), float(integrated), float(true_peak), float(peak), int(full)), answers
 
 
+def mono_samples(name):
+    with wave.open(str(ROOT / "assets" / "audio" / name)) as told:
+        if told.getnchannels() != 1 or told.getsampwidth() != 2 or told.getframerate() != RATE:
+            fail(f"{name}: not a 16-bit mono file at {RATE} Hz")
+        mono = array.array("h")
+        mono.frombytes(told.readframes(told.getnframes()))
+    if sys.byteorder != "little":
+        mono.byteswap()
+    return mono
+
+
+def write_float_stereo(path, mono):
+    """A mono sound as the mixer hears it: 32-bit float, full scale at 1, on both channels."""
+    stereo = array.array("f", (v / 32768 for v in mono for _ in (0, 1)))
+    if sys.byteorder != "little":
+        stereo.byteswap()
+    path.write_bytes(stereo.tobytes())
+
+
+def bed_and_sounds(meter, work):
+    """How far the loudest RISE_WINDOW_S of each one-shot stands above the bed, the music and
+    the running loop together at the volumes the game plays them, measured from the files."""
+    music, loop = mono_samples("music.wav"), mono_samples("running.wav")
+    bed = array.array("i", (m + loop[i % len(loop)] for i, m in enumerate(music)))
+    write_float_stereo(work / "bed.raw", bed)
+    (_, bed_level, _, _, _), _ = measure(meter, work / "bed.raw", FLOAT_FORMAT)
+    said = []
+    for name in sorted(p.name for p in (ROOT / "assets" / "audio").glob("*.wav")):
+        if name in LOOPS or name == "music.wav":
+            continue
+        sound = mono_samples(name)
+        write_float_stereo(work / "sound.raw", sound)
+        window = int(RISE_WINDOW_S * RATE)
+        ends = range(min(window, len(sound)), len(sound) + 1, RATE // 100)
+        _, levels = measure(meter, work / "sound.raw", FLOAT_FORMAT,
+                            [(end, ms_of(min(window, end))) for end in ends])
+        said.append(f"{name} {max(levels) - bed_level:+.1f}")
+    print(f"the bed (the music and the running loop) at {bed_level:.1f} LUFS; the loudest "
+          f"{1000 * RISE_WINDOW_S:.0f} ms of each one-shot above it, in dB: " + ", ".join(said))
+
+
 def sound_frames(name):
     with wave.open(str(ROOT / "assets" / "audio" / name)) as told:
         return told.getnframes()
@@ -408,18 +450,12 @@ def report(level, events, pills, stars, mix, meter, work, alone=None):
 def check_alone(name, plays, recording, kept, sample_format, meter, work):
     """With one sound played alone, each play of it must stand in the kept recording where the
     script places it, sample for sample as its file holds it, and measure as its file does."""
-    with wave.open(str(ROOT / "assets" / "audio" / name)) as told:
-        if told.getnchannels() != 1 or told.getsampwidth() != 2:
-            fail(f"{name}: the check reads 16-bit mono files only")
-        mono = array.array("h")
-        mono.frombytes(told.readframes(told.getnframes()))
-    if sys.byteorder != "little":
-        mono.byteswap()
+    mono = mono_samples(name)
     scale = recording.full_scale / 32768
     stereo = array.array(recording.kind, (
         (round(v * scale) if recording.kind == "h" else v * scale) for v in mono for _ in (0, 1)))
     alone = work / "alone.raw"
-    stereo.tofile(open(alone, "wb"))
+    alone.write_bytes(stereo.tobytes())
     window = min(len(mono), int(RISE_WINDOW_S * RATE))
     _, (in_file,) = measure(meter, alone, sample_format, [(window, ms_of(window))])
     lead_in = next(i for i, v in enumerate(mono) if v != 0)
@@ -476,6 +512,7 @@ def main():
         meter = work / "loudness"
         subprocess.run(["cc", "-O2", "-o", str(meter), str(HERE / "loudness.c"), "-lebur128",
                         "-lm"], check=True)
+        bed_and_sounds(meter, work)
         for level in levels:
             report(level, *play(build, level, work, gate_lib, alone), meter, work, alone)
             if keep:

@@ -30,7 +30,7 @@ from synth import normalise_peak, soft_limit, write_wav  # noqa: E402
 # moment beyond them. The bed, the music and the running loop, lies well below the one-shots:
 # the loudest 100 ms of a shot stand about 7 dB, of a pill about 6 dB, of the other effects 9 to
 # 14 dB above the music and the loop together. The helicopter is played at a tenth of full volume
-# until the finishing box comes on, and then at full volume, as loud as the music.
+# until the finishing box comes on, and then at full volume, a little above the music.
 EFFECTS = {
     "coin": (effects.coin, 11, -17.0, 0),
     "click": (effects.click, 12, -14.0, 0),
