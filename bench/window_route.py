@@ -29,7 +29,7 @@ played silent, and each play of SOUND is checked in the recording against its fi
 begins, its samples and its loudness.
 """
 import array
-import math
+import functools
 import os
 import re
 import select
@@ -337,6 +337,7 @@ def bed_and_sounds(meter, work):
           f"{1000 * RISE_WINDOW_S:.0f} ms of each one-shot above it, in dB: " + ", ".join(said))
 
 
+@functools.lru_cache(maxsize=None)
 def sound_frames(name):
     with wave.open(str(ROOT / "assets" / "audio" / name)) as told:
         return told.getnframes()
