@@ -18,8 +18,8 @@ namespace {
 
 /// The first pause between two tries, doubled after each up to the longest: an operation that
 /// holds the lock is over within milliseconds, a hung one not for a long time.
-constexpr std::chrono::microseconds kFirstPause{500};
-constexpr std::chrono::microseconds kLongestPause{16000};
+constexpr std::chrono::microseconds kFirstPause{100};
+constexpr std::chrono::microseconds kLongestPause{1000};
 
 /// The lock on the descriptor was refused for good by the file system, not by another holder.
 bool refusedByFileSystem(int error) {
