@@ -170,14 +170,18 @@ Box& Store::openAfresh(const std::string& name) {
   return box;
 }
 
-BoxOperation Store::change(const std::string& name) {
-  FolderAccess::Hold hold = access_->hold(FolderLock::Mode::Exclusive);
+BoxOperation Store::operation(const std::string& name, FolderLock::Mode mode) {
+  // A box kept in memory only has nothing in the folder to guard, nor any reason to make it.
+  FolderAccess::Hold hold = isPlainName(name) ? access_->hold(mode) : FolderAccess::Hold(nullptr);
   return {std::move(hold), openAfresh(name)};
 }
 
+BoxOperation Store::change(const std::string& name) {
+  return operation(name, FolderLock::Mode::Exclusive);
+}
+
 BoxOperation Store::read(const std::string& name) {
-  FolderAccess::Hold hold = access_->hold(FolderLock::Mode::Shared);
-  return {std::move(hold), openAfresh(name)};
+  return operation(name, FolderLock::Mode::Shared);
 }
 
 }  // namespace platform

@@ -109,6 +109,8 @@ class Store {
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
  private:
+  BoxOperation operation(const std::string& name, FolderLock::Mode mode);
+
   std::filesystem::path folder_;
   /// Boxes refer to it, so it stays where it is.
   std::unique_ptr<FolderAccess> access_;

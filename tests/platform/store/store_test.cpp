@@ -366,7 +366,7 @@ TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefusedAndKeptInMemory) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("refused"));
     box.set("k", 1);
     EXPECT_FALSE(box.save());
-    EXPECT_EQ(box.get("k"), 1);
+    EXPECT_EQ(store.change(name)->get("k"), 1);
   }
   EXPECT_FALSE(fs::exists(dir / "data"));
   EXPECT_FALSE(fs::exists(dir / "escape.json"));
