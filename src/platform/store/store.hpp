@@ -36,6 +36,8 @@ class Box {
   [[nodiscard]] const std::string& name() const { return name_; }
   /// The value under key, or null when absent.
   [[nodiscard]] nlohmann::json get(const std::string& key) const;
+  /// Setting (or setting an entry to) the value already held changes nothing: the stored form
+  /// stays (a whole number stored as such is not rewritten as a real) and nothing is to be saved.
   void set(const std::string& key, nlohmann::json value);
   /// Removes the key; removing an absent key does nothing.
   void erase(const std::string& key);
