@@ -36,8 +36,8 @@ void decodeProgress(platform::Box& box) {
   box.set("audioOn", audio.is_boolean() ? audio.get<bool>() : true);
   const auto locks = readLocks(box.get("locked"), kTotalLevels, kNumUnlocked);
   box.set("locked", writeLocks(locks));
-  box.set("starsOnLevel", readNumbers(box.get("starsOnLevel"), kTotalLevels));
-  box.set("levelScores", readNumbers(box.get("levelScores"), kTotalLevels));
+  box.set("starsOnLevel", completeNumbers(box.get("starsOnLevel"), kTotalLevels));
+  box.set("levelScores", completeNumbers(box.get("levelScores"), kTotalLevels));
   box.save();
   box.setEntry("locked", 1, writeLock(readLock(box.entry("locked", 1))));
   box.setEntry("starsOnLevel", 0, 3);

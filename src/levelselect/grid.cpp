@@ -128,9 +128,9 @@ bool LevelManager::onTileRelease(const platform::ButtonEvent& event) {
     return true;
   }
   if (settings.rememberPage) {
-    platform::Box& box = context_->store.openAfresh(settings.dataFile);
-    box.set("currentPage", settings.currentPage);
-    box.save();
+    const platform::BoxOperation box = context_->store.change(settings.dataFile);
+    box->set("currentPage", settings.currentPage);
+    box->save();
   }
   playSound(selectSound_);
   settings.currentLevel = tile->levelNum;

@@ -3,16 +3,17 @@
 // keeps the player's progress in the store box named by `dataFile`, builds the paged grid of
 // level tiles into a group, and moves to the play scene with the chosen or the next level.
 //
-// Stored progress is outside input: a field or entry of the wrong type counts as missing, and
-// so does a lock list that holds no boolean or number at all (it would lock every level). A lock
-// entry of any other value than false or null locks its level and is written back as it stood;
-// level 1 is open whatever its entry holds, so no stored list leaves nothing to play. A stored
-// page is brought into 1 to numPages. The single-entry operations work on a box that has no list
-// yet, or a short one: they read and complete the list as init does, so an entry written before the
-// next init neither leaves a gap nor opens a level. The rest of the box is kept.
+// Stored progress is outside input: a field or entry of the wrong type counts as missing. A lock
+// entry of any other value than false or null locks its level, and every entry is written back
+// as it stood (a number in the form it was stored in); level 1 is open whatever its entry holds,
+// so no stored list leaves nothing to play. A stored page is brought into 1 to numPages. The
+// single-entry operations work on a box that has no list yet, or a short one: they read and
+// complete the list as init does, so an entry written before the next init neither leaves a gap
+// nor opens a level. The rest of the box is kept.
 //
-// Every store operation reads the box afresh from its file before it reads or changes a field,
-// so that another game on the same data folder, saving in between, loses none of its progress.
+// Every store operation is one operation of the store (Store::change, Store::read): it reads the
+// box afresh and saves its change while holding the data folder's lock, so that another game on
+// the same folder neither writes in between nor loses any of its progress.
 //
 // Without rememberPage, init opens on the page it is given, or on the first, and currentPage
 // follows the page on screen.

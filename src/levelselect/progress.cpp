@@ -1,5 +1,7 @@
 // The progress store: locks, stars, scores, the page last shown, the player's name and the
-// grid's sound flag, in one box that every operation reads afresh and saves at once.
+// grid's sound flag, in one box that every operation reads afresh and saves at once, holding
+// the data folder's lock throughout, so that other copies of the game on the folder neither
+// write in between nor lose what they saved.
 
 #include <cmath>
 
@@ -19,7 +21,8 @@ constexpr const char* kScores = "levelScores";
 }  // namespace
 
 void LevelManager::loadProgress() {
-  platform::Box& box = context_->store.openAfresh(settings.dataFile);
+  const platform::BoxOperation operation = context_->store.change(settings.dataFile);
+  platform::Box& box = *operation;
   if (settings.rememberPage) {
     settings.currentPage = readPage(box.get("currentPage"), settings.numPages).value_or(1);
   }
@@ -40,9 +43,9 @@ void LevelManager::loadProgress() {
   settings.levelLocked = readLocks(box.get("locked"), settings.totalLevels, settings.numUnlocked);
   box.set("locked", writeLocks(settings.levelLocked));
   settings.starsOnLevel = readNumbers(box.get(kStars), settings.totalLevels);
-  box.set(kStars, settings.starsOnLevel);
+  box.set(kStars, completeNumbers(box.get(kStars), settings.totalLevels));
   settings.levelScores = readNumbers(box.get(kScores), settings.totalLevels);
-  box.set(kScores, settings.levelScores);
+  box.set(kScores, completeNumbers(box.get(kScores), settings.totalLevels));
   box.save();
 }
 
@@ -55,9 +58,9 @@ platform::SoundId LevelManager::loadSound(const std::optional<std::string>& file
 }
 
 void LevelManager::updateAudio(bool on) {
-  platform::Box& box = context_->store.openAfresh(settings.dataFile);
-  box.set("audioOn", on);
-  box.save();
+  const platform::BoxOperation box = context_->store.change(settings.dataFile);
+  box->set("audioOn", on);
+  box->save();
 }
 
 void LevelManager::updateScore(double score, std::optional<int> level) {
@@ -67,7 +70,7 @@ void LevelManager::updateScore(double score, std::optional<int> level) {
 double LevelManager::getLevelScore(std::optional<int> level) { return levelNumber(kScores, level); }
 
 std::optional<std::string> LevelManager::getUserName(const std::optional<std::string>& store) {
-  const json name = context_->store.openAfresh(store.value_or(settings.dataFile)).get("userName");
+  const json name = context_->store.read(store.value_or(settings.dataFile))->get("userName");
   if (!name.is_string()) {
     return std::nullopt;
   }
@@ -76,13 +79,13 @@ std::optional<std::string> LevelManager::getUserName(const std::optional<std::st
 
 void LevelManager::updateUserName(std::optional<std::string> newName,
                                   const std::optional<std::string>& store) {
-  platform::Box& box = context_->store.openAfresh(store.value_or(settings.dataFile));
+  const platform::BoxOperation box = context_->store.change(store.value_or(settings.dataFile));
   if (newName) {
-    box.set("userName", *newName);
+    box->set("userName", *newName);
   } else {
-    box.erase("userName");
+    box->erase("userName");
   }
-  box.save();
+  box->save();
 }
 
 void LevelManager::updateStars(double stars, std::optional<int> level) {
@@ -96,16 +99,16 @@ void LevelManager::updateLevelNumber(const char* key, double value, std::optiona
   if (n < 1) {
     return;
   }
-  platform::Box& box = context_->store.openAfresh(settings.dataFile);
-  box.set(key, readNumbers(box.get(key), settings.totalLevels));
-  box.setEntry(key, static_cast<std::size_t>(n - 1), value);
-  box.save();
+  const platform::BoxOperation box = context_->store.change(settings.dataFile);
+  box->set(key, completeNumbers(box->get(key), settings.totalLevels));
+  box->setEntry(key, static_cast<std::size_t>(n - 1), numberValue(value));
+  box->save();
 }
 
 double LevelManager::levelNumber(const char* key, std::optional<int> level) {
   const int n = level.value_or(settings.currentLevel);
   const std::vector<double> numbers =
-      readNumbers(context_->store.openAfresh(settings.dataFile).get(key), settings.totalLevels);
+      readNumbers(context_->store.read(settings.dataFile)->get(key), settings.totalLevels);
   const auto index = static_cast<std::size_t>(n - 1);
   return n >= 1 && index < numbers.size() ? numbers[index] : 0;
 }
@@ -115,11 +118,11 @@ void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
   if (n < 1 || n > settings.totalLevels) {
     return;
   }
-  platform::Box& box = context_->store.openAfresh(settings.dataFile);
-  box.set("locked",
-          writeLocks(readLocks(box.get("locked"), settings.totalLevels, settings.numUnlocked)));
-  box.setEntry("locked", static_cast<std::size_t>(n - 1), writeLock(lockValue));
-  box.save();
+  const platform::BoxOperation box = context_->store.change(settings.dataFile);
+  box->set("locked",
+           writeLocks(readLocks(box->get("locked"), settings.totalLevels, settings.numUnlocked)));
+  box->setEntry("locked", static_cast<std::size_t>(n - 1), writeLock(lockValue));
+  box->save();
 }
 
 void LevelManager::unlockNextLevel() { updateLock(); }
@@ -127,21 +130,21 @@ void LevelManager::unlockNextLevel() { updateLock(); }
 LockValue LevelManager::getLockStatus(std::optional<int> level) {
   const int n = level.value_or(settings.currentLevel);
   const std::vector<LockValue> locks =
-      readLocks(context_->store.openAfresh(settings.dataFile).get("locked"), settings.totalLevels,
+      readLocks(context_->store.read(settings.dataFile)->get("locked"), settings.totalLevels,
                 settings.numUnlocked);
   const auto index = static_cast<std::size_t>(n - 1);
   return n >= 1 && index < locks.size() ? locks[index] : LockValue{};
 }
 
 void LevelManager::resetLevels(const std::optional<std::string>& store) {
-  platform::Box& box = context_->store.openAfresh(store.value_or(settings.dataFile));
+  const platform::BoxOperation box = context_->store.change(store.value_or(settings.dataFile));
   settings.levelLocked = freshLocks(settings.totalLevels, settings.numUnlocked);
-  box.set("locked", writeLocks(settings.levelLocked));
+  box->set("locked", writeLocks(settings.levelLocked));
   settings.starsOnLevel.assign(static_cast<std::size_t>(settings.totalLevels), 0);
-  box.set(kStars, settings.starsOnLevel);
+  box->set(kStars, completeNumbers(json(), settings.totalLevels));
   settings.levelScores.assign(static_cast<std::size_t>(settings.totalLevels), 0);
-  box.set(kScores, settings.levelScores);
-  box.save();
+  box->set(kScores, completeNumbers(json(), settings.totalLevels));
+  box->save();
 }
 
 }  // namespace levelselect

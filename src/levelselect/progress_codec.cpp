@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace levelselect {
 
@@ -32,7 +33,7 @@ LockValue readLock(const json& stored) {
     return {stored.get<bool>() ? LockValue::Kind::Locked : LockValue::Kind::Open, 0};
   }
   if (stored.is_number()) {
-    return {LockValue::Kind::Number, stored.get<double>()};
+    return {LockValue::Kind::Number, stored.get<double>(), stored.dump()};
   }
   if (stored.is_null()) {
     return {};
@@ -47,12 +48,6 @@ bool isLevelOpen(const std::vector<LockValue>& locks, int level) {
 
 std::vector<LockValue> readLocks(const json& stored, int totalLevels, int numUnlocked) {
   if (!stored.is_array()) {
-    return freshLocks(totalLevels, numUnlocked);
-  }
-  // A list without a single boolean or number says no more than no list: it would lock every
-  // level.
-  const auto usual = [](const json& entry) { return entry.is_boolean() || entry.is_number(); };
-  if (std::none_of(stored.begin(), stored.end(), usual)) {
     return freshLocks(totalLevels, numUnlocked);
   }
   std::size_t length = 0;
@@ -78,7 +73,10 @@ json writeLock(const LockValue& lock) {
     case LockValue::Kind::Locked:
       return true;
     case LockValue::Kind::Number:
-      return lock.number;
+      if (json value = json::parse(lock.written, nullptr, false); value.is_number()) {
+        return value;
+      }
+      return numberValue(lock.number);
     case LockValue::Kind::Other:
       // Written by readLock from a parsed value, so it parses; should it not, it stays locked.
       if (json value = json::parse(lock.written, nullptr, false); !value.is_discarded()) {
@@ -97,18 +95,47 @@ json writeLocks(const std::vector<LockValue>& locks) {
   return list;
 }
 
+namespace {
+
+bool isFiniteNumber(const json& entry) {
+  return entry.is_number() && std::isfinite(entry.get<double>());
+}
+
+}  // namespace
+
 std::vector<double> readNumbers(const json& stored, int totalLevels) {
   std::vector<double> numbers;
   if (stored.is_array()) {
     for (const json& entry : stored) {
-      numbers.push_back(
-          entry.is_number() && std::isfinite(entry.get<double>()) ? entry.get<double>() : 0);
+      numbers.push_back(isFiniteNumber(entry) ? entry.get<double>() : 0);
     }
   }
   while (static_cast<int>(numbers.size()) < totalLevels) {
     numbers.push_back(0);
   }
   return numbers;
+}
+
+json completeNumbers(const json& stored, int totalLevels) {
+  json numbers = json::array();
+  if (stored.is_array()) {
+    for (const json& entry : stored) {
+      numbers.push_back(isFiniteNumber(entry) ? entry : json(0));
+    }
+  }
+  while (static_cast<int>(numbers.size()) < totalLevels) {
+    numbers.push_back(0);
+  }
+  return numbers;
+}
+
+json numberValue(double number) {
+  // Whole numbers beyond this are no longer all exact as doubles, nor within an integer's range.
+  constexpr double kLargestWhole = 9007199254740992.0;  // 2^53
+  if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) <= kLargestWhole) {
+    return static_cast<std::int64_t>(number);
+  }
+  return number;
 }
 
 }  // namespace levelselect

@@ -10,8 +10,7 @@ namespace {
 
 class OptionScene : public MenuScene {
  public:
-  explicit OptionScene(Game& game)
-      : MenuScene(game), box_(&game.platform.store.open(kOptionsBox)) {}
+  explicit OptionScene(Game& game) : MenuScene(game) {}
 
   void create(const platform::SceneEvent&) override {
     const ScreenMetrics& m = metrics();
@@ -19,8 +18,9 @@ class OptionScene : public MenuScene {
     picture(game_, view(), pictures::kOptionsPanel, m.centerX, panelY);
     label(game_, view(), "OPTIONS", 40, m.centerX, panelY - 176);
     label(game_, view(), "AUDIO", 54, m.centerX - 120, panelY - 20);
-    // A missing key is written as "on" without changing the setting in force.
-    readSoundSetting(*box_, game_.audioOn);
+    // A missing key is written as "on" without changing the setting in force. Read afresh, as
+    // another copy of the game on the same folder may have saved since.
+    readSoundSetting(*game_.platform.store.change(kOptionsBox), game_.audioOn);
     toggle_ = game_.platform.display.newRect(view(), m.centerX + 124, panelY - 16,
                                              pictures::kSoundOn.width, pictures::kSoundOn.height);
     if (auto* rect = toggle_.get()) {
@@ -45,13 +45,15 @@ class OptionScene : public MenuScene {
   bool flip() {
     game_.audioOn = game_.audioOn == "on" ? "off" : "on";
     showSetting();
-    box_->set("audio", game_.audioOn);
-    box_->save();
+    {
+      const platform::BoxOperation box = game_.platform.store.change(kOptionsBox);
+      box->set("audio", game_.audioOn);
+      box->save();
+    }
     game_.platform.audio.setMasterVolume(game_.audioOn == "on" ? 1 : 0);
     return true;
   }
 
-  platform::Box* box_;
   platform::Ref<platform::Rect> toggle_;
 };
 

@@ -62,7 +62,7 @@ void startUp(Game& game) {
   platform::Context& p = game.platform;
   game.audioOn = "on";
   p.system.setMultitouch(true);
-  readSoundSetting(p.store.open(kOptionsBox), game.audioOn);
+  readSoundSetting(*p.store.change(kOptionsBox), game.audioOn);
   startMusicAndSounds(game);
   game.fontGame = "Bebas";
   levelselect::LevelSelectSettings progress = levelselect::makeLevelSelectSettings(game.fontGame);

@@ -193,7 +193,13 @@ TEST_F(LevelManagerTest, AnyLockValueButFalseLocksItsLevelSaveTheFirstAndIsKeptA
              {false, "open", {{"open", true}}, json::array({false}), false, true, 0, 0}},
         Case{{true}, {true, false}, {true, 0}}, Case{{0}, {true, false}, {0, 0}},
         Case{{1, true}, {true, false, false}, {1, true, 0}},
-        Case{{"shut", false}, {true, true, false}, {"shut", false, 0}}}) {
+        Case{{"shut", false}, {true, true, false}, {"shut", false, 0}},
+        // A list without a boolean or a number is kept too, and level 1 is still open.
+        Case{{"x", "y"}, {true, false, false}, {"x", "y", 0}},
+        Case{json::array(), {true, false}, {0, 0}},
+        Case{{"open", nullptr, json::object()},
+             {true, true, false, false},
+             {"open", false, json::object(), 0}}}) {
     SCOPED_TRACE(c.locked.dump());
     store({{"locked", c.locked}});
     start();
@@ -213,19 +219,34 @@ TEST_F(LevelManagerTest, AnyLockValueButFalseLocksItsLevelSaveTheFirstAndIsKeptA
   }
 }
 
-TEST_F(LevelManagerTest, ALockListWithoutALockValueIsCompletedAsAFirstLaunch) {
-  json firstLaunch = json::array({false});
-  for (int n = 2; n <= kLevels; ++n) {
-    firstLaunch.push_back(true);
-  }
-  for (const json& locked : {json::array(), json{"open", nullptr, json::object()}}) {
-    store({{"locked", locked}});
-    start();
-    EXPECT_TRUE(lm->settings.levelLocked.at(0).isOpen()) << locked;
-    EXPECT_FALSE(lm->settings.levelLocked.at(1).isOpen()) << locked;
-    EXPECT_EQ(stored()["locked"], firstLaunch) << locked;
-    EXPECT_TRUE(lm->getLockStatus(1).isOpen()) << locked;
-  }
+/// Every number goes back to the box in the form it was stored in, and the game writes whole
+/// numbers whole: a stored 1 is never written back as 1.0.
+TEST_F(LevelManagerTest, NumbersAreWrittenBackAsTheyWereStored) {
+  const json locked = json::parse(R"([false, 1, 0, 2.5, 1.0, "x"])");
+  const json stars = json::parse("[3, 2.0, 1.5]");
+  store({{"locked", locked}, {"starsOnLevel", stars}, {"levelScores", json::parse("[120, 7.5]")}});
+  start();
+  lm->settings.currentLevel = 7;
+  lm->updateStars(2);
+  lm->updateScore(300);
+  lm->unlockNextLevel();
+  // Completed with the whole number 0 up to the last level.
+  const auto padded = [](json list) {
+    list.get_ref<json::array_t&>().resize(kLevelCount, 0);
+    return list;
+  };
+  json wantLocked = padded(locked);
+  wantLocked[7] = false;
+  json wantStars = padded(stars);
+  wantStars[6] = 2;
+  json wantScores = padded(json::parse("[120, 7.5]"));
+  wantScores[6] = 300;
+  // Compared as text: as values, 1 and 1.0 are the same number.
+  const json box = stored();
+  EXPECT_EQ(box["locked"].dump(), wantLocked.dump());
+  EXPECT_EQ(box["starsOnLevel"].dump(), wantStars.dump());
+  EXPECT_EQ(box["levelScores"].dump(), wantScores.dump());
+  EXPECT_EQ(box["currentPage"].dump(), "1");
 }
 
 TEST_F(LevelManagerTest, TheSingleEntryOperationsWorkOnABoxWithoutItsLists) {

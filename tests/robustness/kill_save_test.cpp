@@ -1,9 +1,11 @@
 // The game killed at random moments while it saves the sound option again and again: the box
-// is always whole, and holds either the value before the save or the one after it.
+// is always whole, holds either the value before the save or the one after it, and the data
+// folder's lock died with the game.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +36,16 @@ std::string flippingScript() {
     script += "tap 604 304\n";
   }
   return script;
+}
+
+/// Whether another copy of the game could lock the data folder at once.
+bool folderIsFree(const fs::path& data) {
+  const int fd = ::open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (fd >= 0) {
+    ::close(fd);
+  }
+  return free;
 }
 
 /// Starts playtest on the script, waits for its first line, lets it save for `delay`, kills it.
@@ -76,7 +88,7 @@ TEST(KillWhileSaving, LeavesTheOldBoxOrTheNew) {
   TempFolder folder;
   const fs::path script = folder.path() / "flip.playtest";
   std::ofstream(script) << flippingScript();
-  std::atomic<int> next{0}, damaged{0}, notReady{0}, changed{0};
+  std::atomic<int> next{0}, damaged{0}, notReady{0}, changed{0}, lockLeft{0};
   std::vector<std::string> faults(kWorkers);
   const auto work = [&](int worker) {
     const fs::path data = folder.path() / ("data" + std::to_string(worker));
@@ -90,6 +102,7 @@ TEST(KillWhileSaving, LeavesTheOldBoxOrTheNew) {
       if (!killWhileSaving(data, script, std::chrono::microseconds(delay(random)))) {
         ++notReady;
       }
+      lockLeft += folderIsFree(data) ? 0 : 1;
       const nlohmann::json stored = nlohmann::json::parse(readFile(box), nullptr, false);
       const bool whole = stored.is_object() && stored.size() == 1 && stored.contains("audio") &&
                          (stored["audio"] == "on" || stored["audio"] == "off");
@@ -117,6 +130,7 @@ TEST(KillWhileSaving, LeavesTheOldBoxOrTheNew) {
   EXPECT_EQ(notReady.load(), 0);
   EXPECT_GT(changed.load(), kKills / 4) << "the kills fell while the game saved";
   EXPECT_EQ(damaged.load(), 0) << faults[0] << faults[1];
+  EXPECT_EQ(lockLeft.load(), 0) << "a killed game left the folder locked";
 }
 
 }  // namespace

@@ -28,10 +28,15 @@ struct Contents {
 /// console line, left as it is, and counts as empty; it is never opened in a way that blocks.
 Contents read(const std::filesystem::path& file);
 
+/// What to do, after a save, with the temporary files that earlier saves of the box left when
+/// they were killed halfway. Only a writer that holds the folder's lock may remove them: without
+/// it, one of them may be another copy's save in progress.
+enum class Leftovers { Remove, Keep };
+
 /// Writes a fresh temporary file of a unique name beside the box (made anew, never through a
-/// link), syncs it, renames it over the file and syncs the folder. Then what earlier saves killed
-/// halfway left beside the box is removed. On failure the old file is untouched and the returned
-/// text says what went wrong; empty on success.
-std::string write(const std::filesystem::path& file, const std::string& text);
+/// link), syncs it, renames it over the file and syncs the folder, then deals with leftovers. On
+/// failure the old file is untouched and the returned text says what went wrong; empty on
+/// success.
+std::string write(const std::filesystem::path& file, const std::string& text, Leftovers leftovers);
 
 }  // namespace platform::boxfile

@@ -99,7 +99,7 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::string write(const fs::path& file, const std::string& text) {
+std::string write(const fs::path& file, const std::string& text, Leftovers leftovers) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   fs::path tmp;
@@ -115,7 +115,9 @@ std::string write(const fs::path& file, const std::string& text) {
     ::unlink(tmp.c_str());
     return fault;
   }
-  removeStaleTemporaries(file);
+  if (leftovers == Leftovers::Remove) {
+    removeStaleTemporaries(file);
+  }
   syncFolder(file.parent_path());
   return {};
 }

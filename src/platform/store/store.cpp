@@ -1,5 +1,6 @@
 #include "platform/store/store.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/store/box_file.hpp"
@@ -23,8 +24,8 @@ bool isPlainName(const std::string& name) {
 
 }  // namespace
 
-Box::Box(std::filesystem::path file, std::string name, bool persistent)
-    : file_(std::move(file)), name_(std::move(name)), persistent_(persistent) {
+Box::Box(std::filesystem::path file, std::string name, FolderAccess* access)
+    : file_(std::move(file)), name_(std::move(name)), access_(access) {
   reload();
 }
 
@@ -33,12 +34,20 @@ nlohmann::json Box::get(const std::string& key) const {
   return it == data_.end() ? nlohmann::json() : *it;
 }
 
+// A change to what the box holds already is none: it is not remembered, and the stored form
+// (a whole number written as such) is kept.
 void Box::set(const std::string& key, nlohmann::json value) {
-  data_[key] = std::move(value);
-  unsaved_ = true;
+  const auto it = data_.find(key);
+  if (it == data_.end() || *it != value) {
+    remember({key, std::nullopt, std::move(value)});
+  }
 }
 
-void Box::erase(const std::string& key) { unsaved_ = unsaved_ || data_.erase(key) > 0; }
+void Box::erase(const std::string& key) {
+  if (data_.contains(key)) {
+    remember({key, std::nullopt, std::nullopt});
+  }
+}
 
 nlohmann::json Box::entry(const std::string& key, std::size_t index) const {
   const auto it = data_.find(key);
@@ -49,25 +58,60 @@ nlohmann::json Box::entry(const std::string& key, std::size_t index) const {
 }
 
 void Box::setEntry(const std::string& key, std::size_t index, nlohmann::json value) {
-  nlohmann::json& list = data_[key];
-  if (!list.is_array()) {
-    list = nlohmann::json::array();
+  const auto it = data_.find(key);
+  const bool same =
+      it != data_.end() && it->is_array() && index < it->size() && (*it)[index] == value;
+  if (!same) {
+    remember({key, index, std::move(value)});
   }
-  while (list.size() <= index) {
-    list.push_back(nullptr);
+}
+
+void Box::apply(const Change& change) {
+  if (!change.value) {
+    data_.erase(change.key);
+    return;
   }
-  list[index] = std::move(value);
-  unsaved_ = true;
+  nlohmann::json& field = data_[change.key];
+  if (!change.index) {
+    field = *change.value;
+    return;
+  }
+  if (!field.is_array()) {
+    field = nlohmann::json::array();
+  }
+  while (field.size() <= *change.index) {
+    field.push_back(nullptr);
+  }
+  field[*change.index] = *change.value;
+}
+
+void Box::remember(Change change) {
+  apply(change);
+  // A change of the whole key overrides every earlier one of that key; one of an entry, the
+  // earlier ones of that entry. So the list stays as short as the box's keys and entries.
+  std::erase_if(pending_, [&change](const Change& earlier) {
+    return earlier.key == change.key && (!change.index || earlier.index == change.index);
+  });
+  pending_.push_back(std::move(change));
 }
 
 bool Box::save() {
-  if (!persistent_) {
+  if (access_ == nullptr) {
     return false;
   }
-  const std::string fault = keepOff_ ? "its file could not be read, so it is left as it is"
-                                     : boxfile::write(file_, data_.dump(2) + "\n");
+  if (!keepOff_ && pending_.empty()) {
+    return true;
+  }
+  std::string fault = "its file could not be read, so it is left as it is";
+  if (!keepOff_) {
+    // Within an operation the lock is held already; a save on its own holds it for the write.
+    const FolderAccess::Hold hold = access_->hold(FolderLock::Mode::Exclusive);
+    // Under the lock no other copy is writing, so what lies beside the box is left by a kill.
+    const auto leftovers = access_->held() ? boxfile::Leftovers::Remove : boxfile::Leftovers::Keep;
+    fault = boxfile::write(file_, data_.dump(2) + "\n", leftovers);
+  }
   if (fault.empty()) {
-    unsaved_ = false;
+    pending_.clear();
     return true;
   }
   std::fprintf(stderr, "store: box '%s' was not saved to %s (%s); keeping it in memory\n",
@@ -76,23 +120,30 @@ bool Box::save() {
 }
 
 void Box::reload() {
-  if (!persistent_) {
+  pending_.clear();
+  if (access_ == nullptr) {
     data_ = nlohmann::json::object();
     return;
   }
   boxfile::Contents contents = boxfile::read(file_);
   data_ = std::move(contents.object);
   keepOff_ = contents.unreadable;
-  unsaved_ = false;
 }
 
 void Box::refresh() {
-  if (persistent_ && !keepOff_ && !unsaved_) {
-    reload();
+  if (access_ == nullptr || keepOff_) {
+    return;
+  }
+  boxfile::Contents contents = boxfile::read(file_);
+  data_ = std::move(contents.object);
+  keepOff_ = contents.unreadable;
+  for (const Change& change : pending_) {
+    apply(change);
   }
 }
 
-Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
+Store::Store(std::filesystem::path folder, std::chrono::milliseconds lockWait)
+    : folder_(std::move(folder)), access_(std::make_unique<FolderAccess>(folder_, lockWait)) {}
 
 Box& Store::open(const std::string& name) {
   auto& box = boxes_[name];
@@ -105,7 +156,7 @@ Box& Store::open(const std::string& name) {
                  name.c_str());
   }
   const auto file = plain ? folder_ / (name + ".json") : std::filesystem::path();
-  box = std::make_unique<Box>(file, name, plain);
+  box = std::make_unique<Box>(file, name, plain ? access_.get() : nullptr);
   return *box;
 }
 
@@ -117,6 +168,20 @@ Box& Store::openAfresh(const std::string& name) {
     box.refresh();
   }
   return box;
+}
+
+BoxOperation Store::operation(const std::string& name, FolderLock::Mode mode) {
+  // A box kept in memory only has nothing in the folder to guard, nor any reason to make it.
+  FolderAccess::Hold hold = isPlainName(name) ? access_->hold(mode) : FolderAccess::Hold(nullptr);
+  return {std::move(hold), openAfresh(name)};
+}
+
+BoxOperation Store::change(const std::string& name) {
+  return operation(name, FolderLock::Mode::Exclusive);
+}
+
+BoxOperation Store::read(const std::string& name) {
+  return operation(name, FolderLock::Mode::Shared);
 }
 
 }  // namespace platform

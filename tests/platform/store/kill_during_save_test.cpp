@@ -1,4 +1,5 @@
-// A process killed at any moment of a save leaves the old box or the new one, never a mix.
+// A process killed at any moment of a save leaves the old box or the new one, never a mix, and
+// never the folder's lock held.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/store/folder_lock.hpp"
 #include "platform/store/store.hpp"
 
 namespace fs = std::filesystem;
@@ -28,11 +30,11 @@ json payload(int generation) {
 
 [[noreturn]] void saveForever(const fs::path& dir) {
   platform::Store store(dir);
-  auto& box = store.open("progress");
   for (int g = 1;; ++g) {
-    box.set("generation", g);
-    box.set("levels", payload(g)["levels"]);
-    box.save();
+    const platform::BoxOperation box = store.change("progress");
+    box->set("generation", g);
+    box->set("levels", payload(g)["levels"]);
+    box->save();
   }
 }
 
@@ -60,6 +62,8 @@ TEST(KillDuringSave, TheFileIsAlwaysAWholeGeneration) {
     ::usleep(last ? 1500000 : std::uniform_int_distribution<int>(2000, 80000)(random));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(platform::FolderLock(dir, platform::FolderLock::Mode::Exclusive, {}).held())
+        << "the killed process let the lock go, round " << round;
 
     std::ifstream in(dir / "progress.json");
     std::stringstream text;

@@ -219,6 +219,54 @@ TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
   }
 }
 
+/// A save that failed (the disk full) keeps this copy's changes, entry by entry: the next
+/// operation reads afresh what another copy saved meanwhile and applies them on top, so that
+/// once saving works again neither copy's progress is written over.
+TEST_F(StoreTest, ChangesOfAFailedSaveAreAppliedOnTopOfTheNextFreshRead) {
+  Store mine(dir), other(dir);
+  {
+    const platform::BoxOperation box = mine.change("p");
+    box->set("stars", json::array({0, 0, 0}));
+    box->set("page", 1);
+    ASSERT_TRUE(box->save());
+  }
+  rlimit unlimited{};
+  ::getrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small{kSmallFileLimit, RLIM_INFINITY};
+  {
+    const platform::BoxOperation box = mine.change("p");
+    box->setEntry("stars", 0, 3);
+    box->erase("page");
+    box->set("pad", std::string(kSmallFileLimit * 2, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(box->save());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved"));
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+  {
+    const platform::BoxOperation box = other.change("p");
+    box->setEntry("stars", 1, 2);
+    box->set("name", "other");
+    ASSERT_TRUE(box->save());
+  }
+  {
+    const platform::BoxOperation box = mine.change("p");
+    EXPECT_EQ(box->get("stars"), json::parse("[3, 2, 0]")) << "the other's save and mine";
+    EXPECT_EQ(box->get("name"), "other");
+    EXPECT_TRUE(box->get("page").is_null()) << "what I erased stays erased";
+    box->setEntry("stars", 2, 1);
+    ASSERT_TRUE(box->save());
+  }
+  const json saved = json::parse(readFile("p.json"));
+  EXPECT_EQ(saved["stars"], json::parse("[3, 2, 1]"));
+  EXPECT_EQ(saved["name"], "other");
+  EXPECT_FALSE(saved.contains("page"));
+  EXPECT_FALSE(mine.open("p").unsaved());
+}
+
 TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWasAndClearsItAway) {
   const fs::path elsewhere = dir / "elsewhere.txt";
   const fs::path tmp = dir / "data" / "b.json.tmp";
@@ -318,7 +366,7 @@ TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefusedAndKeptInMemory) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("refused"));
     box.set("k", 1);
     EXPECT_FALSE(box.save());
-    EXPECT_EQ(box.get("k"), 1);
+    EXPECT_EQ(store.change(name)->get("k"), 1);
   }
   EXPECT_FALSE(fs::exists(dir / "data"));
   EXPECT_FALSE(fs::exists(dir / "escape.json"));
