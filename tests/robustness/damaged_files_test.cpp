@@ -56,13 +56,14 @@ std::string hugeBox(json box) {
   return box.dump();
 }
 
-/// Level 1 laid out again and again along the way, a hundred times as long.
+/// Level 1 laid out again and again along the way, a hundred times as long, with the one start
+/// box and the one finishing box of level 1, whose places are their defaults.
 std::string hugeLevel() {
   json level = json::parse(realAsset("levels/level1.json"));
   json move = json::array();
   for (int copy = 0; copy < 100; ++copy) {
     for (json entry : level["move"]) {
-      if (entry["kind"] == "startBox" && copy > 0) {
+      if ((entry["kind"] == "startBox" || entry["kind"] == "finishBox") && copy > 0) {
         continue;
       }
       for (const char* key : {"x", "left"}) {
@@ -114,6 +115,17 @@ std::string crowdedLevel() {
   json pills = {{"kind", "pills"}, {"id", 100000}, {"x", 600}, {"y", 300}, {"pitch", 0.001}};
   pills["rows"] = json(std::vector<std::string>(1000, std::string(100, 'o')));
   level["move"].push_back(pills);
+  return level.dump();
+}
+
+/// Level 1 with 5000 entries of one pill each after its own, all at one spot: no grid's bound
+/// sees them, and every tick of the run took a third of a second.
+std::string piledLevel() {
+  json level = json::parse(realAsset("levels/level1.json"));
+  for (int i = 0; i < 5000; ++i) {
+    level["move"].push_back(
+        {{"kind", "pills"}, {"id", 100000 + i}, {"x", 600}, {"y", 300}, {"rows", {"o"}}});
+  }
   return level.dump();
 }
 
@@ -238,6 +250,8 @@ std::vector<Case> cases() {
       {"levelCrowded", Where::Asset, "levels/level1.json", Make(crowdedLevel), false, "1",
        kFailedLevel, 0,
        "levels/level1.json: move entry 33 (pills): 100000 pills would lie on one another"},
+      {"levelPiled", Where::Asset, "levels/level1.json", Make(piledLevel), false, "1", kFailedLevel,
+       0, "levels/level1.json: move entry 33 (pills): its body would lie on more than 24 others"},
       {"levelMissing", Where::Asset, "levels/level1.json", text(""), true, "1", kFailedLevel, 0,
        "levels/level1.json: cannot be read"},
       // The heroine's skeleton: the play scene cannot be made, and the game stops.
