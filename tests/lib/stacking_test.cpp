@@ -1,10 +1,11 @@
 // Bodies piled on one another are refused across the whole level, whichever entries they come
 // from, before anything is built; bodies side by side, and objects without a body, are not.
+#include "lib/reader/stacking.hpp"
+
 #include <gtest/gtest.h>
 
 #include "lib/reader/level_file.hpp"
 #include "lib/reader/read_assets.hpp"
-#include "lib/reader/stacking.hpp"
 
 namespace {
 
@@ -61,8 +62,8 @@ constexpr const char* kWideBody = R"({"kind": "object", "description": {"objType
   "shapes": [{"bodyShape": "Polygon", "shape": [-500, -5, 500, -5, 500, 5, -500, 5]}]}}})";
 
 std::string piled(const char* layer, int entry, const char* kind, const char* other) {
-  return std::string("levels/t.json: ") + layer + " entry " + std::to_string(entry) + " (" +
-         kind + "): its body would lie on more than 24 others (" + other +
+  return std::string("levels/t.json: ") + layer + " entry " + std::to_string(entry) + " (" + kind +
+         "): its body would lie on more than 24 others (" + other +
          " among them): too many bodies on one spot";
 }
 
@@ -73,8 +74,12 @@ TEST(Stacking, BodiesPiledFromSeparateEntriesAreRefused) {
   // on all of them, and each such pair costs the physics as much as a pile does.
   json crossed = json::array();
   for (int i = 0; i < 25; ++i) {
-    crossed.push_back(
-        {{"kind", "floor"}, {"id", i}, {"left", 0}, {"top", i * 20}, {"width", 1000}, {"height", 10}});
+    crossed.push_back({{"kind", "floor"},
+                       {"id", i},
+                       {"left", 0},
+                       {"top", i * 20},
+                       {"width", 1000},
+                       {"height", 10}});
   }
   crossed.push_back(
       {{"kind", "floor"}, {"id", 99}, {"x", 500}, {"top", 0}, {"width", 10}, {"height", 1000}});
@@ -95,9 +100,10 @@ TEST(Stacking, BodiesPiledFromSeparateEntriesAreRefused) {
       {"bodies wider than their pictures", json::array(), copies(kWideBody, 26, 10),
        piled("move", 1, "object", "move entry 26")},
       {"a grid's pieces and separate pills",
-       joined({json::array({json::parse(
-                   R"({"kind": "pills", "id": 1, "x": 600, "y": 300, "pitchX": 0, "rows": ["oooooooo"]})")}),
-               copies(kPill, 18)}),
+       joined(
+           {json::array({json::parse(
+                R"({"kind": "pills", "id": 1, "x": 600, "y": 300, "pitchX": 0, "rows": ["oooooooo"]})")}),
+            copies(kPill, 18)}),
        json::array(), piled("game", 1, "pills", "game entry 19")},
       {"the two layers share one world", copies(kBox, 13), copies(kPill, 13),
        piled("game", 1, "object", "game entry 13")},

@@ -115,8 +115,8 @@ struct Placed {
 
 std::vector<Placed> levelBodies(const LevelData& level) {
   std::vector<Placed> bodies;
-  for (const auto& [name, objects] : {std::pair{layer::kGame, &level.game},
-                                      std::pair{layer::kMove, &level.move}}) {
+  for (const auto& [name, objects] :
+       {std::pair{layer::kGame, &level.game}, std::pair{layer::kMove, &level.move}}) {
     for (const auto& p : *objects) {
       if (auto box = bodyBox(p.description, level.assets)) {
         bodies.push_back({*box, name, p.entry});
