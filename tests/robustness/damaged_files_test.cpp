@@ -78,8 +78,8 @@ std::string longLevel(int copies) {
   return level.dump();
 }
 
-/// As long as a level may be: 38 copies of level 1 hold 3904 objects, 39 more than 4000.
-std::string hugeLevel() { return longLevel(38); }
+/// As long as a level may be: 28 copies of level 1 hold 2924 objects, 29 more than 3000.
+std::string hugeLevel() { return longLevel(28); }
 /// A hundred copies, some 10000 objects: every tick of the run took two frames.
 std::string tooLongLevel() { return longLevel(100); }
 
@@ -123,11 +123,11 @@ std::string crowdedLevel() {
   return level.dump();
 }
 
-/// Level 1 with 3000 entries of one pill each after its own, all at one spot: no grid's bound
-/// sees them, and every tick of the run took 130 ms, eight frames.
+/// Level 1 with 2500 entries of one pill each after its own, all at one spot: no grid's bound
+/// sees them, and every tick of the run took 87 ms, five frames.
 std::string piledLevel() {
   json level = json::parse(realAsset("levels/level1.json"));
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 2500; ++i) {
     level["move"].push_back(
         {{"kind", "pills"}, {"id", 100000 + i}, {"x", 600}, {"y", 300}, {"rows", {"o"}}});
   }
@@ -253,7 +253,7 @@ std::vector<Case> cases() {
        "1", kFailedLevel, 0, "levels/level1.json: is not JSON"},
       {"levelHuge", Where::Asset, "levels/level1.json", Make(hugeLevel), false, "1", kPlay, 0},
       {"levelTooLarge", Where::Asset, "levels/level1.json", Make(tooLongLevel), false, "1",
-       kFailedLevel, 0, "the level would hold more than 4000 objects"},
+       kFailedLevel, 0, "the level would hold more than 3000 objects"},
       {"levelCrowded", Where::Asset, "levels/level1.json", Make(crowdedLevel), false, "1",
        kFailedLevel, 0,
        "levels/level1.json: move entry 33 (pills): 100000 pills would lie on one another"},

@@ -31,8 +31,9 @@ struct PlacedDescription {
 /// `kMaxLevelObjects` (the largest shipped one holds under 500), and at most `kMaxStackedPieces`
 /// pieces of one grid lie on one another (the shipped ones stack two at most). The play layer
 /// moves each of its bodies every tick, so the bound on objects is what still plays at 60 ticks a
-/// second with its bodies piled as high as the reader lets them; 10000 took two frames a tick.
-inline constexpr std::size_t kMaxLevelObjects = 4000;
+/// second with its bodies piled as high as the reader lets them, a frame never longer than one
+/// (at 4000 the longest reached 19 ms; 10000 took two frames a tick).
+inline constexpr std::size_t kMaxLevelObjects = 3000;
 inline constexpr long long kMaxStackedPieces = 8;
 
 struct EntryContext {
