@@ -180,6 +180,18 @@ class Spans {
   std::vector<bool> live_;
 };
 
+/// Names the entry of the body `at`, as the reader names an entry, and one that it lies on.
+[[noreturn]] void failPiled(const Fields& file, const Placed& at, const Placed& other) {
+  const auto& entry = file.json()[at.layer][std::size_t(at.entry - 1)];
+  std::string where = file.where() + ": " + at.layer + " entry " + std::to_string(at.entry);
+  if (entry.is_object() && entry.contains("kind") && entry["kind"].is_string()) {
+    where += " (" + entry["kind"].get<std::string>() + ")";
+  }
+  throw LevelError(where + ": its body would lie on more than " + std::to_string(kMaxBodiesOnOne) +
+                   " others (" + other.layer + " entry " + std::to_string(other.entry) +
+                   " among them): too many bodies on one spot");
+}
+
 }  // namespace
 
 std::optional<BodyBox> bodyBox(const ObjectDescription& d, const AssetTable& table) {
@@ -217,17 +229,7 @@ void requireBodiesSpread(const Fields& file, const LevelData& level) {
   auto meet = [&](std::size_t a, std::size_t b) {
     for (const std::size_t one : {a, b}) {
       if (++lying[one] > kMaxBodiesOnOne) {
-        const auto& other = bodies[one == a ? b : a];
-        const auto& at = bodies[one];
-        const auto& entries = file.json()[at.layer];
-        const auto& entry = entries[std::size_t(at.entry - 1)];
-        std::string where = file.where() + ": " + at.layer + " entry " + std::to_string(at.entry);
-        if (entry.is_object() && entry.contains("kind") && entry["kind"].is_string()) {
-          where += " (" + entry["kind"].get<std::string>() + ")";
-        }
-        throw LevelError(where + ": its body would lie on more than " +
-                         std::to_string(kMaxBodiesOnOne) + " others (" + other.layer + " entry " +
-                         std::to_string(other.entry) + " among them): too many bodies on one spot");
+        failPiled(file, bodies[one], bodies[one == a ? b : a]);
       }
     }
   };
