@@ -65,9 +65,10 @@ std::vector<std::string> routeFor(int level) {
   return play;
 }
 
-Session::Session(int level, int width, int height, const platform::Canvas* drawsInto) {
+Session::Session(int level, int width, int height, const platform::Canvas* drawsInto,
+                 const std::string& assets) {
   screens::CommandLine options;
-  options.assets = (fs::path(ROOFTOP_SOURCE_DIR) / "assets").string();
+  options.assets = assets.empty() ? (fs::path(ROOFTOP_SOURCE_DIR) / "assets").string() : assets;
   options.size = std::to_string(width) + "x" + std::to_string(height);
   const platform::HostOptions host = screens::hostOptions(options, data_.path(), true);
   app_ = std::make_unique<screens::App>(host);

@@ -29,9 +29,10 @@ std::vector<std::string> routeFor(int level);
 class Session {
  public:
   /// With `drawsInto`, the game's pictures are made for that canvas from its launch on, as they
-  /// are for the window that the game draws into.
+  /// are for the window that the game draws into. `assets` is the game's assets folder (the
+  /// source tree's when empty).
   explicit Session(int level = kLevel, int width = 960, int height = 640,
-                   const platform::Canvas* drawsInto = nullptr);
+                   const platform::Canvas* drawsInto = nullptr, const std::string& assets = "");
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -283,8 +283,8 @@ TEST(Reader, ALevelHoldsNoMoreThanThePhysicsCanPair) {
        "pitch is too small for their size"},
       {"pills overlapping by half", json::array({grid("pills", 40, 40, R"({"pitch": 32})")}), ""},
       {"too many objects, spread out",
-       json::array({grid("pills", 200, 200, "{}"), grid("pills", 200, 51, "{}")}),
-       "levels/t.json: move entry 2 (pills): the level would hold more than 50000 objects"},
+       json::array({grid("pills", 50, 50, "{}"), grid("pills", 50, 11, "{}")}),
+       "levels/t.json: move entry 2 (pills): the level would hold more than 3000 objects"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -56,13 +56,14 @@ std::string hugeBox(json box) {
   return box.dump();
 }
 
-/// Level 1 laid out again and again along the way, a hundred times as long.
-std::string hugeLevel() {
+/// Level 1 laid out again and again along the way, `copies` times as long, with the one start
+/// box and the one finishing box of level 1, whose places are their defaults.
+std::string longLevel(int copies) {
   json level = json::parse(realAsset("levels/level1.json"));
   json move = json::array();
-  for (int copy = 0; copy < 100; ++copy) {
+  for (int copy = 0; copy < copies; ++copy) {
     for (json entry : level["move"]) {
-      if (entry["kind"] == "startBox" && copy > 0) {
+      if ((entry["kind"] == "startBox" || entry["kind"] == "finishBox") && copy > 0) {
         continue;
       }
       for (const char* key : {"x", "left"}) {
@@ -76,6 +77,11 @@ std::string hugeLevel() {
   level["move"] = move;
   return level.dump();
 }
+
+/// As long as a level may be: 28 copies of level 1 hold 2924 objects, 29 more than 3000.
+std::string hugeLevel() { return longLevel(28); }
+/// A hundred copies, some 10000 objects: every tick of the run took two frames.
+std::string tooLongLevel() { return longLevel(100); }
 
 /// A PNG whose header claims 23200 x 23200 RGBA pixels, more than 2 GiB, and whose data ends at
 /// once: a reader that trusts the header allocates it all before it finds the data missing.
@@ -114,6 +120,17 @@ std::string crowdedLevel() {
   json pills = {{"kind", "pills"}, {"id", 100000}, {"x", 600}, {"y", 300}, {"pitch", 0.001}};
   pills["rows"] = json(std::vector<std::string>(1000, std::string(100, 'o')));
   level["move"].push_back(pills);
+  return level.dump();
+}
+
+/// Level 1 with 2500 entries of one pill each after its own, all at one spot: no grid's bound
+/// sees them, and every tick of the run took 87 ms, five frames.
+std::string piledLevel() {
+  json level = json::parse(realAsset("levels/level1.json"));
+  for (int i = 0; i < 2500; ++i) {
+    level["move"].push_back(
+        {{"kind", "pills"}, {"id", 100000 + i}, {"x", 600}, {"y", 300}, {"rows", {"o"}}});
+  }
   return level.dump();
 }
 
@@ -235,9 +252,13 @@ std::vector<Case> cases() {
        text(R"({"name": "level1", "game": [], "move": [{"kind": "floor", "left": 1e400}]})"), false,
        "1", kFailedLevel, 0, "levels/level1.json: is not JSON"},
       {"levelHuge", Where::Asset, "levels/level1.json", Make(hugeLevel), false, "1", kPlay, 0},
+      {"levelTooLarge", Where::Asset, "levels/level1.json", Make(tooLongLevel), false, "1",
+       kFailedLevel, 0, "the level would hold more than 3000 objects"},
       {"levelCrowded", Where::Asset, "levels/level1.json", Make(crowdedLevel), false, "1",
        kFailedLevel, 0,
        "levels/level1.json: move entry 33 (pills): 100000 pills would lie on one another"},
+      {"levelPiled", Where::Asset, "levels/level1.json", Make(piledLevel), false, "1", kFailedLevel,
+       0, "levels/level1.json: move entry 33 (pills): its body would lie on more than 24 others"},
       {"levelMissing", Where::Asset, "levels/level1.json", text(""), true, "1", kFailedLevel, 0,
        "levels/level1.json: cannot be read"},
       // The heroine's skeleton: the play scene cannot be made, and the game stops.

@@ -102,6 +102,30 @@ void checkOrder(Summary& s, const lib::LevelData& level) {
   }
 }
 
+/// How far above a floor's top the heroine reaches: her body stands 110 high on it, and her
+/// highest jump (the push held to its top, then the climb that is left) lifts it by 247.
+constexpr double kHeroReach = 110 + 250;
+
+/// The run ends when she touches the finishing box, so some floor must carry her within its
+/// reach: a box wholly above or below every floor's reach leaves the level without an end.
+void checkFinishReach(Summary& s, const lib::LevelData& level, const std::vector<Box>& floors) {
+  for (const auto& p : level.move) {
+    if (p.description.name != lib::object_name::kFinishBox) {
+      continue;
+    }
+    const Box box = boxOf(p.description);
+    const bool reached = std::any_of(floors.begin(), floors.end(), [&](const Box& f) {
+      return box.top < f.top && box.bottom > f.top - kHeroReach;
+    });
+    if (!reached) {
+      char where[96];
+      std::snprintf(where, sizeof where, "y %g to %g", box.top, box.bottom);
+      s.problems.push_back(std::string("move: boxFin (") + where +
+                           ") lies beyond the reach of every floor");
+    }
+  }
+}
+
 std::vector<double> floorGaps(std::vector<Box> floors) {
   std::sort(floors.begin(), floors.end(), [](auto& a, auto& b) { return a.left < b.left; });
   std::vector<double> gaps;
@@ -156,6 +180,7 @@ Summary summarise(const lib::LevelData& level) {
   checkNames(s, level.game, lib::layer::kGame);
   checkNames(s, level.move, lib::layer::kMove);
   checkOrder(s, level);
+  checkFinishReach(s, level, floors);
   return s;
 }
 

@@ -29,8 +29,11 @@ struct PlacedDescription {
 /// What a level may hold. Each object is a display object and most have a body, and a body
 /// stacked on many others floods the physics with pairs of them: a level holds at most
 /// `kMaxLevelObjects` (the largest shipped one holds under 500), and at most `kMaxStackedPieces`
-/// pieces of one grid lie on one another (the shipped ones stack two at most).
-inline constexpr std::size_t kMaxLevelObjects = 50000;
+/// pieces of one grid lie on one another (the shipped ones stack two at most). The play layer
+/// moves each of its bodies every tick, so the bound on objects is what still plays at 60 ticks a
+/// second with its bodies piled as high as the reader lets them, a frame never longer than one
+/// (at 4000 the longest reached 19 ms; 10000 took two frames a tick).
+inline constexpr std::size_t kMaxLevelObjects = 3000;
 inline constexpr long long kMaxStackedPieces = 8;
 
 struct EntryContext {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "lib/reader/read_assets.hpp"
+#include "lib/reader/stacking.hpp"
 
 namespace lib {
 namespace {
@@ -101,6 +102,7 @@ LevelData readLevelJson(const nlohmann::json& json, const std::string& shown,
   level.assets = levelTable(top, catalog);
   level.game = readLayer(top, "game", level.assets, 0);
   level.move = readLayer(top, "move", level.assets, level.game.size());
+  requireBodiesSpread(top, level);
   return level;
 }
 
