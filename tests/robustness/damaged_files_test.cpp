@@ -1,7 +1,8 @@
 // Damaged, odd and missing files, each in a fresh game: a damaged box is moved aside and counts
 // as empty, a damaged level fails its own load with the file and the entry named, a damaged
-// settings file or skeleton stops the game with one message, and a missing picture or sound is
-// named while the game goes on. Nothing crashes and nothing hangs.
+// settings file or skeleton stops the game with one message, and a missing picture or sound, or
+// one whose header does not hold together, is named while the game goes on. Nothing crashes and
+// nothing hangs.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -98,6 +99,20 @@ std::string hugePng() {
   };
   const std::string header = be32(23200) + be32(23200) + std::string{8, 6, 0, 0, 0};
   return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IEND", "");
+}
+
+/// A WAV file of 16-bit samples whose header claims no channels, and so no frame size.
+std::string wavWithoutChannels() {
+  const auto le = [](std::uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) {
+      s.push_back(char(v >> (8 * i) & 0xff));
+    }
+    return s;
+  };
+  const std::string fmt = le(1, 2) + le(0, 2) + le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2);
+  const std::string samples(64, '\x10');
+  return "RIFF" + le(36 + 64, 4) + "WAVEfmt " + le(16, 4) + fmt + "data" + le(64, 4) + samples;
 }
 
 /// The heroine's skeleton without one of the animations she plays.
@@ -289,6 +304,11 @@ std::vector<Case> cases() {
        "cannot load audio/click.wav"},
       {"musicMissing", Where::Asset, "audio/music.wav", text(""), true, "1", kPlay, 0,
        "cannot load audio/music.wav"},
+      // A header that the mixer would trust and divide by: refused before it, the game goes on.
+      {"musicWithoutChannels", Where::Asset, "audio/music.wav", Make(wavWithoutChannels), false,
+       "1", kPlay, 0, "audio: cannot load audio/music.wav: its header claims 0 channels"},
+      {"soundWithoutChannels", Where::Asset, "audio/click.wav", Make(wavWithoutChannels), false, "",
+       kToLevelSelect, 0, "audio: cannot load audio/click.wav: its header claims 0 channels"},
   };
 }
 
