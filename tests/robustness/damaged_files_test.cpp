@@ -122,6 +122,13 @@ std::string skeletonWithout(const char* animation) {
   return skeleton.dump();
 }
 
+/// The heroine's skeleton with its first bone listed twice.
+std::string skeletonWithBoneTwice() {
+  json skeleton = json::parse(realAsset("skeleton/mavra.json"));
+  skeleton["bones"].push_back(skeleton["bones"][0]);
+  return skeleton.dump();
+}
+
 /// Level 1 with a grid of 100 x 1000 pills at a pitch near 0 after its own entries: every pill
 /// on one spot.
 std::string crowdedLevel() {
@@ -255,7 +262,7 @@ std::vector<Case> cases() {
        "levels/level1.json: move entry 33 (pills): 100000 pills would lie on one another"},
       {"levelMissing", Where::Asset, "levels/level1.json", text(""), true, "1", kFailedLevel, 0,
        "levels/level1.json: cannot be read"},
-      // The heroine's skeleton: the play scene cannot be made, and the game stops.
+      // The heroine's skeleton: the game stops at start-up, and so before a level too.
       {"skeletonTruncated", Where::Asset, "skeleton/mavra.json", half("skeleton/mavra.json"), false,
        "1", kPlay, 1, "skeleton/mavra.json: not valid JSON"},
       {"skeletonEmpty", Where::Asset, "skeleton/mavra.json", text(""), false, "1", kPlay, 1,
@@ -272,6 +279,15 @@ std::vector<Case> cases() {
        "skeleton/mavra.json: no animation \"jump\""},
       {"skeletonMissing", Where::Asset, "skeleton/mavra.json", text(""), true, "1", kPlay, 1,
        "skeleton/mavra.json: cannot read"},
+      // Read at start-up, so the title and the grid are never reached either.
+      {"skeletonCutAtLaunch", Where::Asset, "skeleton/mavra.json", half("skeleton/mavra.json"),
+       false, "", kToLevelSelect, 1, "skeleton/mavra.json: not valid JSON"},
+      {"skeletonBoneTwiceAtLaunch", Where::Asset, "skeleton/mavra.json",
+       Make(skeletonWithBoneTwice), false, "", kToLevelSelect, 1,
+       "skeleton/mavra.json: bones[18]: duplicate bone \"root\""},
+      {"skeletonWithoutDieAtLaunch", Where::Asset, "skeleton/mavra.json",
+       [] { return skeletonWithout("die"); }, false, "", kToLevelSelect, 1,
+       "skeleton/mavra.json: no animation \"die\""},
       // The settings: read at start-up, which stops.
       {"settingsTruncated", Where::Asset, "settings.json", half("settings.json"), false, "",
        kToLevelSelect, 1, "settings.json is not valid JSON"},
