@@ -83,8 +83,7 @@ std::string readEncoding(std::string_view fmt, WavHeader& h) {
   if (h.encoding != kExtensible) {
     return {};
   }
-  const auto extra = le(fmt, 16, 2);
-  if (fmt.size() < kExtensibleFmt || extra < kExtensibleFmt - kPlainFmt - 2) {
+  if (fmt.size() < kExtensibleFmt || le(fmt, 16, 2) < kExtensibleFmt - kPlainFmt - 2) {
     return "its extensible header is cut short";
   }
   const auto validBits = static_cast<int>(le(fmt, 18, 2));

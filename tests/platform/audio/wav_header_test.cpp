@@ -113,6 +113,10 @@ TEST_F(WavFiles, ADamagedHeaderIsRefusedWithItsFaultAndNeverReachesTheMixer) {
   tooManyChannels.channels = 9, tooManyChannels.align = 18, tooManyChannels.byteRate = 22050 * 18;
   floatOf64.code = 3, floatOf64.bits = 64, floatOf64.align = 8, floatOf64.byteRate = 22050 * 8;
   badValidBits.code = 0xfffe, badValidBits.extension = extensible(1, 24);
+  Fmt extensibleShort = badValidBits, otherSubFormat = badValidBits;
+  extensibleShort.extension.clear();  // the plain 16 bytes only
+  otherSubFormat.extension = extensible(1, 16);
+  otherSubFormat.extension.back() = 'x';
   const Fmt fine;
   const Damaged cases[] = {
       {"empty", "", "not a WAV file"},
@@ -133,6 +137,8 @@ TEST_F(WavFiles, ADamagedHeaderIsRefusedWithItsFaultAndNeverReachesTheMixer) {
       {"unknownEncoding", plain(unknown), "its encoding 85 is not one played"},
       {"adpcm", plain(adpcm), "its encoding 17 is not one played"},
       {"validBitsPastBits", plain(badValidBits), "claims 24 valid bits in 16"},
+      {"extensibleCutShort", plain(extensibleShort), "its extensible header is cut short"},
+      {"unknownSubFormat", plain(otherSubFormat), "names an unknown sub-format"},
       {"fmtCutShort", riff(chunk("fmt ", std::string(10, '\x01')) + data()),
        "fmt chunk is cut short"},
       {"noFmt", riff(data()), "its data comes before its fmt chunk"},
