@@ -407,5 +407,29 @@ TEST(NotAFile, IsNamedAndNeverWaitedOn) {
   }
 }
 
+// The game itself, with a window and a sound device that show and play nothing: a music file
+// whose header claims no channels once ended it at launch, inside the mixer, with no word. It
+// is named, and the game runs on until it is stopped.
+TEST(WithASoundDevice, AMusicFileWithoutChannelsIsNamedAndTheGameRunsOn) {
+  TempFolder folder;
+  const fs::path assets = assetsWith(folder.path(), "audio/music.wav", wavWithoutChannels());
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  constexpr int kSecondsRunning = 4;
+  const Finished run = runProgram(
+      ROOFTOP_GAME, {"--data", (folder.path() / "data").string(), "--assets", assets.string()}, "",
+      kSecondsRunning);
+  ::unsetenv("SDL_VIDEODRIVER");
+  ::unsetenv("SDL_AUDIODRIVER");
+  if (run.output.find("the video system did not start") != std::string::npos) {
+    GTEST_SKIP() << "no off-screen video here: " << run.output;
+  }
+  EXPECT_NE(run.output.find("audio: cannot load audio/music.wav: its header claims 0 channels"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("(no end within"), std::string::npos) << "the game ended by itself:\n"
+                                                                  << run.output;
+}
+
 }  // namespace
 }  // namespace robustness
