@@ -167,6 +167,35 @@ std::string readSampler(Reader& in, std::uint64_t body, std::uint64_t size, Loop
   return {};
 }
 
+/// A LIST chunk. The mixer reads its type even from a list too short to hold one, and the texts
+/// of an INFO list as C strings: one that does not end in a NUL is read past its end.
+std::string readList(Reader& in, std::uint64_t body, std::uint64_t size) {
+  const auto type = size >= 4 ? in.at(body, 4) : std::nullopt;
+  if (!type) {
+    return "its LIST chunk is cut short";
+  }
+  if (*type != "INFO") {
+    return {};
+  }
+  const std::uint64_t end = body + size;
+  for (std::uint64_t at = body + 4; at < end;) {
+    const auto head = end - at >= kChunkHeader ? in.at(at, kChunkHeader) : std::nullopt;
+    if (!head) {
+      return "its LIST chunk is cut short";
+    }
+    const std::uint64_t length = le(*head, 4, 4);
+    if (length > end - at - kChunkHeader) {
+      return "its tag \"" + head->substr(0, 4) + "\" runs past its LIST chunk";
+    }
+    const auto text = in.at(at + kChunkHeader, static_cast<std::size_t>(length));
+    if (!text || text->find('\0') == std::string::npos) {
+      return "its tag \"" + head->substr(0, 4) + "\" is no text ending in a NUL";
+    }
+    at += kChunkHeader + length + (length & 1);
+  }
+  return {};
+}
+
 /// Walks the chunks after the RIFF header. The mixer reads every chunk of a music file, those
 /// after the data too, so each one must lie within the file.
 std::string readChunks(Reader& in, WavHeader& h) {
@@ -202,6 +231,10 @@ std::string readChunks(Reader& in, WavHeader& h) {
       }
       h.dataBytes = size;
       haveData = true;
+    } else if (id == "LIST") {
+      if (std::string fault = readList(in, body, size); !fault.empty()) {
+        return fault;
+      }
     } else if (id == "smpl") {
       if (std::string fault = readSampler(in, body, size, loops); !fault.empty()) {
         return fault;

@@ -6,8 +6,9 @@
 // together reaches the mixer: RIFF, then a "fmt " chunk, then a "data" chunk that lies within the
 // file; PCM of 8, 16, 24 or 32 bits, 32-bit float, A-law or mu-law, plain or in an extensible
 // header; 1 to 8 channels; 8000 to 192000 frames a second; the block align and the byte rate
-// that the rest of the header makes. Anything else, the other formats that the mixer would also
-// take by their content included, is refused with what is wrong.
+// that the rest of the header makes; loop points within the data and tags that are texts ending
+// in a NUL, since the mixer reads both as they stand. Anything else, the other formats that the
+// mixer would also take by their content included, is refused with what is wrong.
 
 #include <cstdint>
 #include <filesystem>

@@ -65,7 +65,8 @@ std::string sampler(std::uint32_t start, std::uint32_t end, std::uint32_t count 
   for (int i = 0; i < 7; ++i) {
     body += le(0, 4);
   }
-  body += le(count, 4) + le(0, 4) + le(0, 4) + le(0, 4) + le(start, 4) + le(end, 4) + le(0, 8);
+  body += le(count, 4) + le(0, 4) + le(0, 4) + le(0, 4) + le(start, 4) + le(end, 4) + le(0, 4) +
+          le(0, 4);
   return chunk("smpl", body);
 }
 
@@ -155,6 +156,17 @@ TEST_F(WavFiles, ADamagedHeaderIsRefusedWithItsFaultAndNeverReachesTheMixer) {
        "a loop that does not lie within the data"},
       {"loopBackwards", riff(fine.bytes() + data() + sampler(500, 10)),
        "a loop that does not lie within the data"},
+      // The mixer reads tags as C strings, and a list's type even when there is none.
+      {"tagWithoutItsEnd",
+       riff(fine.bytes() + chunk("LIST", "INFO" + chunk("INAM", "tone")) + data()),
+       "its tag \"INAM\" is no text ending in a NUL"},
+      {"emptyTag", riff(fine.bytes() + data() + chunk("LIST", "INFO" + chunk("IART", ""))),
+       "its tag \"IART\" is no text ending in a NUL"},
+      {"tagPastItsList",
+       riff(fine.bytes() + chunk("LIST", "INFOINAM" + le(500, 4) + "tone") + data()),
+       "its tag \"INAM\" runs past its LIST chunk"},
+      {"listWithoutAType", riff(fine.bytes() + chunk("LIST", "IN") + data()),
+       "its LIST chunk is cut short"},
   };
   for (const bool silent : {false, true}) {
     platform::Audio audio(root, silent);
@@ -196,8 +208,9 @@ TEST_F(WavFiles, EveryEncodingPlayedPassesAndPlaysAsMusicAndAsASound) {
       {"muLaw", plain(muLaw)},
       {"stereo", plain(stereo)},
       {"extensible24", plain(extensible24)},
-      {"taggedWithLoopPoints", riff(Fmt{}.bytes() + chunk("LIST", "INFO" + chunk("INAM", "tone")) +
-                                    data() + sampler(10, 999))},
+      {"taggedWithLoopPoints",
+       riff(Fmt{}.bytes() + chunk("LIST", "INFO" + chunk("INAM", std::string("tone", 5))) +
+            chunk("LIST", "adtl") + data() + sampler(10, 999))},
   };
   platform::Audio audio(root, false);
   if (!audio.hasDevice()) {
