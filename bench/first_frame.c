@@ -9,7 +9,9 @@
 
 void SDL_RenderPresent(void* renderer) {
   static void (*real)(void*) = NULL;
-  if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+  if (!real) {
+    real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+  }
   real(renderer);
   struct timespec t;
   clock_gettime(CLOCK_REALTIME, &t);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The mix and the clock as a player meets them: plays a level's route in the game's window.
 
-  bench/window_route.py [--keep DIR] BUILD_DIR [LEVEL ...]    (levels 1 and 16 by default)
+  bench/window_route.py [--keep DIR] [--alone SOUND] BUILD_DIR [LEVEL ...]
+                                                          (levels 1 and 16 by default)
 
 Each level is played on a fresh data folder with every level open, from the launch through the
 loading card, the title and the grid, then along tests/routes/levelN.txt. The window is real
@@ -10,16 +11,25 @@ writes the mix as it is heard, in real time, in the sample format the game opene
 (16-bit or 32-bit float; tick_gate.c logs it). Input goes in through XTest (xdotool): the jump
 finger is the left button held in the lower right, the gun finger the X key. Each input waits
 for the game's own tick, counted by tick_gate.c, which holds the game at that tick until SDL's
-queue holds the input. Needs Xvfb (unless DISPLAY is set), xdotool and a C compiler.
+queue holds the input; the mix is held with it. Needs Xvfb (unless DISPLAY is set), xdotool, a C
+compiler and libebur128 (tools/install-deps --with-window-tests installs them).
 
-It prints, for the run and for the route alone (from the start box's boom to the end): the share
-of samples at full scale, the peak and the loudness (RMS) of the mix; how far each kind of sound
-started along the route rises above what played just before it; the loading card's length in
-real time; and the run's game time against real time. With --keep, the mix of each run
-(mixN.raw) and what the game logged (logN) are kept in DIR.
+The recording is placed on the mixer's own count of frames, which tick_gate.c logs with each
+sound it starts, so a sound's window begins at the frame where the mix has it; what the mix
+played on while the game's clock was held back is cut out. It prints, for the run and for the
+route alone (from the start box's boom to the end), as measured by the BS.1770 / R128 meter of
+libebur128 (loudness.c): the samples at full scale, the integrated loudness, the true and the
+sample peak; the limiter's own count of frames it turned down by more than 1 dB, and its deepest
+cut; how far the first RISE_WINDOW_S of each kind of sound started along the route rises over the
+mix just before it, apart for those with earlier sounds in that window; the loading card's length
+in real time; and the run's game time against real time. With --keep, the kept recording of each
+run (mixN.raw, 32-bit float or 16-bit stereo as the device opened) and what the game logged (logN)
+are kept in DIR. With --alone SOUND (a file name, boom.wav), every other sound and the music are
+played silent, and each play of SOUND is checked in the recording against its file: where it
+begins, its samples and its loudness.
 """
 import array
-import math
+import functools
 import os
 import re
 import select
@@ -29,6 +39,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import wave
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -36,6 +47,7 @@ ROOT = HERE.parent
 RATE = 44100
 # SDL's sample formats that the disk file may hold: array type, full scale, and the test for
 # a sample at full scale (a 16-bit sample saturates at 32767; a float one is not clamped).
+FLOAT_FORMAT = 0x8120
 FORMATS = {
     0x8010: ("h", 32767, lambda s: s >= 32767 or s <= -32767),
     0x8120: ("f", 1.0, lambda s: s >= 1.0 or s <= -1.0),
@@ -56,9 +68,15 @@ OVERLAY_GOES_S = 1.5
 GRID_SETTLES_S = 2.5
 START_WITHIN_S = 30
 FINISH_PLAYS_S = 6
-# The window around a sound's start that is compared with what played just before.
-RISE_WINDOW_S = 0.08
+# The window from a sound's start that is compared with what played just before: the longest
+# 'before' window, and the least one free of earlier sounds that counts as the bed alone.
+RISE_WINDOW_S = 0.1
 BED_WINDOW_S = 0.25
+MIN_BED_S = 0.1
+# Sounds that loop under the run: the bed, with the music, and never an earlier sound.
+LOOPS = ("running.wav", "heli.wav")
+# The mix's limiter lets a frame out this many frames after it came in (2 ms less one).
+LIMITER_DELAY = round(RATE * 0.002) - 1
 
 
 def fail(message):
@@ -124,7 +142,7 @@ def wait_for_line(log, pattern, seconds):
     fail(f"the game never logged {pattern!r}")
 
 
-def play(build, level, work, gate_lib):
+def play(build, level, work, gate_lib, alone):
     inputs, pills = route_inputs(level)
     data = work / f"data{level}"
     data.mkdir()
@@ -140,6 +158,8 @@ def play(build, level, work, gate_lib):
                LD_PRELOAD=str(gate_lib), TICK_GATE_LOG=str(log), TICK_GATE_OUT=str(from_game),
                TICK_GATE_IN=str(to_game))
     env.pop("SDL_VIDEODRIVER", None)
+    if alone:
+        env["TICK_GATE_ONLY"] = alone
     game = subprocess.Popen([str(build / "rooftop"), "--data", str(data)], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -170,7 +190,7 @@ def play(build, level, work, gate_lib):
 
 def read_log(log):
     events = {"present": [], "play": [], "audio": None, "step": None, "late": 0, "unseen": 0,
-              "format": None, "waited": [], "capped": []}
+              "format": None, "waited": [], "capped": [], "held": [], "closed": None}
     for line in log.read_text().splitlines():
         words = line.split()
         if words[0] in ("audio", "step"):
@@ -181,13 +201,21 @@ def read_log(log):
                     fail(f"the sound device opened as {rate} Hz, format {events['format']:#x}, "
                          f"{channels} channels: not a format this script reads")
         elif words[0] == "present":
-            events["present"].append((float(words[1]), int(words[2]), float(words[3])))
+            t, steps, held, mixed, frames, reduced, deepest = words[1:8]
+            events["present"].append((float(t), int(steps), float(held), int(mixed),
+                                      int(frames), int(reduced), float(deepest)))
         elif words[0] in ("late", "unseen"):
             events[words[0]] += 1
-        elif words[0] in ("waited", "capped"):
-            events[words[0]].append(float(words[2]) / 1000)
+        elif words[0] == "waited":
+            events["waited"].append(float(words[2]) / 1000)
+        elif words[0] == "capped":
+            events["capped"].append((float(words[2]) / 1000, int(words[3])))
+        elif words[0] == "held":
+            events["held"].append(int(words[3]) - int(words[2]))
+        elif words[0] == "closed":
+            events["closed"] = int(words[1])
         elif words[0] == "play":
-            events["play"].append((float(words[1]), int(words[2]), words[3]))
+            events["play"].append((float(words[1]), int(words[2]), words[3], int(words[4])))
     return events
 
 
@@ -197,57 +225,206 @@ def stars_of(data, level):
     return float(stars.group(1).split(",")[level - 1]) if stars else 0
 
 
-def db(value, full_scale):
-    return 20 * math.log10(value / full_scale) if value > 0 else -math.inf
+class Recording:
+    """The mix as the disk driver wrote it, placed on the mixer's count of frames, less the time
+    the game's clock was held back while the mix went on (the gates hold the mix as well)."""
+
+    def __init__(self, path, events):
+        self.kind, self.full_scale, _ = FORMATS[events["format"]]
+        self.samples = array.array(self.kind)
+        self.samples.frombytes(path.read_bytes())
+        if sys.byteorder != "little":
+            self.samples.byteswap()
+        if events["closed"] is None:
+            fail("the game did not close its sound device, so its recording cannot be placed")
+        # The driver writes silence, not the mixer's buffers, until the device is first unpaused.
+        self.lead = len(self.samples) // 2 - events["closed"]
+        self.cuts = []
+        for seconds, mixed in events["capped"]:
+            end = self.lead + mixed + LIMITER_DELAY
+            self.cuts.append((max(0, end - round(seconds * RATE)), end))
+        self.cuts = merged(self.cuts)
+        kept = array.array(self.kind)
+        at = 0
+        for begin, end in self.cuts:
+            kept.extend(self.samples[2 * at:2 * begin])
+            at = end
+        kept.extend(self.samples[2 * at:])
+        self.kept = kept
+
+    def place(self, mixed):
+        """Where the kept recording holds what the mixer began at frame `mixed`: the limiter
+        holds the mix back by LIMITER_DELAY frames."""
+        frame = self.lead + mixed + LIMITER_DELAY
+        cut = 0
+        for begin, end in self.cuts:
+            if frame >= end:
+                cut += end - begin
+            elif frame > begin:
+                cut += frame - begin
+        return frame - cut
+
+    def write(self, path, first=0):
+        part = self.kept[2 * first:]
+        if sys.byteorder != "little":
+            part = array.array(self.kind, part)
+            part.byteswap()
+        path.write_bytes(part.tobytes())
 
 
-def loudness(samples, sample_format):
-    """The share of samples at full scale, the peak and the RMS, in dBFS."""
-    if not samples:
-        return 0.0, -math.inf, -math.inf
-    _, full_scale, at_full_scale = FORMATS[sample_format]
-    full = sum(1 for s in samples if at_full_scale(s))
-    peak = max(max(samples), -min(samples))
-    rms = math.sqrt(sum(s * s for s in samples) / len(samples))
-    return full / len(samples), db(peak, full_scale), db(rms, full_scale)
+def merged(spans):
+    out = []
+    for begin, end in sorted(spans):
+        if out and begin <= out[-1][1]:
+            out[-1] = (out[-1][0], max(out[-1][1], end))
+        else:
+            out.append((begin, end))
+    return out
 
 
-def rms_db(samples, full_scale):
-    if not samples:
-        return -math.inf
-    return db(math.sqrt(sum(s * s for s in samples) / len(samples)), full_scale)
+def measure(meter, path, sample_format, windows=()):
+    """libebur128's figures for the file: frames, integrated LUFS, true peak in dBTP, sample
+    peak in dBFS, samples at full scale; and the loudness of each (end frame, ms) window."""
+    order = sorted(range(len(windows)), key=lambda i: windows[i][0])
+    asked = "".join(f"{windows[i][0]} {windows[i][1]}\n" for i in order)
+    told = subprocess.run([str(meter), str(path), hex(sample_format), str(RATE), "2"],
+                          input=asked, capture_output=True, text=True, check=True).stdout.split("\n")
+    frames, integrated, true_peak, peak, full = told[0].split()
+    answers = [None] * len(windows)
+    for i, value in zip(order, told[1:]):
+        answers[i] = float(value)
+    return (int(frames), float(integrated), float(true_peak), float(peak), int(full)), answers
 
 
-def report(level, events, pills, stars, mix):
-    sample_format = events["format"]
-    kind, full_scale, _ = FORMATS[sample_format]
-    samples = array.array(kind)
-    samples.frombytes(mix.read_bytes())
+def mono_samples(name):
+    with wave.open(str(ROOT / "assets" / "audio" / name)) as told:
+        if told.getnchannels() != 1 or told.getsampwidth() != 2 or told.getframerate() != RATE:
+            fail(f"{name}: not a 16-bit mono file at {RATE} Hz")
+        mono = array.array("h")
+        mono.frombytes(told.readframes(told.getnframes()))
     if sys.byteorder != "little":
-        samples.byteswap()
+        mono.byteswap()
+    return mono
+
+
+def write_float_stereo(path, mono):
+    """A mono sound as the mixer hears it: 32-bit float, full scale at 1, on both channels."""
+    stereo = array.array("f", (v / 32768 for v in mono for _ in (0, 1)))
+    if sys.byteorder != "little":
+        stereo.byteswap()
+    path.write_bytes(stereo.tobytes())
+
+
+def bed_and_sounds(meter, work):
+    """How far the loudest RISE_WINDOW_S of each one-shot stands above the bed, the music and
+    the running loop together at the volumes the game plays them, measured from the files."""
+    music, loop = mono_samples("music.wav"), mono_samples("running.wav")
+    bed = array.array("i", (m + loop[i % len(loop)] for i, m in enumerate(music)))
+    write_float_stereo(work / "bed.raw", bed)
+    (_, bed_level, _, _, _), _ = measure(meter, work / "bed.raw", FLOAT_FORMAT)
+    said = []
+    for name in sorted(p.name for p in (ROOT / "assets" / "audio").glob("*.wav")):
+        if name in LOOPS or name == "music.wav":
+            continue
+        sound = mono_samples(name)
+        write_float_stereo(work / "sound.raw", sound)
+        window = int(RISE_WINDOW_S * RATE)
+        ends = range(min(window, len(sound)), len(sound) + 1, RATE // 100)
+        _, levels = measure(meter, work / "sound.raw", FLOAT_FORMAT,
+                            [(end, ms_of(min(window, end))) for end in ends])
+        said.append(f"{name} {max(levels) - bed_level:+.1f}")
+    print(f"the bed (the music and the running loop) at {bed_level:.1f} LUFS; the loudest "
+          f"{1000 * RISE_WINDOW_S:.0f} ms of each one-shot above it, in dB: " + ", ".join(said))
+
+
+@functools.lru_cache(maxsize=None)
+def sound_frames(name):
+    with wave.open(str(ROOT / "assets" / "audio" / name)) as told:
+        return told.getnframes()
+
+
+def ms_of(frames):
+    return max(1, int(1000 * frames / RATE))
+
+
+def rises(plays, recording, boom, sound_window):
+    """For each one-shot along the route: the windows that show how far it rises over the mix
+    just before it. The 'before' window ends where the sound starts and begins after the last
+    earlier one-shot has ended; when less than MIN_BED_S of it is free of them, the rise is over
+    the BED_WINDOW_S before it, earlier sounds and all, and counted apart."""
+    windows, kinds = [], []
+    ended = 0
+    for _, _, name, mixed in plays:
+        start = recording.place(mixed)
+        free = start - ended
+        if name not in LOOPS:
+            ended = max(ended, start + sound_frames(name))
+        if name in LOOPS or mixed < boom[3] or start < int(BED_WINDOW_S * RATE):
+            continue
+        clean = free >= int(MIN_BED_S * RATE)
+        bed = min(free, int(BED_WINDOW_S * RATE)) if clean else int(BED_WINDOW_S * RATE)
+        windows += [(start + sound_window, ms_of(sound_window)), (start, ms_of(bed))]
+        kinds.append((name, clean))
+    return windows, kinds
+
+
+def report(level, events, pills, stars, mix, meter, work, alone=None):
+    sample_format = events["format"]
     plays = events["play"]
     boom = next((p for p in plays if p[2] == "boom.wav"), None)
     if boom is None or events["audio"] is None:
         fail(f"level {level}: the run never started")
-    at = lambda t: 2 * max(0, int((t - events["audio"]) * RATE))  # noqa: E731
     coins = sum(1 for p in plays if p[2] == "coin.wav")
     print(f"level {level}: {coins} pills collected (the route expects {pills}), "
           f"{stars:.0f} stars saved")
-    for what, part in (("the whole run", samples), ("the route", samples[at(boom[0]):])):
-        share, peak, rms = loudness(part, sample_format)
-        print(f"  {what}: {len(part) // 2 / RATE:.1f} s, {100 * share:.3f} % of samples at full "
-              f"scale, peak {peak:.2f} dBFS, RMS {rms:.1f} dBFS")
-    rises = {}
-    for t, _, name in plays:
-        start = at(t)
-        bed = samples[max(0, start - 2 * int(BED_WINDOW_S * RATE)):start]
-        sound = samples[start:start + 2 * int(RISE_WINDOW_S * RATE)]
-        if t >= boom[0] and bed and sound:
-            rises.setdefault(name, []).append(rms_db(sound, full_scale) - rms_db(bed, full_scale))
-    for name, values in sorted(rises.items()):
-        print(f"  {name}: played {len(values)} times, median {statistics.median(values):+.1f} dB "
-              f"over the {1000 * BED_WINDOW_S:.0f} ms before it")
+    recording = Recording(mix, events)
+    kept = work / f"kept{level}.raw"
+    recording.write(kept)
     presents = events["present"]
+    held_mixing = sum(events["held"])
+    cut = sum(end - begin for begin, end in recording.cuts)
+    print(f"  the recording: {len(recording.samples) // 2 / RATE:.1f} s; it starts "
+          f"{recording.lead} frames before the mixer's first; {len(events['held'])} holds at the "
+          f"gates, with {held_mixing} frames mixed during them; {cut / RATE:.2f} s cut where the "
+          f"game's clock was held back")
+    route_start = recording.place(boom[3])
+    route = work / f"route{level}.raw"
+    recording.write(route, route_start)
+    sound_window = int(RISE_WINDOW_S * RATE)
+    windows, kinds = rises(plays, recording, boom, sound_window)
+    answers = []
+    for what, path, asked in (("the whole run", kept, windows), ("the route", route, ())):
+        (frames, integrated, true_peak, peak, full), told = measure(meter, path, sample_format,
+                                                                     asked)
+        answers += told
+        print(f"  {what}: {frames / RATE:.1f} s, {full} samples at full scale, integrated "
+              f"{integrated:.1f} LUFS, true peak {true_peak:.2f} dBTP "
+              f"({true_peak - integrated:.1f} dB above the loudness), sample peak {peak:.2f} dBFS")
+    first = [p for p in presents if p[3] <= boom[3]][-1]
+    last = presents[-1]
+    for what, since in (("the whole run", presents[0]), ("the route", first)):
+        frames, reduced = last[4] - since[4], last[5] - since[5]
+        if last[4] < 0:
+            print("  the limiter: the game told no counts")
+            break
+        print(f"  the limiter along {what}: {100 * reduced / max(1, frames):.2f} % of "
+              f"{frames} frames turned down by more than 1 dB; the deepest cut since the launch "
+              f"{last[6]:.1f} dB (at the boom {first[6]:.1f} dB)")
+    found = {}
+    for (name, clean), sound, before in zip(kinds, answers[0::2], answers[1::2]):
+        found.setdefault(name, {True: [], False: []})[clean].append(sound - before)
+    for name, by_bed in sorted(found.items()):
+        said = []
+        for clean, what in ((True, "over a bed free of earlier sounds"),
+                            (False, f"over the {1000 * BED_WINDOW_S:.0f} ms before it, earlier "
+                                    "sounds in it")):
+            values = by_bed[clean]
+            if values:
+                said.append(f"{len(values)} {what}: median {statistics.median(values):+.1f} dB, "
+                            f"least {min(values):+.1f} dB")
+        print(f"  {name}, its first {1000 * RISE_WINDOW_S:.0f} ms: " + "; ".join(said))
+    if alone:
+        check_alone(alone, plays, recording, kept, sample_format, meter, work)
     if events["step"] is not None and presents:
         card = events["step"] - presents[0][0]
         print(f"  the loading card: {1000 * card:.0f} ms of real time "
@@ -264,11 +441,36 @@ def report(level, events, pills, stars, mix):
           f"{100 * (ticks * TICK_S / wall - 1):+.2f} %; the median frame "
           f"{1000 * statistics.median(intervals):.2f} ms; inputs late by a tick: {events['late']}, "
           f"not seen by SDL within a second: {events['unseen']}")
-    for what, told in (("inputs that SDL's queue was waited for", "waited"),
-                       ("frames held back so that a gate's tick ends its frame", "capped")):
-        times = events[told]
+    for what, times in (("inputs that SDL's queue was waited for", events["waited"]),
+                        ("frames held back so that a gate's tick ends its frame",
+                         [seconds for seconds, _ in events["capped"]])):
         print(f"  {what}: {len(times)}, {sum(times):.2f} s in all"
               + (f", the longest {1000 * max(times):.1f} ms" if times else ""))
+
+
+def check_alone(name, plays, recording, kept, sample_format, meter, work):
+    """With one sound played alone, each play of it must stand in the kept recording where the
+    script places it, sample for sample as its file holds it, and measure as its file does."""
+    mono = mono_samples(name)
+    scale = recording.full_scale / 32768
+    stereo = array.array(recording.kind, (
+        (round(v * scale) if recording.kind == "h" else v * scale) for v in mono for _ in (0, 1)))
+    alone = work / "alone.raw"
+    alone.write_bytes(stereo.tobytes())
+    window = min(len(mono), int(RISE_WINDOW_S * RATE))
+    _, (in_file,) = measure(meter, alone, sample_format, [(window, ms_of(window))])
+    lead_in = next(i for i, v in enumerate(mono) if v != 0)
+    samples = recording.kept
+    starts = [recording.place(p[3]) for p in plays if p[2] == name]
+    _, heard = measure(meter, kept, sample_format, [(s + window, ms_of(window)) for s in starts])
+    for start, level in zip(starts, heard):
+        onset = next((i for i in range(max(0, start - 4096), len(samples) // 2)
+                      if samples[2 * i] != 0), None)
+        worst = max(abs(samples[2 * (start + i)] - stereo[2 * i]) for i in range(window))
+        print(f"  alone: {name} at frame {start}: it begins {onset - lead_in - start:+d} frames "
+              f"from there; its first {1000 * RISE_WINDOW_S:.0f} ms differ from the file by at "
+              f"most {worst / recording.full_scale:.1e} of full scale, and measure "
+              f"{level:.2f} LUFS against {in_file:.2f} LUFS in the file")
 
 
 def virtual_display(work):
@@ -289,9 +491,13 @@ def virtual_display(work):
 
 def main():
     args = sys.argv[1:]
-    keep = None
-    if args[:1] == ["--keep"] and len(args) > 1:
-        keep, args = Path(args[1]), args[2:]
+    keep = alone = None
+    while args[:1] in (["--keep"], ["--alone"]) and len(args) > 1:
+        if args[0] == "--keep":
+            keep = Path(args[1])
+        else:
+            alone = args[1]
+        args = args[2:]
     if not args:
         sys.exit(__doc__)
     build = Path(args[0]).resolve()
@@ -304,12 +510,16 @@ def main():
         gate_lib = work / "tick_gate.so"
         subprocess.run(["cc", "-O2", "-shared", "-fPIC", "-o", str(gate_lib),
                         str(HERE / "tick_gate.c"), "-ldl"], check=True)
+        meter = work / "loudness"
+        subprocess.run(["cc", "-O2", "-o", str(meter), str(HERE / "loudness.c"), "-lebur128",
+                        "-lm"], check=True)
+        bed_and_sounds(meter, work)
         for level in levels:
-            report(level, *play(build, level, work, gate_lib))
+            report(level, *play(build, level, work, gate_lib, alone), meter, work, alone)
             if keep:
                 keep.mkdir(parents=True, exist_ok=True)
-                for name in (f"log{level}", f"mix{level}.raw"):
-                    shutil.copy(work / name, keep / name)
+                shutil.copy(work / f"log{level}", keep / f"log{level}")
+                shutil.copy(work / f"kept{level}.raw", keep / f"mix{level}.raw")
     finally:
         if xvfb:
             xvfb.terminate()

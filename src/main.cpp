@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "screens/app.hpp"
 #include "screens/command_line.hpp"
@@ -10,10 +11,11 @@
 int main(int argc, char** argv) {
   CLI::App cli{"Rooftop Remedy: run across the hospital's rooftops."};
   screens::CommandLine options;
-  screens::addHostOptions(cli, options);
+  const std::filesystem::path defaultData = screens::userDataFolder();
+  screens::addHostOptions(cli, options, "the user data folder, " + defaultData.string());
   CLI11_PARSE(cli, argc, argv);
   try {
-    screens::App app(screens::hostOptions(options, screens::userDataFolder(), false));
+    screens::App app(screens::hostOptions(options, defaultData, false));
     app.launch();
     app.host().run();
   } catch (const std::exception& error) {

@@ -19,29 +19,34 @@ import effects  # noqa: E402
 import music  # noqa: E402
 from synth import normalise_peak, soft_limit, write_wav  # noqa: E402
 
-# name: (builder, seed, peak in dBFS, drive in dB). Effects peak near the top; steady loops
-# stay lower so that they sit behind the one-shots. Drive pushes a sound's loudest moments
-# into a soft limiter, so that short transients do not decide how loud the whole sound is.
-# The game plays every channel at full volume and adds them up: each peak leaves 1 dB more room
-# than a sound heard alone would need, the same for all, so that the one-shots stand as far
-# above the loops and the music as they were made to. What is left over at the loudest moments,
-# runs of pills and shots that overlap, is caught by the mix's limiter.
+# name: (builder, seed, peak in dBFS, drive in dB). Drive pushes a sound's loudest moments into
+# a soft limiter, so that short transients do not decide how loud the whole sound is.
+#
+# The game plays every channel at full volume and adds them up, so these levels are the mix.
+# Each source leaves headroom: along a route a pill lands every few ticks, two in one tick at
+# times (the same sound started together adds up in phase), and a shot every 12 ticks rings
+# into the next two, so the loudest moments are those piles, not one sound. The levels put the
+# route at about -18 LUFS with its piles below the mix's limiter, which is left for the rare
+# moment beyond them. The bed, the music and the running loop, lies well below the one-shots:
+# the loudest 100 ms of a shot stand about 7 dB, of a pill about 6 dB, of the other effects 9 to
+# 14 dB above the music and the loop together. The helicopter is played at a tenth of full volume
+# until the finishing box comes on, and then at full volume, a little above the music.
 EFFECTS = {
-    "coin": (effects.coin, 11, -3.0, 0),
-    "click": (effects.click, 12, -4.0, 0),
-    "gun": (effects.gun, 13, -3.5, 0),
-    "die": (effects.die, 14, -3.5, 0),
-    "hurt": (effects.hurt, 15, -2.5, 3),
-    "menu": (effects.menu, 16, -3.5, 0),
-    "running": (effects.running, 17, -5.5, 6),
-    "boom": (effects.boom, 18, -2.5, 5),
-    "ennemiedie": (effects.ennemiedie, 19, -3.0, 0),
-    "heli": (effects.heli, 20, -4.0, 6),
+    "coin": (effects.coin, 11, -17.0, 0),
+    "click": (effects.click, 12, -14.0, 0),
+    "gun": (effects.gun, 13, -16.5, 0),
+    "die": (effects.die, 14, -13.5, 0),
+    "hurt": (effects.hurt, 15, -12.5, 3),
+    "menu": (effects.menu, 16, -13.5, 0),
+    "running": (effects.running, 17, -20.5, 6),
+    "boom": (effects.boom, 18, -9.5, 5),
+    "ennemiedie": (effects.ennemiedie, 19, -13.0, 0),
+    "heli": (effects.heli, 20, -16.0, 6),
 }
 
 MUSIC_SEED = 21
-MUSIC_RMS_DB = -16.0
-MUSIC_CEILING_DB = -4.0
+MUSIC_RMS_DB = -31.0
+MUSIC_CEILING_DB = -19.0
 
 
 def export_music(folder):

@@ -42,7 +42,7 @@ void enableDrag(platform::DisplayObject& view, const LevelObjectPtr& object) {
 }
 
 void place(platform::DisplayObject& view, ObjectDescription& d, const LevelObjectPtr& object) {
-  view.setAnchor(d.anchorX.value_or(0.5), d.anchorY.value_or(0.5));
+  setAnchors(view, d);
   view.setPosition(d.x.value_or(0), d.y.value_or(0));
   object->markX = view.x();
   object->markY = view.y();

@@ -12,7 +12,8 @@
 
 namespace lib {
 
-/// Outline, fill colour and corner radius. Colours are red, green, blue, alpha from 0 to 1.
+/// Outline, fill colour and corner radius (0 or less: square corners). Colours are red, green,
+/// blue, alpha from 0 to 1.
 struct StyleDescription {
   std::optional<double> cornerRadius;
   double strokeWidth = 0;
@@ -35,8 +36,9 @@ struct GradientDescription {
   double fillColorR = 1, fillColorG = 1, fillColorB = 1, fillColorA = 1;
 };
 
-/// One element of a body: "Round" a circle, "Rectangle" the display object's box, anything
-/// else a polygon through the flat x, y list `shape`. A filter is set only for categoryBits > 0.
+/// One element of a body: "Round" a circle centred on the display object as drawn, "Rectangle"
+/// the display object's box as drawn, whatever its anchors; anything else a polygon through the
+/// flat x, y list `shape`, around the anchor point. A filter is set only for categoryBits > 0.
 struct ShapeDescription {
   std::string bodyShape;
   std::vector<double> shape;
@@ -46,7 +48,8 @@ struct ShapeDescription {
 
 /// A body. Only isEnabled true adds one. With source "Asset" the radius and the outline were
 /// made for the asset at scale 1 and follow the object's scales; anything else is used as is.
-/// The flags are applied only when true (a false one keeps the engine's default).
+/// The flags are applied only when true (a false one keeps the engine's default); the reader
+/// takes any value that is present and not false, a number or a text, for true.
 struct PhysicsDescription {
   std::optional<bool> isEnabled;
   std::optional<std::string> source;

@@ -16,7 +16,15 @@ platform::BodyType bodyType(const std::optional<std::string>& name) {
   return platform::BodyType::Static;
 }
 
-platform::ElementDef element(const ShapeDescription& shape, bool scaled, double xs, double ys) {
+/// The middle of the object as drawn, from its anchor point: where a "Round" element is centred,
+/// as a "Rectangle" element covers the drawing whatever the anchors.
+platform::Vec2 drawnCentre(const platform::DisplayObject& object) {
+  const platform::Bounds box = object.localBox();
+  return {(box.xMin + box.xMax) / 2 * object.xScale(), (box.yMin + box.yMax) / 2 * object.yScale()};
+}
+
+platform::ElementDef element(const ShapeDescription& shape, bool scaled, double xs, double ys,
+                             platform::Vec2 centre) {
   platform::ElementDef e;
   e.density = shape.density;
   e.friction = shape.friction;
@@ -30,6 +38,7 @@ platform::ElementDef element(const ShapeDescription& shape, bool scaled, double 
     e.kind = platform::ElementDef::Kind::Circle;
     // A mirrored object's scale is negative; the circle keeps its size.
     e.radius = std::abs(shape.radius * (scaled ? xs : 1));
+    e.boxOffset = centre;
   } else if (shape.bodyShape == "Rectangle") {
     e.kind = platform::ElementDef::Kind::Box;
   } else {
@@ -74,9 +83,10 @@ void VX_Helper::applyPhysics(platform::DisplayObject& object, const PhysicsDescr
     return;
   }
   const bool scaled = physics->source == "Asset" && (xScale != 1 || yScale != 1);
+  const platform::Vec2 centre = drawnCentre(object);
   std::vector<platform::ElementDef> elements;
   for (const auto& shape : physics->shapes) {
-    elements.push_back(element(shape, scaled, xScale, yScale));
+    elements.push_back(element(shape, scaled, xScale, yScale, centre));
   }
   if (elements.empty()) {
     return;

@@ -10,12 +10,20 @@
 namespace screens {
 namespace fs = std::filesystem;
 
-void addHostOptions(CLI::App& app, CommandLine& options) {
-  app.add_option("--data", options.data, "folder of the saves")->type_name("DIR");
-  app.add_option("--assets", options.assets, "folder of the game's assets")->type_name("DIR");
-  app.add_option("--platform", options.platform, "platform name to stand for (Android, iPhone OS)")
+void addHostOptions(CLI::App& app, CommandLine& options, const std::string& dataDefault) {
+  app.add_option("--data", options.data, "folder of the saves (default: " + dataDefault + ")")
+      ->type_name("DIR");
+  app.add_option("--assets", options.assets,
+                 "the game's assets (default: the folder beside the program)")
+      ->type_name("DIR");
+  app.add_option("--platform", options.platform,
+                 "platform to stand for: Android or \"iPhone OS\" (default: this machine's)")
       ->type_name("NAME");
-  app.add_option("--size", options.size, "window size, e.g. 1440x960")->type_name("WxH");
+  const platform::HostOptions defaults;
+  app.add_option("--size", options.size,
+                 "window size, such as 1440x960 (default: " + std::to_string(defaults.windowWidth) +
+                     "x" + std::to_string(defaults.windowHeight) + "; it can be resized)")
+      ->type_name("WxH");
 }
 
 namespace {

@@ -17,7 +17,9 @@ struct CommandLine {
   std::string size;
 };
 
-void addHostOptions(CLI::App& app, CommandLine& options);
+/// Adds --data, --assets, --platform and --size, each saying its default; `dataDefault` says
+/// where the saves go when --data is not given, which differs between the programs.
+void addHostOptions(CLI::App& app, CommandLine& options, const std::string& dataDefault);
 
 /// The host's options from the command line. The assets default to the folder beside the
 /// program's own (`<program dir>/../assets`), else the source tree's; the data folder defaults

@@ -2,8 +2,8 @@
 // The game's own facts, each written once: the audio channels it plays on by number and the names
 // under which its scenes are registered. A typo in one of these is a compile error, not a line
 // on the console at run time. The engine's names (keys, phases, the tick rate) stay in the
-// platform, the names of a level's layers, classes and single objects in the level runtime
-// (lib/content.hpp).
+// platform, the names of a level's layers, classes, single objects and flags in the level
+// runtime (lib/content.hpp).
 
 #include "lib/content.hpp"
 
@@ -36,9 +36,10 @@ inline constexpr const char* kOption = "sceneOption";
 inline constexpr const char* kOtherGames = "sceneOtherGames";
 }  // namespace scene
 
-/// The classes and names of a level's objects that the rules look for are the level content's
-/// own, written once in lib/content.hpp for the reader too.
+/// The classes, names and flags of a level's objects that the rules look for are the level
+/// content's own, written once in lib/content.hpp for the reader too.
 namespace object_class = lib::object_class;
 namespace object_name = lib::object_name;
+namespace object_flag = lib::object_flag;
 
 }  // namespace screens

@@ -69,8 +69,11 @@ void startUp(Game& game) {
   readSoundSetting(p.store.open(kOptionsBox), game.audioOn);
   startMusicAndSounds(game);
   game.fontGame = "Bebas";
-  game.lm = std::make_unique<levelselect::LevelManager>(
-      p, levelselect::makeLevelSelectSettings(game.fontGame));
+  levelselect::LevelSelectSettings progress = levelselect::makeLevelSelectSettings(game.fontGame);
+  // A tile and "next" lead to the scene registered under the game's own name for it, whatever
+  // the level-select component's default.
+  progress.playScene = scene::kGame;
+  game.lm = std::make_unique<levelselect::LevelManager>(p, std::move(progress));
   // The tiles' numbers keep the name the level manager copied.
   if (onAndroid(game)) {
     game.fontGame = "BEBAS";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/reader/read_assets.hpp"
+#include "lib/reader/read_description.hpp"
 #include "platform/input/input.hpp"
 #include "runtime_fixture.hpp"
 
@@ -225,4 +226,68 @@ TEST_F(BuilderTest, ADraggedObjectMovesByTheFingersWay) {
   auto text = rectangle(0, 0, 1, 1);
   text.enableDrag = std::nullopt;
   EXPECT_FALSE(helper().createObject(layer, text, assets)->view->hasTouchListeners());
+}
+
+TEST_F(BuilderTest, ABodyLiesWhereItsObjectIsDrawnWhateverTheAnchors) {
+  // A small box dropped over the drawing comes to rest on its top: over a box a quarter of the
+  // way in from its right edge, over a circle at its middle.
+  struct Body {
+    const char* shape;
+    const char* asset;  ///< an image of this asset (68 x 52), else a 40 x 40 rectangle
+    double radius;
+  } bodies[] = {
+      {"Rectangle", nullptr, 0},
+      {"Round", nullptr, 20},
+      {"Rectangle", "antibio_png", 0},
+      {"Round", "antibio_png", 26},
+  };
+  physics.start();
+  for (const auto& [anchorX, anchorY] : {std::pair{0.0, 0.0}, {1.0, 1.0}, {0.5, 0.5}}) {
+    for (const auto& b : bodies) {
+      SCOPED_TRACE(testing::Message() << b.shape << " " << (b.asset ? b.asset : "rectangle")
+                                      << " anchored at " << anchorX << ", " << anchorY);
+      auto d = rectangle(300, 200, 40, 40);
+      if (b.asset) {
+        d.objType = "VXObjectImage";
+        d.assetName = b.asset;
+      }
+      d.anchorX = anchorX, d.anchorY = anchorY;
+      d.physics = staticPolygon("Object");
+      d.physics->shapes[0] = {b.shape, {}, 0, 0, 1, b.radius, 0, 0, 0};
+      auto object = helper().createObject(layer, d, assets);
+      ASSERT_NE(object->view->body(), nullptr);
+      const auto drawn = object->view->contentBounds();
+      const bool round = std::string(b.shape) == "Round";
+      const double x = round ? (drawn.xMin + drawn.xMax) / 2 : drawn.xMax - drawn.width() / 4;
+      auto box = display.newRect(display.stage(), x, drawn.yMin - 30, 4, 4);
+      physics.addBody(*box.get(), platform::BodyType::Dynamic, {platform::ElementDef{}});
+      step(120);
+      EXPECT_NEAR(box->y(), drawn.yMin - 2, 0.5);
+      box->removeSelf();
+      object->view->removeSelf();
+    }
+  }
+}
+
+TEST_F(BuilderTest, ADescriptionIsBuiltAsAnEditorWritesIt) {
+  // Read and built: keys that nothing reads pass, a corner radius below 0 draws square corners,
+  // and a body's setting counts whenever it is present and not false.
+  auto d = lib::readDescription(lib::Fields(nlohmann::json::parse(R"({
+    "objType": "VXObjectRectangle", "x": 0, "y": 0, "width": 20, "height": 20, "note": "",
+    "styleProps": {"cornerRadius": -5, "strokeWidth": 1, "shade": 3},
+    "fillProps": {"fillType": 0, "tiled": true}, "gradientProps": {"direction": 0, "stops": []},
+    "physics": {"isEnabled": true, "bodyType": "static", "isSensor": 1, "isFixedRotation": 0,
+                "isBullet": "no", "isSleepingAllowed": false, "gravityScale": false, "mass": 2,
+                "shapes": [{"bodyShape": "Rectangle", "elasticity": 1}]}})"),
+                                            "test"));
+  EXPECT_EQ(d.physics->isFixedRotation, true);
+  EXPECT_EQ(d.physics->isBullet, true);
+  EXPECT_EQ(d.physics->isSleepingAllowed, false);
+  EXPECT_FALSE(d.physics->gravityScale);
+  auto object = helper().createObject(layer, d, assets);
+  auto* rect = dynamic_cast<platform::Rect*>(object->view.get());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->cornerRadius(), 0);
+  ASSERT_NE(rect->body(), nullptr);
+  EXPECT_TRUE(rect->body()->isSensor());
 }

@@ -9,6 +9,8 @@
 
 #include "lib/reader/level_file.hpp"
 #include "lib/reader/read_assets.hpp"
+#include "lib/reader/strict_json.hpp"
+#include "lib/reader/unread_keys.hpp"
 
 namespace {
 
@@ -222,8 +224,8 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
       // Only the two flags that act for true alone take another value.
       {R"([{"kind": "object", "description": {"isVisible": "true"}}])",
        R"(levels/t.json: move entry 1 (object): description: "isVisible" must be true or false)"},
-      {R"([{"kind": "object", "description": {"physics": {"isSensor": 1}}}])",
-       R"(levels/t.json: move entry 1 (object): description: physics: "isSensor" must be true or false)"},
+      {R"([{"kind": "object", "description": {"physics": {"isSensor": [1]}}}])",
+       R"(levels/t.json: move entry 1 (object): description: physics: "isSensor" must be true, false, a number or a text)"},
       // Numbers that size or index something stay within their range.
       {R"([{"kind": "floor", "id": 1, "x": 0, "y": 0, "width": -600, "height": 48}])",
        R"(levels/t.json: move entry 1 (floor): "width" must not be negative)"},
@@ -453,4 +455,66 @@ TEST(Reader, RefusesNamesThatLeaveTheLevelsFolder) {
     EXPECT_THROW(lib::readLevel("assets", "levels", name), lib::LevelError);
   }
   EXPECT_NO_THROW(lib::readLevel("assets", "levels", "level1"));
+}
+
+TEST(Reader, AKeyGivenTwiceIsRefusedWhereverItStands) {
+  struct Case {
+    const char* shown;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"levels/t.json", R"({"name": "t", "game": [], "move": [{"kind": "startBox"},
+         {"kind": "floor", "name": "a", "x": 0, "y": 0, "width": 9, "height": 9, "name": "b"}]})",
+       R"(levels/t.json: move entry 2 (floor): "name" is given twice)"},
+      {"levels/t.json", R"({"name": "t", "game": [], "move": [{"kind": "object", "description":
+         {"physics": {"shapes": [{}, {"categoryBits": 2, "maskBits": 9, "categoryBits": 4}]}}}]})",
+       R"(levels/t.json: move entry 1 (object): description: physics: shapes[1]: "categoryBits" is given twice)"},
+      {"levels/t.json", R"({"name": "t", "game": [], "move": [{"kind": "startBox"}], "move": []})",
+       R"(levels/t.json: "move" is given twice)"},
+      {"levels/assets.json", R"({"assets": {"a": {"file": "a.png", "frame": 0, "file": "b.png"}}})",
+       R"(levels/assets.json: asset "a": "file" is given twice)"},
+      {"levels/assets.json", R"({"assets": {"a": {}, "b": {}, "a": {}}})",
+       R"(levels/assets.json: assets: "a" is given twice)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      (void)lib::parseStrictJson(c.text, c.shown);
+      ADD_FAILURE() << "read without fault";
+    } catch (const lib::LevelError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  // One key in many objects is no repetition, and a level file is read so.
+  EXPECT_NO_THROW((void)lib::parseStrictJson(
+      R"({"move": [{"kind": "a", "rows": [{"kind": "b"}]}, {"kind": "c"}], "kind": 1})", "t"));
+  const auto file = std::filesystem::temp_directory_path() / ("twice_" + std::to_string(getpid()));
+  std::ofstream(file) << R"({"name": "t", "name": "t", "game": [], "move": []})";
+  EXPECT_THROW(lib::readLevelFile(file, "levels/t.json", catalog()), lib::LevelError);
+  std::filesystem::remove(file);
+}
+
+TEST(Reader, KeysOfADescriptionThatNothingReadsPassAndAreListedForTheWriter) {
+  const auto level = json::parse(R"({"name": "t", "game": [], "move": [
+    {"kind": "startBox"},
+    {"kind": "object", "description": {"objType": "VXObjectRectangle", "colour": 1,
+      "styleProps": {"strokeWidth": 1, "cornerRadius": -1, "strokeColour": 1},
+      "fillProps": {"fill": 0}, "gradientProps": {"angle": 0},
+      "physics": {"isEnabled": true, "mass": 1, "shapes": [{"radius": 2}, {"radious": 2}]},
+      "jointProps": {"anchorA": {"x": 1, "z": 0}},
+      "followPathProps": {"path": "p", "speed": 2}}}]})");
+  testing::internal::CaptureStderr();
+  const auto read = lib::readLevelJson(level, "levels/t.json", catalog());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(read.move[1].description.styleProps->cornerRadius, -1);
+  const std::string at = "move entry 2 (object): description";
+  EXPECT_EQ(lib::unreadKeys(level),
+            (std::vector<std::string>{
+                at + ": \"colour\"", at + ": fillProps: \"fill\"",
+                at + ": followPathProps: \"speed\"", at + ": gradientProps: \"angle\"",
+                at + ": jointProps: anchorA: \"z\"", at + ": physics: \"mass\"",
+                at + ": physics: shapes[1]: \"radious\"", at + ": styleProps: \"strokeColour\""}));
+  // Every key of every kind that the fixture level uses is one that the reader reads.
+  EXPECT_EQ(lib::unreadKeys(lib::readJsonFile("tests/fixtures/levels/kinds.json", "kinds.json")),
+            std::vector<std::string>{});
 }

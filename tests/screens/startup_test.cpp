@@ -10,6 +10,7 @@
 
 #include "game_fixture.hpp"
 #include "screens/command_line.hpp"
+#include "screens/game_facts.hpp"
 
 namespace screens::testing {
 namespace {
@@ -36,6 +37,7 @@ TEST(StartUp, FirstLaunchStoresSoundOnAndSetsEverythingUp) {
   EXPECT_TRUE(g.game().soundTable["ennemiedie"]);
   EXPECT_EQ(g.game().fontGame, "Bebas");
   EXPECT_EQ(g.game().lm->settings.levelNumFontName, "Bebas");
+  EXPECT_EQ(g.game().lm->settings.playScene, std::optional<std::string>(scene::kGame));
   EXPECT_TRUE(g.platform().system.multitouch());
   EXPECT_TRUE(g.platform().display.statusBarHidden());
   const ScreenMetrics& m = g.game().metrics;

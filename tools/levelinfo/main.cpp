@@ -1,12 +1,13 @@
 // levelinfo FILE...: what each level file holds and which conventions it breaks. Exits with 1
 // when a file does not read or breaks a convention; what a level departs from by design is a
-// note and passes.
+// note and passes, and so does a key of a full description that nothing reads, a warning.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
 #include "lib/reader/read_assets.hpp"
+#include "lib/reader/unread_keys.hpp"
 #include "summary.hpp"
 
 namespace {
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
                                                  (file.parent_path() / "assets.json").string());
       const auto summary = levelinfo::summarise(lib::readLevelFile(file, file.string(), catalog));
       print(file.string(), summary);
+      // A key that nothing reads is passed over by the game; its writer may have misspelt it.
+      for (const auto& key : lib::unreadKeys(lib::readJsonFile(file, file.string()))) {
+        std::cout << "  warning: " << key << " is read by nothing\n";
+      }
       if (!summary.problems.empty()) {
         status = 1;
       }

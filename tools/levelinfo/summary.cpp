@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "lib/content.hpp"
+
 namespace levelinfo {
 namespace {
 
@@ -31,6 +33,11 @@ std::string kindOf(const PlacedDescription& p) {
                                                            {"heli", "helicopter"}};
   const auto it = words.find(p.kind);
   return it == words.end() ? p.kind : it->second;
+}
+
+/// A floor is what the play rules take for one, by its class.
+bool isFloor(const PlacedDescription& p) {
+  return p.description.className == lib::object_class::kFloor;
 }
 
 /// How far the object's bottom lies above the top of the floor under its centre, or nothing.
@@ -78,10 +85,10 @@ void checkNames(Summary& s, const std::vector<PlacedDescription>& layer, const c
 
 void checkOrder(Summary& s, const lib::LevelData& level) {
   const auto& move = level.move;
-  if (move.empty() || kindOf(move[0]) != "floor") {
+  if (move.empty() || !isFloor(move[0])) {
     s.problems.push_back("move: the first object is not a floor");
   }
-  if (move.size() < 2 || move[1].description.name != "shake_box") {
+  if (move.size() < 2 || move[1].description.name != lib::object_name::kStartBox) {
     s.problems.push_back("move: the second object is not shake_box");
   }
   if (s.kinds["helicopter"] != 1) {
@@ -122,7 +129,7 @@ Summary summarise(const lib::LevelData& level) {
       if (kind == "nurse") {
         ++s.nurses[*p.description.assetName];
       }
-      if (kind == "floor") {
+      if (isFloor(p)) {
         floors.push_back(boxOf(p.description));
       }
     }
@@ -146,8 +153,8 @@ Summary summarise(const lib::LevelData& level) {
       checkAbove(s, p, floors, 4, 40);
     }
   }
-  checkNames(s, level.game, "game");
-  checkNames(s, level.move, "move");
+  checkNames(s, level.game, lib::layer::kGame);
+  checkNames(s, level.move, lib::layer::kMove);
   checkOrder(s, level);
   return s;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "lib/content.hpp"
 #include "lib/loader.hpp"
 #include "platform/display/canvas.hpp"
 
@@ -14,14 +15,15 @@ constexpr double kWorldWidth = 9600, kWorldHeight = 640;
 
 /// Floors in translucent red, the start box in green, the finishing box outlined in yellow.
 void revealRectangles(lib::Level& level) {
-  for (const auto& o : level.layerObjects("move")) {
+  for (const auto& o : level.layerObjects(lib::layer::kMove)) {
     auto* rect = dynamic_cast<platform::Rect*>(o->view.get());
-    const bool box = o->name == "shake_box" || o->name == "boxFin";
+    const bool box =
+        o->name == lib::object_name::kStartBox || o->name == lib::object_name::kFinishBox;
     if (!rect || (rect->isVisible() && !box)) {
       continue;
     }
     rect->setVisible(true);
-    const bool floor = o->className == "floor";
+    const bool floor = o->className == lib::object_class::kFloor;
     rect->setFill(floor ? platform::Color{1, 0.1, 0.1, 0.55} : platform::Color{0.1, 1, 0.2, 0.3});
     rect->setStrokeColor({1, 0.9, 0.1, 1});
     rect->setStrokeWidth(floor ? 0 : 4);

@@ -21,11 +21,11 @@ int main(int argc, char** argv) {
       "number or value, a word too many, a button the alert lacks and any command after the\n"
       "game has exited print the line and end the script with 1."};
   screens::CommandLine options;
-  screens::addHostOptions(cli, options);
+  screens::addHostOptions(cli, options, "a fresh temporary folder, removed when the run ends");
   std::uint64_t seed = 1;
   int level = 0;
   std::string scriptFile;
-  cli.add_option("--seed", seed, "seed of the game's random numbers");
+  cli.add_option("--seed", seed, "seed of the game's random numbers")->capture_default_str();
   cli.add_option("--level", level, "go straight to this level after start-up")
       ->check(CLI::Range(1, levelselect::LevelSelectSettings{}.totalLevels));
   cli.add_option("SCRIPT", scriptFile, "the script; standard input when absent")

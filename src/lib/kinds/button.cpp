@@ -96,7 +96,7 @@ KindBuild buildButton(const KindArgs& a) {
     auto object = weak.lock();
     return object ? buttonTouch(*object, e) : false;
   });
-  a.helper.applyPhysics(*view.get(), d.physics ? &*d.physics : nullptr, *d.xScale, *d.yScale);
+  applyBody(a, *view.get(), d.physics ? &*d.physics : nullptr, *d.xScale, *d.yScale);
   return {view};
 }
 

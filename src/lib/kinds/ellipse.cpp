@@ -26,7 +26,7 @@ KindBuild buildEllipse(const KindArgs& a) {
       c->setFill(*paint);
     }
   }
-  a.helper.applyPhysics(*c, &*d.physics, *d.xScale, *d.yScale);
+  applyBody(a, *c, &*d.physics, *d.xScale, *d.yScale);
   return {circle};
 }
 

@@ -15,9 +15,14 @@ KindBuild imageFromAsset(const KindArgs& a) {
   if (!d.anchorY) {
     d.anchorY = entry && entry->anchorY ? *entry->anchorY : 0.5;
   }
-  const PhysicsDescription* physics = d.physics ? &*d.physics : nullptr;
+  // The body waits for the anchors, which the object is not made with.
   auto view = a.helper.createObjectFromAsset(layerGroup(a), assetName, a.assets, d.x.value_or(0),
-                                             d.y.value_or(0), *d.xScale, *d.yScale, physics);
+                                             d.y.value_or(0), *d.xScale, *d.yScale, nullptr,
+                                             /*withPhysics=*/false);
+  if (auto* made = view.get()) {
+    const auto& physics = d.physics ? d.physics : entry->physics;
+    applyBody(a, *made, physics ? &*physics : nullptr, *d.xScale, *d.yScale);
+  }
   a.object.assetName = assetName;
   if (!d.className && entry && entry->className) {
     d.className = entry->className;
@@ -33,7 +38,7 @@ KindBuild imageFromFile(const KindArgs& a) {
       display.newImage(layerGroup(a), a.helper.imgSubFolder + d.file.value_or(""), size);
   if (auto* image = view.get()) {
     image->setPosition(d.x.value_or(0), d.y.value_or(0));
-    a.helper.applyPhysics(*image, d.physics ? &*d.physics : nullptr, *d.xScale, *d.yScale);
+    applyBody(a, *image, d.physics ? &*d.physics : nullptr, *d.xScale, *d.yScale);
   }
   return {view};
 }

@@ -23,4 +23,14 @@ platform::Group& layerGroup(const KindArgs& args) {
   return group ? *group : args.helper.services().display.stage();
 }
 
+void setAnchors(platform::DisplayObject& view, const ObjectDescription& description) {
+  view.setAnchor(description.anchorX.value_or(0.5), description.anchorY.value_or(0.5));
+}
+
+void applyBody(const KindArgs& args, platform::DisplayObject& view,
+               const PhysicsDescription* physics, double xScale, double yScale) {
+  setAnchors(view, args.description);
+  args.helper.applyPhysics(view, physics, xScale, yScale);
+}
+
 }  // namespace lib

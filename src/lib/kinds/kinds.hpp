@@ -37,6 +37,16 @@ using KindBuilder = KindBuild (*)(const KindArgs& args);
 /// from which createObject takes the object out again.
 platform::Group& layerGroup(const KindArgs& args);
 
+/// Sets the description's anchors on the view; an absent one is the centre, 0.5.
+void setAnchors(platform::DisplayObject& view, const ObjectDescription& description);
+
+/// Gives a placed kind's display object the body of `physics` (the description's unless an
+/// entry's stands in for it) once the object stands on the description's anchors, so that a
+/// "Rectangle" element covers the object as drawn and a "Round" one is centred on it. The common
+/// steps set the same anchors again.
+void applyBody(const KindArgs& args, platform::DisplayObject& view,
+               const PhysicsDescription* physics, double xScale, double yScale);
+
 /// The builder of a kind name, or null for a name that is no kind.
 KindBuilder findKind(const std::string& objType);
 

@@ -41,7 +41,7 @@ KindBuild buildPolygon(const KindArgs& a) {
       shape->setFill(*paint);
     }
   }
-  a.helper.applyPhysics(*shape, d.physics ? &*d.physics : nullptr, 1, 1);
+  applyBody(a, *shape, d.physics ? &*d.physics : nullptr, 1, 1);
   a.object.contentSize = platform::Vec2{points->width * a.helper.contentScaleX,
                                         points->height * a.helper.contentScaleY};
   return {polygon};
@@ -70,7 +70,7 @@ KindBuild buildText(const KindArgs& a) {
     view->setEmbossColors(t.embossHighlightColor.over(view->highlight()),
                           t.embossShadowColor.over(view->shadow()));
   }
-  a.helper.applyPhysics(*view, d.physics ? &*d.physics : nullptr, 1, 1);
+  applyBody(a, *view, d.physics ? &*d.physics : nullptr, 1, 1);
   return {text};
 }
 

@@ -37,7 +37,7 @@ KindBuild buildRectangle(const KindArgs& a) {
   if (d.styleProps) {
     applyStyle(a, *rect.get());
   }
-  a.helper.applyPhysics(*rect.get(), d.physics ? &*d.physics : nullptr, *d.xScale, *d.yScale);
+  applyBody(a, *rect.get(), d.physics ? &*d.physics : nullptr, *d.xScale, *d.yScale);
   return {rect};
 }
 

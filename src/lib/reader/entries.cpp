@@ -37,8 +37,10 @@ void expandNurse(const Fields& f, EntryContext& ctx) {
                             placeAxis(f, w, "x", "left", "right"),
                             placeAxis(f, h, "y", "top", "bottom"), sign * scaleOf(w, native.width),
                             scaleOf(h, native.height), f.number("rotation").value_or(0));
-  ctx.out.push_back({std::move(d), readFlags(f, {{"isDead", "false"}, {"hitNumber", "0"}}), "nurse",
-                     ctx.entry, f.flag("offFloor").value_or(false)});
+  ctx.out.push_back({std::move(d),
+                     readFlags(f, {{object_flag::kIsDead, object_flag::kFalse},
+                                   {object_flag::kHitNumber, object_flag::kNotHit}}),
+                     "nurse", ctx.entry, f.flag("offFloor").value_or(false)});
 }
 
 void expandHeli(const Fields& f, EntryContext& ctx) {

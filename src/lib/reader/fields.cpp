@@ -97,6 +97,28 @@ std::optional<bool> Fields::onlyTrue(const char* key) const {
   return false;
 }
 
+std::optional<bool> Fields::unlessFalse(const char* key) const {
+  const auto* value = get(key);
+  if (!value) {
+    return std::nullopt;
+  }
+  if (value->is_boolean()) {
+    return value->get<bool>();
+  }
+  if (!value->is_number() && !value->is_string()) {
+    wrongType(key, "true, false, a number or a text");
+  }
+  return true;
+}
+
+std::optional<double> Fields::numberUnlessFalse(const char* key) const {
+  const auto* value = get(key);
+  if (value && value->is_boolean() && !value->get<bool>()) {
+    return std::nullopt;
+  }
+  return number(key);
+}
+
 std::optional<std::string> Fields::text(const char* key) const {
   const auto* value = get(key);
   if (!value) {

@@ -167,7 +167,8 @@ void expandPills(const Fields& f, EntryContext& ctx) {
       auto d = imageDescription("img_" + std::to_string(id++), "antibio_png", object_class::kPill,
                                 w, h, x + double(c) * pitchX, y + double(r) * pitchY,
                                 scaleOf(w, native.width), scaleOf(h, native.height), rotation);
-      ctx.out.push_back({std::move(d), {{"isCollected", "false"}}, "pill", ctx.entry});
+      ctx.out.push_back(
+          {std::move(d), {{object_flag::kIsCollected, object_flag::kFalse}}, "pill", ctx.entry});
     }
   }
 }

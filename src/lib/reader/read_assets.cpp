@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "lib/reader/read_description.hpp"
+#include "lib/reader/strict_json.hpp"
 #include "platform/files.hpp"
 
 namespace lib {
@@ -129,11 +130,7 @@ nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string
   if (in.bad()) {
     throw fault(std::strerror(errno));
   }
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    throw LevelError(shown + ": is not JSON (" + e.what() + ")");
-  }
+  return parseStrictJson(text, shown);
 }
 
 AssetTable readAssetCatalogJson(const nlohmann::json& json, const std::string& shown) {

@@ -31,7 +31,8 @@ std::optional<NativeSize> nativeSize(const AssetTable& table, const std::string&
 /// The number of frames in the sheet that an asset names; nothing when the table lacks either.
 std::optional<int> sheetFrameCount(const AssetTable& table, const std::string& assetName);
 
-/// Reads the whole JSON file, or throws a LevelError naming it.
+/// Reads the whole JSON file, or throws a LevelError naming it; a key given twice in one object
+/// is refused, naming where it stands.
 nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& shown);
 
 }  // namespace lib

@@ -13,10 +13,8 @@ constexpr int kAllBits = 0xFFFF;
 constexpr int kGroups = 0x8000;
 
 StyleDescription readStyle(const Fields& f) {
-  f.onlyKeys({"cornerRadius", "strokeWidth", "strokeColorR", "strokeColorG", "strokeColorB",
-              "strokeColorA", "fillColorR", "fillColorG", "fillColorB", "fillColorA"});
   StyleDescription s;
-  s.cornerRadius = f.size("cornerRadius");
+  s.cornerRadius = f.number("cornerRadius");  // 0 or less: square corners
   s.strokeWidth = f.size("strokeWidth").value_or(0);
   s.strokeColorR = f.number("strokeColorR").value_or(1);
   s.strokeColorG = f.number("strokeColorG").value_or(1);
@@ -30,21 +28,17 @@ StyleDescription readStyle(const Fields& f) {
 }
 
 FillDescription readFill(const Fields& f) {
-  f.onlyKeys({"fillType", "fillAssetName", "fillFrame"});
   return {f.whole("fillType").value_or(0), f.text("fillAssetName").value_or(""),
           f.whole("fillFrame", 0, kMostFrames).value_or(0)};
 }
 
 GradientDescription readGradient(const Fields& f) {
-  f.onlyKeys({"direction", "fillColorR", "fillColorG", "fillColorB", "fillColorA"});
   return {f.whole("direction").value_or(0), f.number("fillColorR").value_or(1),
           f.number("fillColorG").value_or(1), f.number("fillColorB").value_or(1),
           f.number("fillColorA").value_or(1)};
 }
 
 ShapeDescription readShape(const Fields& f) {
-  f.onlyKeys({"bodyShape", "shape", "bounce", "friction", "density", "radius", "categoryBits",
-              "maskBits", "groupIndex"});
   ShapeDescription s;
   s.bodyShape = f.text("bodyShape").value_or("");
   s.shape = f.numbers("shape").value_or(std::vector<double>{});
@@ -61,19 +55,19 @@ ShapeDescription readShape(const Fields& f) {
 }  // namespace
 
 PhysicsDescription readPhysics(const Fields& f) {
-  f.onlyKeys({"isEnabled", "source", "bodyType", "isFixedRotation", "isSleepingAllowed", "isSensor",
-              "isBullet", "gravityScale", "shapes", "angularDamping", "linearDamping"});
   PhysicsDescription p;
   p.isEnabled = f.onlyTrue("isEnabled");
   p.source = f.text("source");
   p.bodyType = f.text("bodyType");
-  p.isFixedRotation = f.flag("isFixedRotation");
-  p.isSleepingAllowed = f.flag("isSleepingAllowed");
-  p.isSensor = f.flag("isSensor");
-  p.isBullet = f.flag("isBullet");
-  p.gravityScale = f.number("gravityScale");
-  p.angularDamping = f.number("angularDamping");
-  p.linearDamping = f.number("linearDamping");
+  // The body's settings are copied when present and not false, as a level editor's export
+  // writes them.
+  p.isFixedRotation = f.unlessFalse("isFixedRotation");
+  p.isSleepingAllowed = f.unlessFalse("isSleepingAllowed");
+  p.isSensor = f.unlessFalse("isSensor");
+  p.isBullet = f.unlessFalse("isBullet");
+  p.gravityScale = f.numberUnlessFalse("gravityScale");
+  p.angularDamping = f.numberUnlessFalse("angularDamping");
+  p.linearDamping = f.numberUnlessFalse("linearDamping");
   for (const auto& shape : f.objects("shapes")) {
     p.shapes.push_back(readShape(shape));
   }

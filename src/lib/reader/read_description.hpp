@@ -1,6 +1,8 @@
 #pragma once
 // Object descriptions, physics records and sprite sequences as a level file writes them, with
-// the keys of the description records.
+// the keys of the description records. A description and its records take what an editor's
+// export writes: a key that nothing reads is passed over without a word (levelinfo names it
+// for the level's writer). A sprite sequence is of our own asset file, whose keys stay strict.
 
 #include "lib/descriptions.hpp"
 #include "lib/reader/fields.hpp"

@@ -87,8 +87,6 @@ JointDescription readJoint(const Fields& f) {
 }
 
 PathFollowDescription readFollow(const Fields& f) {
-  f.onlyKeys({"path", "autoStart", "delay", "repeats", "direction", "rotate", "rebound", "xFlip",
-              "yFlip", "xScale", "yScale"});
   PathFollowDescription p;
   p.path = f.text("path").value_or("");
   p.autoStart = f.flag("autoStart").value_or(false);

@@ -10,6 +10,7 @@
 
 #include "platform/audio/audio.hpp"
 #include "platform/audio/limiter.hpp"
+#include "platform/audio/mix_counts.hpp"
 
 namespace platform::audio {
 
@@ -58,6 +59,7 @@ Device::Device(bool silent) {
   Mix_QuerySpec(&rate, &format, &channels);
   limiter_ = std::make_unique<PeakLimiter>(PeakLimiter::forRate(rate, channels));
   Mix_SetPostMix(limit, limiter_.get());
+  publishLimiter(limiter_.get());
   Mix_AllocateChannels(kAudioChannels);
   open_ = true;
 }
@@ -66,6 +68,7 @@ Device::~Device() {
   if (!open_) {
     return;
   }
+  publishLimiter(nullptr);
   Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();

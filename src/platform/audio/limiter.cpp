@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kLookAheadSeconds = 0.002;
 constexpr double kReleaseSeconds = 0.15;
+// A gain below this turns the mix down by more than 1 dB: enough to be heard as a dip.
+const double kAudibleCut = std::pow(10.0, -1.0 / 20);
 
 }  // namespace
 
@@ -69,6 +71,8 @@ void PeakLimiter::process(float* samples, std::size_t frames) {
       }
     }
     gain_ = std::min(1.0, targetSum_ / static_cast<double>(lookAhead));
+    reduced_ += gain_ < kAudibleCut ? 1 : 0;
+    leastGain_ = std::min(leastGain_, gain_);
     float* held = delayed_.data() + slot * channels;
     std::copy(in, in + channels, held);
     const float* out = delayed_.data() + ((slot + 1) % lookAhead) * channels;
@@ -76,6 +80,14 @@ void PeakLimiter::process(float* samples, std::size_t frames) {
       in[c] = static_cast<float>(out[c] * gain_);
     }
   }
+  framesOut_.store(frame_, std::memory_order_relaxed);
+  reducedOut_.store(reduced_, std::memory_order_relaxed);
+  leastGainOut_.store(leastGain_, std::memory_order_relaxed);
+}
+
+PeakLimiter::Counts PeakLimiter::counts() const {
+  return {framesOut_.load(std::memory_order_relaxed), reducedOut_.load(std::memory_order_relaxed),
+          20 * std::log10(leastGainOut_.load(std::memory_order_relaxed))};
 }
 
 }  // namespace platform::audio

@@ -10,7 +10,12 @@
 //
 // Samples are interleaved floats, full scale at 1. Everything is allocated when the limiter is
 // made: process() allocates nothing and takes no lock, so it may run in the audio callback.
+//
+// It counts what it does, so that how often the mix is turned down is measured, not guessed:
+// the frames it let out, those it turned down by more than 1 dB, and the deepest cut. The
+// counts may be read from any thread while another processes.
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -27,6 +32,12 @@ class PeakLimiter {
   /// The settings used for a mix at `rate` frames a second.
   static Settings forRate(int rate, int channels);
 
+  struct Counts {
+    long long frames = 0;   ///< frames let out
+    long long reduced = 0;  ///< of them, those whose gain was more than 1 dB below 1
+    double deepestDb = 0;   ///< the least gain applied, in dB (0 or less)
+  };
+
   explicit PeakLimiter(Settings settings);
 
   /// Limits `frames` frames in place; the output is delayed by lookAhead - 1 frames.
@@ -35,6 +46,8 @@ class PeakLimiter {
   [[nodiscard]] double gain() const { return gain_; }
   [[nodiscard]] int delay() const { return settings_.lookAhead - 1; }
   [[nodiscard]] int channels() const { return settings_.channels; }
+  /// Everything since the limiter was made; each process() call adds to it once, at its end.
+  [[nodiscard]] Counts counts() const;
 
  private:
   /// The gain a frame needs on its own to stay within the ceiling.
@@ -55,6 +68,11 @@ class PeakLimiter {
   double target_ = 1;  ///< the newest target: the sliding minimum, held back by the release
   double gain_ = 1;
   long long frame_ = 0;
+  long long reduced_ = 0;
+  double leastGain_ = 1;
+  // Copies of the counts for other threads, published at the end of each process() call.
+  std::atomic<long long> framesOut_ = 0, reducedOut_ = 0;
+  std::atomic<double> leastGainOut_ = 1;
 };
 
 }  // namespace platform::audio

@@ -50,14 +50,14 @@ void Nurses::walk(Nurse& nurse) {
 }
 
 BulletHit Nurses::hit(platform::DisplayObject& view) {
-  if (view.field("isDead") != "false") {
+  if (view.field(object_flag::kIsDead) != object_flag::kFalse) {
     return BulletHit::None;
   }
-  if (view.field("hitNumber") == "0") {
+  if (view.field(object_flag::kHitNumber) == object_flag::kNotHit) {
     firstHit(view);
     return BulletHit::First;
   }
-  if (view.field("hitNumber") != "1") {
+  if (view.field(object_flag::kHitNumber) != object_flag::kHitOnce) {
     return BulletHit::None;
   }
   kill(view);
@@ -65,7 +65,7 @@ BulletHit Nurses::hit(platform::DisplayObject& view) {
 }
 
 void Nurses::firstHit(platform::DisplayObject& view) {
-  view.setField("hitNumber", "1");
+  view.setField(object_flag::kHitNumber, object_flag::kHitOnce);
   tint(view, {1, 0, 0, 1});
   scope_.after(kTintMs, [shown = view.ref()] {
     if (auto* nurse = shown.get()) {
@@ -77,7 +77,7 @@ void Nurses::firstHit(platform::DisplayObject& view) {
 /// She stays in the level as a picture; her body goes after the collision that killed her.
 void Nurses::kill(platform::DisplayObject& view) {
   game_.play("ennemiedie");
-  view.setField("isDead", "true");
+  view.setField(object_flag::kIsDead, object_flag::kTrue);
   if (auto* sprite = dynamic_cast<platform::Sprite*>(&view)) {
     sprite->setSequence("die");
     sprite->play();

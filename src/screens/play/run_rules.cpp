@@ -82,7 +82,7 @@ void RunRules::onHeroCollision(const platform::CollisionEvent& event) {
       nurseTouch();
     }
   } else if (other->is(object_class::kPill)) {
-    if (other->field("isCollected") == "false") {
+    if (other->field(object_flag::kIsCollected) == object_flag::kFalse) {
       collectPill(*other);
     }
   } else if (other->name == object_name::kStartBox) {
@@ -138,7 +138,7 @@ void RunRules::blinkHero() {
 }
 
 void RunRules::collectPill(platform::DisplayObject& pill) {
-  pill.setField("isCollected", "true");
+  pill.setField(object_flag::kIsCollected, object_flag::kTrue);
   game_.play("coin");
   ++run_.pillsCollected;
   // Its body changes after the collision, outside the physics step.

@@ -118,4 +118,37 @@ TEST(PeakLimiter, TheGainRampsDownAndRecoversWithinTheReleaseTime) {
   }
 }
 
+TEST(PeakLimiter, CountsTheFramesTurnedDownByMoreThanADecibel) {
+  // Quiet, then a burst at twice full scale, then quiet again: the count is of the frames let
+  // out whose gain was below -1 dB, the deepest cut the least gain, whatever the buffers.
+  std::vector<float> s = sines(0.1, {0.3});
+  const std::vector<float> loud = sines(0.05, {1.0, 1.0});
+  s.insert(s.end(), loud.begin(), loud.end());
+  const std::vector<float> after = sines(0.3, {0.3});
+  s.insert(s.end(), after.begin(), after.end());
+  std::vector<double> gains;
+  limited(s, 1, &gains);
+  const double cut = std::pow(10.0, -1.0 / 20);
+  const auto reduced = std::count_if(gains.begin(), gains.end(), [&](double g) { return g < cut; });
+  ASSERT_GT(reduced, kSettings.lookAhead);
+  const double deepest = 20 * std::log10(*std::min_element(gains.begin(), gains.end()));
+  ASSERT_LT(deepest, -3.0);
+  for (std::size_t buffer : {1U, 441U, 1024U}) {
+    PeakLimiter limiter(kSettings);
+    std::vector<float> copy = s;
+    for (std::size_t f = 0; f < copy.size() / 2; f += buffer) {
+      limiter.process(copy.data() + 2 * f, std::min(buffer, copy.size() / 2 - f));
+    }
+    const PeakLimiter::Counts counts = limiter.counts();
+    EXPECT_EQ(counts.frames, static_cast<long long>(s.size() / 2)) << buffer;
+    EXPECT_EQ(counts.reduced, reduced) << buffer;
+    EXPECT_NEAR(counts.deepestDb, deepest, 1e-9) << buffer;
+  }
+  PeakLimiter untouched(kSettings);
+  std::vector<float> quiet = sines(0.2, {0.5, 0.3});
+  untouched.process(quiet.data(), quiet.size() / 2);
+  EXPECT_EQ(untouched.counts().reduced, 0);
+  EXPECT_EQ(untouched.counts().deepestDb, 0.0);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The whole mix as the device gets it, written to a file by SDL's disk driver: three loud sounds
-// and the music at once add up to four times full scale, and the mix still never reaches it.
+// and the music at once add up to four times full scale, and the mix still never reaches it;
+// the limiter's counts, read as a measuring tool reads them, tell how far it was turned down.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include "platform/audio/audio.hpp"
 #include "platform/audio/limiter.hpp"
+#include "platform/audio/mix_counts.hpp"
 #include "wav_writer.hpp"
 
 namespace fs = std::filesystem;
@@ -36,6 +38,8 @@ TEST(Mix, LoudSoundsAndTheMusicTogetherNeverReachFullScale) {
   fs::create_directories(root / "audio");
   writeLoudWav(root / "audio/loud.wav", 400);
   const fs::path heard = root / "heard.raw";
+  long long frames = 0, reduced = 0;
+  double deepestDb = 0;
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
   {
@@ -50,7 +54,11 @@ TEST(Mix, LoudSoundsAndTheMusicTogetherNeverReachFullScale) {
       audio.play(sound, {channel, 0});
     }
     SDL_Delay(300);
+    ASSERT_EQ(rooftop_mix_counts(&frames, &reduced, &deepestDb), 1);
   }
+  long long unused = 0;
+  double none = 0;
+  EXPECT_EQ(rooftop_mix_counts(&unused, &unused, &none), 0) << "counts of a closed device";
   std::ifstream in(heard, std::ios::binary);
   std::vector<float> samples;
   for (float s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) {
@@ -65,6 +73,11 @@ TEST(Mix, LoudSoundsAndTheMusicTogetherNeverReachFullScale) {
   const float ceiling = platform::audio::PeakLimiter::Settings{}.ceiling;
   EXPECT_LE(peak, ceiling);
   EXPECT_GT(peak, 0.9F * ceiling);  // turned down, not away
+  // Four times full scale, turned down to the ceiling: about 13 dB, for most of what was mixed.
+  EXPECT_GT(frames, 44100 / 10);
+  EXPECT_GT(reduced, frames / 2);
+  EXPECT_LT(deepestDb, -12.0);
+  EXPECT_GT(deepestDb, -14.0);
 }
 
 }  // namespace
