@@ -30,6 +30,9 @@ void feedSkeleton(std::string_view bytes);
 /// The settings file: read, then every path the game asks for and every path the file holds.
 void feedSettings(std::string_view bytes);
 
+/// A sound file: loaded as the music and as a sound, each played, and mixed for a moment.
+void feedSound(std::string_view bytes);
+
 /// A playtest script: each line read as its command and its arguments.
 void feedScript(std::string_view bytes);
 

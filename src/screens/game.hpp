@@ -1,8 +1,8 @@
 #pragma once
 // The game's shared values, set once at start-up and handed to every scene: the sound setting,
-// the loaded sounds, the font, the level manager, the screen metrics, the outside identifiers
-// and the level runtime. Only `audioOn`, the level manager's fields and the runtime's state
-// change after start-up.
+// the loaded sounds, the font, the level manager, the screen metrics, the outside identifiers,
+// the hero's skeleton and the level runtime. Only `audioOn`, the level manager's fields and the
+// runtime's state change after start-up.
 
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "lib/runtime.hpp"
 #include "lib/settings.hpp"
 #include "platform/context.hpp"
+#include "platform/skeleton/skeleton_data.hpp"
 
 namespace screens {
 
@@ -56,6 +57,8 @@ struct Game {
   std::string bannerAppID;
   std::string interstitialAppID;
   CachingAdIds cachingAd;
+  /// The hero's skeleton, read and checked once at start-up; every run builds her from it.
+  std::shared_ptr<const platform::skeleton::SkeletonData> heroSkeleton;
   /// The level runtime's part of the configuration; the play scene adds its view before a load.
   lib::VexmapSettings vexmapSettings;
   /// The level runtime, one for the game's whole run: every play scene loads its level through

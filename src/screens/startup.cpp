@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "screens/game_facts.hpp"
+#include "screens/play/hero.hpp"
 
 namespace screens {
 namespace {
@@ -60,6 +61,9 @@ void startAds(Game& game) {
 
 void startUp(Game& game) {
   platform::Context& p = game.platform;
+  // A damaged skeleton stops the game here, before anything is saved, rather than at the tap on
+  // a level that would need it.
+  game.heroSkeleton = play::readHeroSkeleton(p.display);
   game.audioOn = "on";
   p.system.setMultitouch(true);
   readSoundSetting(*p.store.change(kOptionsBox), game.audioOn);

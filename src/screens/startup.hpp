@@ -1,7 +1,8 @@
 #pragma once
-// Start-up: runs once at launch, before any scene exists. It applies the stored sound setting,
-// starts the music, loads the sounds, names the font, makes the level manager, computes the
-// screen metrics, starts the three advertising services and installs the back-key and resume
+// Start-up: runs once at launch, before any scene exists. It reads and checks the hero's
+// skeleton (a damaged one stops the game at once, naming the file), applies the stored sound
+// setting, starts the music, loads the sounds, names the font, makes the level manager, computes
+// the screen metrics, starts the three advertising services and installs the back-key and resume
 // handlers. The loading card then stands for 3500 ms and hands over to the title.
 
 #include "platform/input/input.hpp"
@@ -14,7 +15,8 @@ namespace screens {
 inline constexpr const char* kSoundNames[] = {"coin", "click",   "gun",  "die",        "hurt",
                                               "menu", "running", "boom", "ennemiedie", "heli"};
 
-/// Everything start-up does before the loading card, in its order.
+/// Everything start-up does before the loading card, in its order. Throws
+/// platform::skeleton::SkeletonError when the hero's skeleton cannot be read or lacks an animation.
 void startUp(Game& game);
 
 /// The black card with "LOADING...", removed after 3500 ms for the title (400 ms fade).

@@ -25,7 +25,7 @@ const Target kTargets[] = {
     {"level", fuzz::feedLevel},       {"build", fuzz::feedBuild},
     {"picture", fuzz::feedPicture},   {"box", fuzz::feedBox},
     {"skeleton", fuzz::feedSkeleton}, {"settings", fuzz::feedSettings},
-    {"script", fuzz::feedScript},
+    {"script", fuzz::feedScript},     {"sound", fuzz::feedSound},
 };
 
 std::string bytesOf(const fs::path& file) {

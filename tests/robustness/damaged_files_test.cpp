@@ -1,7 +1,8 @@
 // Damaged, odd and missing files, each in a fresh game: a damaged box is moved aside and counts
 // as empty, a damaged level fails its own load with the file and the entry named, a damaged
-// settings file or skeleton stops the game with one message, and a missing picture or sound is
-// named while the game goes on. Nothing crashes and nothing hangs.
+// settings file or skeleton stops the game with one message, and a missing picture or sound, or
+// one whose header does not hold together, is named while the game goes on. Nothing crashes and
+// nothing hangs.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -106,10 +107,31 @@ std::string hugePng() {
   return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IEND", "");
 }
 
+/// A WAV file of 16-bit samples whose header claims no channels, and so no frame size.
+std::string wavWithoutChannels() {
+  const auto le = [](std::uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) {
+      s.push_back(char(v >> (8 * i) & 0xff));
+    }
+    return s;
+  };
+  const std::string fmt = le(1, 2) + le(0, 2) + le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2);
+  const std::string samples(64, '\x10');
+  return "RIFF" + le(36 + 64, 4) + "WAVEfmt " + le(16, 4) + fmt + "data" + le(64, 4) + samples;
+}
+
 /// The heroine's skeleton without one of the animations she plays.
 std::string skeletonWithout(const char* animation) {
   json skeleton = json::parse(realAsset("skeleton/mavra.json"));
   skeleton["animations"].erase(animation);
+  return skeleton.dump();
+}
+
+/// The heroine's skeleton with its first bone listed twice.
+std::string skeletonWithBoneTwice() {
+  json skeleton = json::parse(realAsset("skeleton/mavra.json"));
+  skeleton["bones"].push_back(skeleton["bones"][0]);
   return skeleton.dump();
 }
 
@@ -261,7 +283,7 @@ std::vector<Case> cases() {
        0, "levels/level1.json: move entry 33 (pills): its body would lie on more than 24 others"},
       {"levelMissing", Where::Asset, "levels/level1.json", text(""), true, "1", kFailedLevel, 0,
        "levels/level1.json: cannot be read"},
-      // The heroine's skeleton: the play scene cannot be made, and the game stops.
+      // The heroine's skeleton: the game stops at start-up, and so before a level too.
       {"skeletonTruncated", Where::Asset, "skeleton/mavra.json", half("skeleton/mavra.json"), false,
        "1", kPlay, 1, "skeleton/mavra.json: not valid JSON"},
       {"skeletonEmpty", Where::Asset, "skeleton/mavra.json", text(""), false, "1", kPlay, 1,
@@ -278,6 +300,15 @@ std::vector<Case> cases() {
        "skeleton/mavra.json: no animation \"jump\""},
       {"skeletonMissing", Where::Asset, "skeleton/mavra.json", text(""), true, "1", kPlay, 1,
        "skeleton/mavra.json: cannot read"},
+      // Read at start-up, so the title and the grid are never reached either.
+      {"skeletonCutAtLaunch", Where::Asset, "skeleton/mavra.json", half("skeleton/mavra.json"),
+       false, "", kToLevelSelect, 1, "skeleton/mavra.json: not valid JSON"},
+      {"skeletonBoneTwiceAtLaunch", Where::Asset, "skeleton/mavra.json",
+       Make(skeletonWithBoneTwice), false, "", kToLevelSelect, 1,
+       "skeleton/mavra.json: bones[18]: duplicate bone \"root\""},
+      {"skeletonWithoutDieAtLaunch", Where::Asset, "skeleton/mavra.json",
+       [] { return skeletonWithout("die"); }, false, "", kToLevelSelect, 1,
+       "skeleton/mavra.json: no animation \"die\""},
       // The settings: read at start-up, which stops.
       {"settingsTruncated", Where::Asset, "settings.json", half("settings.json"), false, "",
        kToLevelSelect, 1, "settings.json is not valid JSON"},
@@ -310,6 +341,11 @@ std::vector<Case> cases() {
        "cannot load audio/click.wav"},
       {"musicMissing", Where::Asset, "audio/music.wav", text(""), true, "1", kPlay, 0,
        "cannot load audio/music.wav"},
+      // A header that the mixer would trust and divide by: refused before it, the game goes on.
+      {"musicWithoutChannels", Where::Asset, "audio/music.wav", Make(wavWithoutChannels), false,
+       "1", kPlay, 0, "audio: cannot load audio/music.wav: its header claims 0 channels"},
+      {"soundWithoutChannels", Where::Asset, "audio/click.wav", Make(wavWithoutChannels), false, "",
+       kToLevelSelect, 0, "audio: cannot load audio/click.wav: its header claims 0 channels"},
   };
 }
 
@@ -390,6 +426,30 @@ TEST(NotAFile, IsNamedAndNeverWaitedOn) {
     EXPECT_EQ(run.exitCode, c.exitCode) << c.file << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.file << run.output;
   }
+}
+
+// The game itself, with a window and a sound device that show and play nothing: a music file
+// whose header claims no channels once ended it at launch, inside the mixer, with no word. It
+// is named, and the game runs on until it is stopped.
+TEST(WithASoundDevice, AMusicFileWithoutChannelsIsNamedAndTheGameRunsOn) {
+  TempFolder folder;
+  const fs::path assets = assetsWith(folder.path(), "audio/music.wav", wavWithoutChannels());
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  constexpr int kSecondsRunning = 4;
+  const Finished run = runProgram(
+      ROOFTOP_GAME, {"--data", (folder.path() / "data").string(), "--assets", assets.string()}, "",
+      kSecondsRunning);
+  ::unsetenv("SDL_VIDEODRIVER");
+  ::unsetenv("SDL_AUDIODRIVER");
+  if (run.output.find("the video system did not start") != std::string::npos) {
+    GTEST_SKIP() << "no off-screen video here: " << run.output;
+  }
+  EXPECT_NE(run.output.find("audio: cannot load audio/music.wav: its header claims 0 channels"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("(no end within"), std::string::npos) << "the game ended by itself:\n"
+                                                                  << run.output;
 }
 
 }  // namespace

@@ -82,5 +82,26 @@ TEST(Playtest, AFailingLineIsReportedAndEndsTheScript) {
   EXPECT_EQ(g.state()["tick"], 10);
 }
 
+// A line of megabytes that is refused is quoted cut short, in the echo of the line and in what
+// was found in it, never whole; a character of several bytes is never cut in two.
+TEST(Playtest, AVeryLongRefusedLineIsQuotedCutShort) {
+  const std::string digits(200000, '7');
+  std::string accents;
+  for (int i = 0; i < 100000; ++i) {
+    accents += "\u00e9";
+  }
+  for (const std::string& line : {"tick 1 " + digits, "tick " + digits, "z" + accents,
+                                  "expect run.lives [" + digits, "expect " + digits + " 3"}) {
+    StraightToLevel g(7);
+    EXPECT_EQ(g.runScript("tick 1\n" + line), 1);
+    const std::string report = g.err.str();
+    EXPECT_LT(report.size(), 600u) << report.substr(0, 600);
+    EXPECT_EQ(report.rfind("playtest: line 2: " + line.substr(0, 7), 0), 0u) << report;
+    EXPECT_NE(report.find("... (" + std::to_string(line.size()) + " bytes)"), std::string::npos)
+        << report;
+    EXPECT_NO_THROW((void)json(report).dump()) << "the report is whole characters";
+  }
+}
+
 }  // namespace
 }  // namespace screens::testing

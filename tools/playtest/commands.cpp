@@ -42,7 +42,7 @@ Problem readFingerAt(Command& command, std::istream& args) {
 Problem readKey(Command& command, std::istream& args) {
   args >> command.text;
   if (command.text != "back") {
-    return "no key \"" + command.text + "\" (only back)";
+    return "no key \"" + excerpt(command.text) + "\" (only back)";
   }
   return std::nullopt;
 }
@@ -68,7 +68,7 @@ Problem readCheck(Command& command, std::istream& args) {
   const std::string rest = restOf(args);
   auto value = valueOf(rest);
   if (!value) {
-    return "JSON that does not parse: " + rest;
+    return "JSON that does not parse: " + excerpt(rest);
   }
   command.value = std::move(*value);
   return std::nullopt;
@@ -138,9 +138,9 @@ ParsedLine parseLine(const std::string& line) {
   }
   const CommandRow* row = findCommand(parsed.command.name);
   if (row == nullptr) {
-    parsed.fault = "an unknown command \"" + parsed.command.name + "\"";
+    parsed.fault = "an unknown command \"" + excerpt(parsed.command.name) + "\"";
   } else if (const auto extra = row->words ? wordTooMany(*row->words, text) : std::nullopt) {
-    parsed.fault = "a word too many \"" + *extra + "\"";
+    parsed.fault = "a word too many \"" + excerpt(*extra) + "\"";
   } else if (auto problem = row->read(parsed.command, args)) {
     parsed.fault = std::move(*problem);
   } else {

@@ -5,6 +5,18 @@
 
 namespace playtest {
 
+std::string excerpt(std::string_view text) {
+  if (text.size() <= kExcerptBytes) {
+    return std::string(text);
+  }
+  std::size_t cut = kExcerptBytes;
+  // Not inside a character of several bytes: continuation bytes are 10xxxxxx.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) {
+    --cut;
+  }
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::string withoutComment(const std::string& line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {

@@ -1,9 +1,11 @@
 #pragma once
 // What a playtest script line is read into, before anything runs (the commands and their
-// syntax are in commands.hpp), the comments of a line, and paths into the state report.
+// syntax are in commands.hpp), the comments of a line, paths into the state report, and how a
+// message quotes a script's text.
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace playtest {
 
@@ -18,6 +20,14 @@ struct Command {
   std::string text;      ///< key: its name; until, expect: the state path; shot: the file
   Report value;          ///< until, expect: the value; a bare word is taken as a text
 };
+
+/// The most of a script's text that a message quotes: a line of megabytes is no help echoed
+/// whole, and echoed twice (the line, then the word found in it) it floods the output.
+inline constexpr std::size_t kExcerptBytes = 120;
+
+/// The text as a message quotes it: whole when short, else its first kExcerptBytes (cut where a
+/// character begins) and how long the whole is.
+std::string excerpt(std::string_view text);
 
 /// The line without its comment ("#" to the end, when it starts the line or follows a blank).
 std::string withoutComment(const std::string& line);

@@ -25,7 +25,8 @@ int runScript(Script& script, std::istream& in, std::ostream& err) {
     const Outcome outcome = script.run(line);
     script.flush();
     if (!outcome.ok) {
-      err << "playtest: line " << number << ": " << line << "\n  found: " << outcome.found << '\n';
+      err << "playtest: line " << number << ": " << excerpt(line) << "\n  found: " << outcome.found
+          << '\n';
       return 1;
     }
   }
@@ -152,7 +153,7 @@ bool Script::holds(const Command& command) const {
 std::string Script::found(const Command& command) const {
   const Report state = stateOf(*app_);
   const Report* value = lookUp(state, command.text);
-  return value != nullptr ? value->dump() : "nothing at " + command.text;
+  return value != nullptr ? value->dump() : "nothing at " + excerpt(command.text);
 }
 
 Outcome Script::expect(const Command& command) {

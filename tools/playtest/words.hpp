@@ -10,6 +10,8 @@
 #include <string>
 #include <type_traits>
 
+#include "lines.hpp"
+
 namespace playtest {
 
 /// Reads the next word into value when the whole word is a number of that type ("2x" and, for
@@ -28,7 +30,7 @@ std::optional<std::string> readNumber(std::istream& args, Number& value, const c
     good = good && std::isfinite(value);
   }
   if (!good) {
-    return "a malformed number \"" + word + "\"";
+    return "a malformed number \"" + excerpt(word) + "\"";
   }
   return std::nullopt;
 }

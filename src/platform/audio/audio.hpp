@@ -36,7 +36,8 @@ class Audio {
   Audio& operator=(const Audio&) = delete;
 
   [[nodiscard]] bool hasDevice() const;
-  /// A missing file gives an empty id and one console line.
+  /// A missing file, or one whose header does not pass (wav_header.hpp), gives an empty id and
+  /// one console line.
   SoundId loadSound(const std::string& file);
   SoundId loadStream(const std::string& file);
   /// Returns the channel used, or 0 when none was free or the sound is unknown.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/audio/wav_header.hpp"
 #include "platform/files.hpp"
 
 namespace platform::audio {
@@ -28,7 +29,13 @@ SoundId Channels::load(const std::string& file, bool stream) {
     std::fprintf(stderr, "audio: cannot load %s: %s\n", file.c_str(), fault.c_str());
     return {};
   }
-  Sound sound{file, stream, wavLengthMs(root_ / file)};
+  // The mixer trusts a header's claims, and some of them crash it: it is given checked files only.
+  const WavCheck wav = checkWav(root_ / file);
+  if (!wav.fault.empty()) {
+    std::fprintf(stderr, "audio: cannot load %s: %s\n", file.c_str(), wav.fault.c_str());
+    return {};
+  }
+  Sound sound{file, stream, wav.header.lengthMs()};
   fault = stream ? device_.loadMusic(root_ / file, &sound.music)
                  : device_.loadChunk(root_ / file, &sound.chunk);
   if (!fault.empty()) {

@@ -47,7 +47,4 @@ class Device {
   std::unique_ptr<PeakLimiter> limiter_;  ///< run by the mixer's thread while the device is open
 };
 
-/// Length of one pass of a WAV file in milliseconds, or a negative number when unknown.
-double wavLengthMs(const std::filesystem::path& file);
-
 }  // namespace platform::audio

@@ -119,14 +119,14 @@ ImageEntry* TextureCache::image(const std::string& file) {
     std::error_code ec;
     e->has2x = std::filesystem::is_regular_file(e->path[1], ec);
     e->fault = admit(*e);
+    // Named when first asked for: a level asks for a pill's picture once for every pill.
+    if (!e->fault.empty()) {
+      std::fprintf(stderr, "display: %s\n", e->fault.c_str());
+    }
     it = images_.emplace(file, std::move(e)).first;
   }
   ImageEntry* e = it->second.get();
-  if (e->fault.empty()) {
-    return e;
-  }
-  std::fprintf(stderr, "display: %s\n", e->fault.c_str());
-  return nullptr;
+  return e->fault.empty() ? e : nullptr;
 }
 
 std::string TextureCache::admit(ImageEntry& e) {

@@ -11,8 +11,8 @@
 // natural size is the plain file's header's. One whose header claims more pixels than
 // `kMaxImageSide` a side or `kMaxImagePixels` in all is refused unread, since decoding it could
 // exhaust memory or overflow the image library's offsets. A picture that cannot be loaded gives
-// no entry and one console line naming the file and the fault, as a missing file does; a faulty
-// @2x variant is named once and the plain file drawn instead.
+// no entry and, the first time it is asked for, one console line naming the file and the fault,
+// as a missing file does; a faulty @2x variant is named once and the plain file drawn instead.
 
 #include <array>
 #include <filesystem>
@@ -66,8 +66,8 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// The entry of a file, with its natural size, or null (and a line naming the file) when it
-  /// cannot be read or decoded.
+  /// The entry of a file, with its natural size, or null when it cannot be read or decoded (and
+  /// then, the first time, a line naming the file).
   ImageEntry* image(const std::string& file);
   /// The texture to draw an entry with on the current renderer; hiRes prefers the @2x variant.
   /// Sets `usedHiRes` to which one it gives. Null when neither can be decoded.

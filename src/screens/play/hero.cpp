@@ -15,22 +15,6 @@ const char* const kSkeletonFolder = "skeleton/";
 /// The animations that she plays: running, jumping, shooting and dying.
 constexpr std::array<const char*, 4> kAnimations{"run_new", "jump", "run_shoot", "die"};
 
-/// Her skeleton, refused when it lacks an animation she plays: found missing at the first jump,
-/// shot or fatal touch, it would end a run midway.
-std::shared_ptr<const platform::skeleton::SkeletonData> heroData(platform::Display& display) {
-  const auto file = display.assetsRoot() / kSkeletonFolder / "mavra.json";
-  auto data = std::make_shared<const platform::skeleton::SkeletonData>(
-      platform::skeleton::readSkeletonData(file, kSkeletonScale));
-  for (const char* animation : kAnimations) {
-    if (data->findAnimation(animation) == nullptr) {
-      throw platform::skeleton::SkeletonError(
-          file.string() + ": no animation \"" + animation +
-          "\" (the hero plays run_new, jump, run_shoot and die)");
-    }
-  }
-  return data;
-}
-
 std::shared_ptr<const platform::skeleton::AnimationStateData> crossFades(
     const std::shared_ptr<const platform::skeleton::SkeletonData>& data) {
   auto mixes = std::make_shared<platform::skeleton::AnimationStateData>(data);
@@ -47,8 +31,25 @@ std::shared_ptr<const platform::skeleton::AnimationStateData> crossFades(
 
 }  // namespace
 
-Hero::Hero(platform::Display& display, platform::Group& parent, double x, double y)
-    : view_(parent, heroData(display)), state_(crossFades(view_.skeleton().sharedData())) {
+// Refused when it lacks an animation she plays: found missing at the first jump, shot or fatal
+// touch, it would end a run midway.
+HeroSkeleton readHeroSkeleton(const platform::Display& display) {
+  const auto file = display.assetsRoot() / kSkeletonFolder / "mavra.json";
+  auto data = std::make_shared<const platform::skeleton::SkeletonData>(
+      platform::skeleton::readSkeletonData(file, kSkeletonScale));
+  for (const char* animation : kAnimations) {
+    if (data->findAnimation(animation) == nullptr) {
+      throw platform::skeleton::SkeletonError(
+          file.string() + ": no animation \"" + animation +
+          "\" (the hero plays run_new, jump, run_shoot and die)");
+    }
+  }
+  return data;
+}
+
+Hero::Hero(platform::Display& display, platform::Group& parent, HeroSkeleton skeleton, double x,
+           double y)
+    : view_(parent, std::move(skeleton)), state_(crossFades(view_.skeleton().sharedData())) {
   if (auto* group = view_.group().get()) {
     group->setPosition(x, y);
   }

@@ -12,10 +12,17 @@
 
 namespace screens::play {
 
+using HeroSkeleton = std::shared_ptr<const platform::skeleton::SkeletonData>;
+
+/// Her skeleton, read from the assets at her scale and checked for the four animations she
+/// plays. Throws platform::skeleton::SkeletonError naming the file and the fault.
+HeroSkeleton readHeroSkeleton(const platform::Display& display);
+
 class Hero {
  public:
   /// Builds her in `parent` at (x, y) in her setup pose, running, without a body yet.
-  Hero(platform::Display& display, platform::Group& parent, double x, double y);
+  Hero(platform::Display& display, platform::Group& parent, HeroSkeleton skeleton, double x,
+       double y);
 
   /// Category 1, mask 50: she meets floors and boxes (2), nurses (16) and pills (32).
   void addBody(platform::Physics& physics);

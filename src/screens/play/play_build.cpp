@@ -39,7 +39,7 @@ void PlayScene::buildHero(platform::Group& view) {
   const ScreenMetrics& m = game_.metrics;
   auto* move = level_->getLayer(lib::layer::kMove);
   platform::Group* layer = move ? move->view.get() : nullptr;
-  hero_ = std::make_unique<Hero>(platform_.display, layer ? *layer : view,
+  hero_ = std::make_unique<Hero>(platform_.display, layer ? *layer : view, game_.heroSkeleton,
                                  m.screenWidth * kHeroScreenShare, m.screenTop - kDropHeight);
   platform_.physics.pause();
   hero_->addBody(platform_.physics);

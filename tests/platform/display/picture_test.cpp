@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -105,6 +106,22 @@ TEST_F(PictureTest, APictureLoadsOnlyWhenItDecodes) {
     EXPECT_EQ(display.liveObjects(), live);
   }
   EXPECT_EQ(display.textures().decodes(), 1) << "only the scrambled one is decoded";
+}
+
+// A level asks for a pill's picture once for every pill: a damaged or missing one is named once.
+TEST_F(PictureTest, APictureThatDoesNotLoadIsNamedOnceHoweverOftenItIsAskedFor) {
+  std::ofstream(assets.root() / "cut.png", std::ios::binary) << "\x89PNG\r\n\x1a\n";
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 10; ++i) {
+    for (const char* file : {"cut.png", "gone.png"}) {
+      EXPECT_FALSE(display.newImage(display.stage(), file));
+      EXPECT_EQ(display.imageSize(file), std::nullopt);
+    }
+  }
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2) << console;
+  EXPECT_NE(console.find("cut.png"), std::string::npos);
+  EXPECT_NE(console.find("gone.png"), std::string::npos);
 }
 
 TEST_F(PictureTest, ADamagedAt2xVariantGivesWayToThePlainFile) {

@@ -68,6 +68,7 @@ class PlayGame {
          {"coin", "click", "gun", "die", "hurt", "menu", "running", "boom", "ennemiedie", "heli"}) {
       game_.soundTable.add(sound, context.audio.loadSound(std::string("audio/") + sound + ".wav"));
     }
+    game_.heroSkeleton = readHeroSkeleton(context.display);
     game_.interstitialAppID = "test-interstitial";
     game_.lm =
         std::make_unique<levelselect::LevelManager>(context, levelselect::LevelSelectSettings{});
