@@ -43,7 +43,6 @@ set(total 0)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON stars GET "${progress}" starsOnLevel ${i})
-  string(REGEX REPLACE "\\.0*$" "" stars "${stars}")  # whole numbers, written as reals
   math(EXPR total "${total} + ${stars}")
 endforeach()
 if(NOT total EQUAL want)
