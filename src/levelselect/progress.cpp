@@ -18,6 +18,19 @@ namespace {
 constexpr const char* kStars = "starsOnLevel";
 constexpr const char* kScores = "levelScores";
 
+/// Writes `list` under key as the completion of what the box holds: over a stored list entry by
+/// entry, so that should the save fail and be made again later, an entry that another copy of
+/// the game stored meanwhile is kept.
+void completeList(platform::Box& box, const char* key, const json& list) {
+  if (!box.get(key).is_array()) {
+    box.complete(key, list);
+    return;
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    box.completeEntry(key, i, list[i]);
+  }
+}
+
 }  // namespace
 
 void LevelManager::loadProgress() {
@@ -25,27 +38,29 @@ void LevelManager::loadProgress() {
   platform::Box& box = *operation;
   if (settings.rememberPage) {
     settings.currentPage = readPage(box.get("currentPage"), settings.numPages).value_or(1);
+    box.complete("currentPage", settings.currentPage);
+  } else {
+    box.set("currentPage", settings.currentPage);
   }
-  box.set("currentPage", settings.currentPage);
 
   const json storedName = box.get("userName");
   settings.userName = storedName.is_string() ? storedName.get<std::string>() : "UserName";
-  box.set("userName", *settings.userName);
+  box.complete("userName", *settings.userName);
 
   const json storedAudio = box.get("audioOn");
   settings.audioOn = storedAudio.is_boolean() ? storedAudio.get<bool>() : true;
-  box.set("audioOn", settings.audioOn);
+  box.complete("audioOn", settings.audioOn);
 
   selectSound_ = loadSound(settings.selectSoundFile, selectSound_);
   nextPageSound_ = loadSound(settings.nextPageSoundFile, nextPageSound_);
   prevPageSound_ = loadSound(settings.prevPageSoundFile, prevPageSound_);
 
   settings.levelLocked = readLocks(box.get("locked"), settings.totalLevels, settings.numUnlocked);
-  box.set("locked", writeLocks(settings.levelLocked));
+  completeList(box, "locked", writeLocks(settings.levelLocked));
   settings.starsOnLevel = readNumbers(box.get(kStars), settings.totalLevels);
-  box.set(kStars, completeNumbers(box.get(kStars), settings.totalLevels));
+  completeList(box, kStars, completeNumbers(box.get(kStars), settings.totalLevels));
   settings.levelScores = readNumbers(box.get(kScores), settings.totalLevels);
-  box.set(kScores, completeNumbers(box.get(kScores), settings.totalLevels));
+  completeList(box, kScores, completeNumbers(box.get(kScores), settings.totalLevels));
   box.save();
 }
 
@@ -100,7 +115,7 @@ void LevelManager::updateLevelNumber(const char* key, double value, std::optiona
     return;
   }
   const platform::BoxOperation box = context_->store.change(settings.dataFile);
-  box->set(key, completeNumbers(box->get(key), settings.totalLevels));
+  completeList(*box, key, completeNumbers(box->get(key), settings.totalLevels));
   box->setEntry(key, static_cast<std::size_t>(n - 1), numberValue(value));
   box->save();
 }
@@ -119,8 +134,9 @@ void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
     return;
   }
   const platform::BoxOperation box = context_->store.change(settings.dataFile);
-  box->set("locked",
-           writeLocks(readLocks(box->get("locked"), settings.totalLevels, settings.numUnlocked)));
+  completeList(
+      *box, "locked",
+      writeLocks(readLocks(box->get("locked"), settings.totalLevels, settings.numUnlocked)));
   box->setEntry("locked", static_cast<std::size_t>(n - 1), writeLock(lockValue));
   box->save();
 }

@@ -39,13 +39,13 @@ nlohmann::json Box::get(const std::string& key) const {
 void Box::set(const std::string& key, nlohmann::json value) {
   const auto it = data_.find(key);
   if (it == data_.end() || *it != value) {
-    remember({key, std::nullopt, std::move(value)});
+    remember({key, std::nullopt, std::move(value), std::nullopt});
   }
 }
 
 void Box::erase(const std::string& key) {
   if (data_.contains(key)) {
-    remember({key, std::nullopt, std::nullopt});
+    remember({key, std::nullopt, std::nullopt, std::nullopt});
   }
 }
 
@@ -62,11 +62,34 @@ void Box::setEntry(const std::string& key, std::size_t index, nlohmann::json val
   const bool same =
       it != data_.end() && it->is_array() && index < it->size() && (*it)[index] == value;
   if (!same) {
-    remember({key, index, std::move(value)});
+    remember({key, index, std::move(value), std::nullopt});
   }
 }
 
+void Box::complete(const std::string& key, nlohmann::json value) {
+  nlohmann::json seen = get(key);
+  if (seen != value) {
+    remember({key, std::nullopt, std::move(value), std::move(seen)});
+  }
+}
+
+void Box::completeEntry(const std::string& key, std::size_t index, nlohmann::json value) {
+  const auto it = data_.find(key);
+  const bool same =
+      it != data_.end() && it->is_array() && index < it->size() && (*it)[index] == value;
+  if (!same) {
+    remember({key, index, std::move(value), entry(key, index)});
+  }
+}
+
+nlohmann::json Box::current(const Change& change) const {
+  return change.index ? entry(change.key, *change.index) : get(change.key);
+}
+
 void Box::apply(const Change& change) {
+  if (change.seen && current(change) != *change.seen) {
+    return;  // another copy stored a value of its own there: a completion gives way to it
+  }
   if (!change.value) {
     data_.erase(change.key);
     return;
@@ -88,7 +111,17 @@ void Box::apply(const Change& change) {
 void Box::remember(Change change) {
   apply(change);
   // A change of the whole key overrides every earlier one of that key; one of an entry, the
-  // earlier ones of that entry. So the list stays as short as the box's keys and entries.
+  // earlier ones of that entry and of the whole key. So the list stays as short as the box's
+  // keys and entries.
+  const auto touching = [&change](const Change& earlier) {
+    return earlier.key == change.key &&
+           (!change.index || !earlier.index || earlier.index == change.index);
+  };
+  // A completion of what this copy changed itself completes its own value, which holds
+  // whatever another copy saved: it holds as firmly.
+  if (change.seen && std::any_of(pending_.begin(), pending_.end(), touching)) {
+    change.seen.reset();
+  }
   std::erase_if(pending_, [&change](const Change& earlier) {
     return earlier.key == change.key && (!change.index || earlier.index == change.index);
   });

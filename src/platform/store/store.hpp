@@ -45,6 +45,12 @@ class Box {
   [[nodiscard]] nlohmann::json entry(const std::string& key, std::size_t index) const;
   /// Sets one entry, making the list (filled with null) when it is absent or not a list.
   void setEntry(const std::string& key, std::size_t index, nlohmann::json value);
+  /// Like set and setEntry, for a value that only completes or tidies what the box holds (a
+  /// default for a missing key or entry, a stored value brought into form). Should the save fail
+  /// and the change be applied again over what another copy saved since, it holds only where the
+  /// box still has what it had here: it never writes over a value that the other copy stored.
+  void complete(const std::string& key, nlohmann::json value);
+  void completeEntry(const std::string& key, std::size_t index, nlohmann::json value);
   [[nodiscard]] const nlohmann::json& data() const { return data_; }
   /// Writes the box when it holds changes not saved yet; true when there were none. False (with
   /// a console line) when it could not be written, or when its file could not be read and so is
@@ -60,12 +66,16 @@ class Box {
   [[nodiscard]] bool unsaved() const { return !pending_.empty(); }
 
  private:
-  /// One change not saved yet: the whole key set (or erased, without a value), or one entry.
+  /// One change not saved yet: the whole key set (or erased, without a value), or one entry;
+  /// with `seen`, a completion, applied only where the box holds that (null for nothing).
   struct Change {
     std::string key;
     std::optional<std::size_t> index;
     std::optional<nlohmann::json> value;
+    std::optional<nlohmann::json> seen;
   };
+  /// What the change's key, or its entry, holds now: null for nothing.
+  [[nodiscard]] nlohmann::json current(const Change& change) const;
   void apply(const Change& change);
   /// Keeps the change for the next fresh read, in place of earlier ones that it overrides.
   void remember(Change change);

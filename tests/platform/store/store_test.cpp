@@ -267,6 +267,51 @@ TEST_F(StoreTest, ChangesOfAFailedSaveAreAppliedOnTopOfTheNextFreshRead) {
   EXPECT_FALSE(mine.open("p").unsaved());
 }
 
+/// What a copy only filled in or tidied (a default for a missing entry) gives way, once its
+/// failed save is made again, to what another copy stored there meanwhile; what it changed
+/// itself, and what it completed of that, still holds.
+TEST_F(StoreTest, ACompletionOfAFailedSaveGivesWayToWhatAnotherCopyStoredMeanwhile) {
+  Store mine(dir), other(dir);
+  writeFile("p.json", R"({"locked": [false], "stars": [0]})");
+  rlimit unlimited{};
+  ::getrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small{kSmallFileLimit, RLIM_INFINITY};
+  {
+    const platform::BoxOperation box = mine.change("p");
+    box->completeEntry("locked", 1, 0);
+    box->completeEntry("locked", 2, 0);
+    box->complete("name", "UserName");
+    box->setEntry("stars", 0, 3);
+    box->set("mine", json::array({1}));
+    box->completeEntry("mine", 1, 0);
+    box->set("pad", std::string(kSmallFileLimit * 2, 'x'));
+    EXPECT_EQ(box->get("locked"), json::parse("[false, 0, 0]"));
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(box->save());
+    testing::internal::GetCapturedStderr();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+  {
+    const platform::BoxOperation box = other.change("p");
+    box->setEntry("locked", 1, false);
+    box->set("name", "Ann");
+    box->set("mine", json::array({5, 5}));
+    ASSERT_TRUE(box->save());
+  }
+  {
+    const platform::BoxOperation box = mine.change("p");
+    ASSERT_TRUE(box->save());
+  }
+  const json saved = json::parse(readFile("p.json"));
+  EXPECT_EQ(saved["locked"], json::parse("[false, false, 0]")) << "level 2 stays open";
+  EXPECT_EQ(saved["name"], "Ann");
+  EXPECT_EQ(saved["stars"], json::parse("[3]"));
+  EXPECT_EQ(saved["mine"], json::parse("[1, 0]"));
+}
+
 TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWasAndClearsItAway) {
   const fs::path elsewhere = dir / "elsewhere.txt";
   const fs::path tmp = dir / "data" / "b.json.tmp";
