@@ -10,7 +10,8 @@ void readSoundSetting(platform::Box& box, std::string& audioOn) {
   // Box::get gives null for a missing key as for a stored null: both hold nothing.
   const nlohmann::json stored = box.get(kAudioKey);
   if (stored.is_null()) {
-    box.set(kAudioKey, "on");
+    // A default, which gives way to a setting that another copy of the game saves meanwhile.
+    box.complete(kAudioKey, "on");
     box.save();
     return;
   }
