@@ -82,7 +82,7 @@ static struct {
 } sounds[MOST_SOUNDS];
 static int soundCount;
 
-/* Also from SDL's headers: the spec a device is opened with, whose callback makes the mix. */
+/* Also from SDL's headers: the format a device opens in, with the callback making the mix. */
 typedef void (*AudioCallback)(void*, uint8_t*, int);
 typedef struct {
   int freq;
@@ -92,7 +92,7 @@ typedef struct {
   uint32_t size;
   AudioCallback callback;
   void* userdata;
-} AudioSpec;
+} DeviceFormat;
 /* The head of SDL_mixer's Mix_Chunk. */
 typedef struct {
   int allocated;
@@ -321,24 +321,24 @@ static void countingCallback(void* data, uint8_t* stream, int bytes) {
   __atomic_add_fetch(&mixedFrames, bytes / frameBytes, __ATOMIC_RELAXED);
 }
 
-uint32_t SDL_OpenAudioDevice(const char* device, int capture, const AudioSpec* desired,
-                             AudioSpec* obtained, int changes) {
-  static uint32_t (*open)(const char*, int, const AudioSpec*, AudioSpec*, int);
+uint32_t SDL_OpenAudioDevice(const char* device, int capture, const DeviceFormat* desired,
+                             DeviceFormat* obtained, int changes) {
+  static uint32_t (*open)(const char*, int, const DeviceFormat*, DeviceFormat*, int);
   if (!open) {
-    open = (uint32_t(*)(const char*, int, const AudioSpec*, AudioSpec*, int))real(
+    open = (uint32_t(*)(const char*, int, const DeviceFormat*, DeviceFormat*, int))real(
         "SDL_OpenAudioDevice");
   }
   if (capture || !desired || !desired->callback || audioDevice) {
     return open(device, capture, desired, obtained, changes);
   }
-  AudioSpec counted = *desired;
+  DeviceFormat counted = *desired;
   mixerCallback = desired->callback;
   counted.callback = countingCallback;
   const uint32_t id = open(device, capture, &counted, obtained, changes);
   if (id) {
     /* The callback is first called once the device is unpaused, after this. */
-    const AudioSpec* spec = obtained ? obtained : desired;
-    frameBytes = spec->channels * (spec->format & 0xFF) / 8;
+    const DeviceFormat* opened = obtained ? obtained : desired;
+    frameBytes = opened->channels * (opened->format & 0xFF) / 8;
     audioDevice = id;
   }
   return id;
