@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "lib/content.hpp"
 #include "lib/reader/read_assets.hpp"
 #include "lib/reader/stacking.hpp"
 
@@ -93,15 +94,15 @@ bool isSafeLevelName(const std::string& name) {
 LevelData readLevelJson(const nlohmann::json& json, const std::string& shown,
                         const AssetTable& catalog) {
   Fields top(json, shown);
-  top.onlyKeys({"name", "assets", "parallax", "game", "move"});
+  top.onlyKeys({"name", "assets", "parallax", layer::kGame, layer::kMove});
   LevelData level;
   level.name = top.requireText("name");
   if (auto parallax = top.object("parallax")) {
     level.parallax = readParallax(*parallax);
   }
   level.assets = levelTable(top, catalog);
-  level.game = readLayer(top, "game", level.assets, 0);
-  level.move = readLayer(top, "move", level.assets, level.game.size());
+  level.game = readLayer(top, layer::kGame, level.assets, 0);
+  level.move = readLayer(top, layer::kMove, level.assets, level.game.size());
   requireBodiesSpread(top, level);
   return level;
 }

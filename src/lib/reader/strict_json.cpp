@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "lib/content.hpp"
 #include "lib/reader/level_error.hpp"
 
 namespace lib {
@@ -82,7 +83,7 @@ std::string placeOf(const Json& document, const std::vector<Step>& way) {
   std::string where;
   std::size_t i = 0;
   const auto* top = way.size() > 2 ? keyOf(way[0]) : nullptr;
-  if (top && (*top == "game" || *top == "move") && !keyOf(way[1])) {
+  if (top && (*top == layer::kGame || *top == layer::kMove) && !keyOf(way[1])) {
     const auto index = std::get<std::size_t>(way[1]);
     where = ": " + *top + " entry " + std::to_string(index + 1);
     // The document holds the last of each repeated key, which may not be the list walked.

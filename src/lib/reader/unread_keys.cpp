@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "lib/content.hpp"
+
 namespace lib {
 namespace {
 
@@ -95,8 +97,8 @@ void walk(const Json& json, const Record& record, const std::string& where,
 
 std::vector<std::string> unreadKeys(const Json& level) {
   std::vector<std::string> out;
-  for (const char* layer : {"game", "move"}) {
-    const auto entries = level.find(layer);  // none in what is not an object
+  for (const char* layerName : {layer::kGame, layer::kMove}) {
+    const auto entries = level.find(layerName);  // none in what is not an object
     if (entries == level.end() || !entries->is_array()) {
       continue;
     }
@@ -105,7 +107,7 @@ std::vector<std::string> unreadKeys(const Json& level) {
       if (entry.is_object() && entry.value("kind", Json()) == "object" &&
           entry.contains("description")) {
         const std::string where =
-            std::string(layer) + " entry " + std::to_string(i + 1) + " (object): description";
+            std::string(layerName) + " entry " + std::to_string(i + 1) + " (object): description";
         walk(entry["description"], description(), where, out);
       }
     }
