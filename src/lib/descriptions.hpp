@@ -49,7 +49,7 @@ struct ShapeDescription {
 /// A body. Only isEnabled true adds one. With source "Asset" the radius and the outline were
 /// made for the asset at scale 1 and follow the object's scales; anything else is used as is.
 /// The flags are applied only when true (a false one keeps the engine's default); the reader
-/// takes any value that is present and not false, a number or a text, for true.
+/// takes any value that is present and not false (a number, a text, a list) for true.
 struct PhysicsDescription {
   std::optional<bool> isEnabled;
   std::optional<std::string> source;

@@ -277,7 +277,7 @@ TEST_F(BuilderTest, ADescriptionIsBuiltAsAnEditorWritesIt) {
     "styleProps": {"cornerRadius": -5, "strokeWidth": 1, "shade": 3},
     "fillProps": {"fillType": 0, "tiled": true}, "gradientProps": {"direction": 0, "stops": []},
     "physics": {"isEnabled": true, "bodyType": "static", "isSensor": 1, "isFixedRotation": 0,
-                "isBullet": "no", "isSleepingAllowed": false, "gravityScale": false, "mass": 2,
+                "isBullet": ["no"], "isSleepingAllowed": false, "gravityScale": false, "mass": 2,
                 "shapes": [{"bodyShape": "Rectangle", "elasticity": 1}]}})"),
                                             "test"));
   EXPECT_EQ(d.physics->isFixedRotation, true);

@@ -224,8 +224,6 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
       // Only the two flags that act for true alone take another value.
       {R"([{"kind": "object", "description": {"isVisible": "true"}}])",
        R"(levels/t.json: move entry 1 (object): description: "isVisible" must be true or false)"},
-      {R"([{"kind": "object", "description": {"physics": {"isSensor": [1]}}}])",
-       R"(levels/t.json: move entry 1 (object): description: physics: "isSensor" must be true, false, a number or a text)"},
       // Numbers that size or index something stay within their range.
       {R"([{"kind": "floor", "id": 1, "x": 0, "y": 0, "width": -600, "height": 48}])",
        R"(levels/t.json: move entry 1 (floor): "width" must not be negative)"},

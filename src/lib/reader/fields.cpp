@@ -102,13 +102,11 @@ std::optional<bool> Fields::unlessFalse(const char* key) const {
   if (!value) {
     return std::nullopt;
   }
-  if (value->is_boolean()) {
-    return value->get<bool>();
+  // Null stands for a value that is not there, as a missing key does.
+  if (value->is_null()) {
+    return std::nullopt;
   }
-  if (!value->is_number() && !value->is_string()) {
-    wrongType(key, "true, false, a number or a text");
-  }
-  return true;
+  return !(value->is_boolean() && !value->get<bool>());
 }
 
 std::optional<double> Fields::numberUnlessFalse(const char* key) const {

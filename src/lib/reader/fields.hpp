@@ -28,8 +28,8 @@ class Fields {
   /// A flag that acts only for the value true. Any other value is false, and one that is not
   /// true or false (the text "true", a 1) is named in one console line instead of failing.
   [[nodiscard]] std::optional<bool> onlyTrue(const char* key) const;
-  /// A flag that counts whenever it is present and not false: a number (0 included) or a text
-  /// is true. Other values (a list, null) fail.
+  /// A flag that counts whenever it is present and not false: any other value (a number, 0
+  /// included, a text, a list) is true; null is absent.
   [[nodiscard]] std::optional<bool> unlessFalse(const char* key) const;
   /// A number that is applied whenever it is present and not false: false reads as absent.
   [[nodiscard]] std::optional<double> numberUnlessFalse(const char* key) const;
