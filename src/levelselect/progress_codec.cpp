@@ -33,7 +33,7 @@ LockValue readLock(const json& stored) {
     return {stored.get<bool>() ? LockValue::Kind::Locked : LockValue::Kind::Open, 0};
   }
   if (stored.is_number()) {
-    return {LockValue::Kind::Number, stored.get<double>(), stored.dump()};
+    return {LockValue::Kind::Number, stored.get<double>()};
   }
   if (stored.is_null()) {
     return {};
@@ -73,9 +73,7 @@ json writeLock(const LockValue& lock) {
     case LockValue::Kind::Locked:
       return true;
     case LockValue::Kind::Number:
-      if (json value = json::parse(lock.written, nullptr, false); value.is_number()) {
-        return value;
-      }
+      // A whole number as such: a stored 1 is written back as 1, never as 1.0.
       return numberValue(lock.number);
     case LockValue::Kind::Other:
       // Written by readLock from a parsed value, so it parses; should it not, it stays locked.

@@ -20,12 +20,12 @@ std::vector<LockValue> freshLocks(int totalLevels, int numUnlocked);
 /// entries after it, up to totalLevels, are the number 0 (locked). A longer list is taken whole.
 std::vector<LockValue> readLocks(const nlohmann::json& stored, int totalLevels, int numUnlocked);
 /// Null is a missing entry, so open; a number, or a value of any other type than a boolean, is
-/// locked and keeps its written form.
+/// locked, and a value that is not a number keeps its written form.
 LockValue readLock(const nlohmann::json& stored);
 /// Whether level n (from 1) may be played. Level 1 always may, whatever its entry holds, so
 /// that no stored list leaves nothing to play; another level when its entry is open or missing.
 bool isLevelOpen(const std::vector<LockValue>& locks, int level);
-/// The lock as stored: as it was written when it was read from the box.
+/// The lock as stored: as it was written when it was read from the box, a whole number as one.
 nlohmann::json writeLock(const LockValue& lock);
 nlohmann::json writeLocks(const std::vector<LockValue>& locks);
 

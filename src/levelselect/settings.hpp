@@ -16,9 +16,9 @@
 namespace levelselect {
 
 /// A stored lock: false (or a missing entry) is open; every other value is locked. True and
-/// numbers (0 is what gets filled in) are the usual ones. A stored number, or any other value (a
-/// text, an object, a list), keeps the form it was written in, so that writing the list back
-/// changes none of its entries: a stored 1 stays 1, never 1.0.
+/// numbers (0 is what gets filled in) are the usual ones; any other value (a text, an object, a
+/// list) keeps the form it was written in, so that writing the list back changes none of its
+/// entries.
 struct LockValue {
   enum class Kind { Open, Locked, Number, Other };
   LockValue() = default;
@@ -27,19 +27,10 @@ struct LockValue {
 
   Kind kind = Kind::Open;
   double number = 0;
-  std::string written;  ///< Number or Other: the value's JSON text as stored; empty if made here
+  std::string written;  ///< Other: the value's JSON text as it was stored
 
   [[nodiscard]] bool isOpen() const { return kind == Kind::Open; }
-  /// The same lock value: numbers by their value, other values by their written form.
-  friend bool operator==(const LockValue& a, const LockValue& b) {
-    if (a.kind != b.kind) {
-      return false;
-    }
-    if (a.kind == Kind::Number) {
-      return a.number == b.number;
-    }
-    return a.kind != Kind::Other || a.written == b.written;
-  }
+  friend bool operator==(const LockValue&, const LockValue&) = default;
 };
 
 struct LevelSelectSettings {
