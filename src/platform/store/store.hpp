@@ -111,8 +111,6 @@ class Store {
 
   /// The box of that name, read from its file the first time.
   Box& open(const std::string& name);
-  /// The box of that name, refreshed from its file (Box::refresh).
-  Box& openAfresh(const std::string& name);
   /// An operation that may change the box: the folder locked for this store alone, then the
   /// box read afresh.
   [[nodiscard]] BoxOperation change(const std::string& name);
@@ -122,6 +120,8 @@ class Store {
 
  private:
   BoxOperation operation(const std::string& name, FolderLock::Mode mode);
+  /// The box of that name, refreshed from its file (Box::refresh); only under the lock.
+  Box& openAfresh(const std::string& name);
 
   std::filesystem::path folder_;
   /// Boxes refer to it, so it stays where it is.

@@ -114,31 +114,31 @@ TEST_F(StoreTest, OpeningTwiceGivesTheSameBoxAndReloadDropsUnsavedChanges) {
   EXPECT_EQ(box.get("k"), 1);
 }
 
-/// A box opened afresh takes in what another store saved, but never drops what it could not
-/// save itself, and an unreadable file is not read, nor reported, again.
-TEST_F(StoreTest, OpenAfreshTakesInAnotherSaveButKeepsWhatItsFileLacks) {
+/// An operation reads the box afresh: it takes in what another store saved, but never drops what
+/// it could not save itself, and an unreadable file is not read, nor reported, again.
+TEST_F(StoreTest, AnOperationTakesInAnotherSaveButKeepsWhatItsFileLacks) {
   Store first(dir), second(dir);
   first.open("b").set("k", 1);
   ASSERT_TRUE(first.open("b").save());
   second.open("b").set("k", 2);
   ASSERT_TRUE(second.open("b").save());
   EXPECT_EQ(first.open("b").get("k"), 1) << "open alone keeps the copy in memory";
-  EXPECT_EQ(first.openAfresh("b").get("k"), 2);
+  EXPECT_EQ(first.read("b")->get("k"), 2);
 
   first.open("b").set("mine", true);  // not saved yet
-  EXPECT_EQ(first.openAfresh("b").get("mine"), true);
+  EXPECT_EQ(first.read("b")->get("mine"), true);
   fs::remove(dir / "b.json");
   fs::create_directory(dir / "b.json");  // so that the save fails
   testing::internal::CaptureStderr();
   EXPECT_FALSE(first.open("b").save());
-  EXPECT_EQ(first.openAfresh("b").get("mine"), true) << "a failed save is kept in memory";
+  EXPECT_EQ(first.read("b")->get("mine"), true) << "a failed save is kept in memory";
 
   Store third(dir);
   third.open("b");
   const std::string reported = testing::internal::GetCapturedStderr();
   testing::internal::CaptureStderr();
-  third.openAfresh("b");
-  third.openAfresh("b");
+  (void)third.read("b");
+  (void)third.change("b");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_THAT(reported, testing::HasSubstr("cannot be read"));
 }
