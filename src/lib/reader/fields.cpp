@@ -16,14 +16,52 @@ bool inRange(const nlohmann::json& value) { return std::abs(value.get<double>())
 
 }  // namespace
 
-Fields::Fields(const nlohmann::json& object, std::string where)
-    : json_(&object), where_(std::move(where)) {
+void KeyLog::enter(const nlohmann::json& object, const std::string& where) {
+  // An object read twice is one object, whose keys either reading looks up.
+  const bool known = std::any_of(seen_.begin(), seen_.end(),
+                                 [&](const Seen& seen) { return seen.object == &object; });
+  if (!known) {
+    seen_.push_back({&object, where, {}});
+  }
+}
+
+void KeyLog::look(const nlohmann::json& object, const char* key) {
+  // The object looked in is, nearly always, the one entered last.
+  for (auto it = seen_.rbegin(); it != seen_.rend(); ++it) {
+    if (it->object == &object) {
+      it->keys.insert(key);
+      return;
+    }
+  }
+}
+
+std::vector<std::string> KeyLog::unread() const {
+  std::vector<std::string> lines;
+  for (const Seen& seen : seen_) {
+    for (const auto& item : seen.object->items()) {
+      if (!seen.keys.contains(item.key())) {
+        lines.push_back(seen.where + ": \"" + item.key() + "\"");
+      }
+    }
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+Fields::Fields(const nlohmann::json& object, std::string where, KeyLog* log)
+    : json_(&object), where_(std::move(where)), log_(log) {
   if (!object.is_object()) {
     throw LevelError(where_ + ": must be an object");
+  }
+  if (log_ != nullptr) {
+    log_->enter(object, where_);
   }
 }
 
 const nlohmann::json* Fields::get(const char* key) const {
+  if (log_ != nullptr) {
+    log_->look(*json_, key);
+  }
   auto it = json_->find(key);
   return it == json_->end() ? nullptr : &*it;
 }
@@ -195,7 +233,7 @@ std::optional<Fields> Fields::object(const char* key) const {
   if (!value->is_object()) {
     wrongType(key, "an object");
   }
-  return Fields(*value, where_ + ": " + key);
+  return Fields(*value, where_ + ": " + key, log_);
 }
 
 std::vector<Fields> Fields::objects(const char* key) const {
@@ -208,7 +246,7 @@ std::vector<Fields> Fields::objects(const char* key) const {
   }
   std::vector<Fields> result;
   for (std::size_t i = 0; i < value->size(); ++i) {
-    result.emplace_back((*value)[i], where_ + ": " + key + "[" + std::to_string(i) + "]");
+    result.emplace_back((*value)[i], where_ + ": " + key + "[" + std::to_string(i) + "]", log_);
   }
   return result;
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,32 @@
 
 namespace lib {
 
+/// The keys that readers looked up, object by object, so that a key that nothing looked up can
+/// be named to the level's writer: the reader itself is the list of the keys it reads.
+class KeyLog {
+ public:
+  void enter(const nlohmann::json& object, const std::string& where);
+  void look(const nlohmann::json& object, const char* key);
+  /// One line for each key of an object entered that was never looked up, `where: "key"`, in
+  /// order.
+  [[nodiscard]] std::vector<std::string> unread() const;
+
+ private:
+  struct Seen {
+    const nlohmann::json* object;
+    std::string where;
+    std::set<std::string> keys;
+  };
+  std::vector<Seen> seen_;
+};
+
 class Fields {
  public:
   /// `where` is the start of every message, e.g. "levels/level3.json: move entry 12 (floor)".
-  Fields(const nlohmann::json& object, std::string where);
+  /// With a log, every key looked up here or in the objects under it is noted there.
+  Fields(const nlohmann::json& object, std::string where, KeyLog* log = nullptr);
 
-  [[nodiscard]] bool has(const char* key) const { return json_->contains(key); }
+  [[nodiscard]] bool has(const char* key) const { return get(key) != nullptr; }
   [[nodiscard]] std::optional<double> number(const char* key) const;
   [[nodiscard]] std::optional<int> whole(const char* key) const;
   /// A whole number from `least` to `most`: one that counts or indexes something.
@@ -56,6 +77,7 @@ class Fields {
   [[noreturn]] void wrongType(const char* key, const char* type) const;
   const nlohmann::json* json_;
   std::string where_;
+  KeyLog* log_;
 };
 
 }  // namespace lib

@@ -31,9 +31,8 @@ PointDescription readPoints(const Fields& f) {
 
 TextDescription readText(const Fields& f) {
   TextDescription t;
-  const auto& json = f.json();
-  if (json.contains("text") && json["text"].is_number()) {
-    t.text = json["text"].dump();  // a number is shown as its text
+  if (f.has("text") && f.json()["text"].is_number()) {
+    t.text = f.json()["text"].dump();  // a number is shown as its text
   } else {
     t.text = f.text("text").value_or("");
   }

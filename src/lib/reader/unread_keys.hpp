@@ -1,7 +1,8 @@
 #pragma once
 // The keys of a level's full descriptions that nothing reads. The reader passes over them, as a
 // description from an editor's export may hold keys of its own; a level's writer who misspelt
-// one is told by levelinfo, which lists them.
+// one is told by levelinfo, which lists them. They are found by reading each description with
+// the reader itself, noting the keys it looks up, so no second list of keys can fall behind.
 
 #include <nlohmann/json.hpp>
 #include <string>
