@@ -128,9 +128,7 @@ bool LevelManager::onTileRelease(const platform::ButtonEvent& event) {
     return true;
   }
   if (settings.rememberPage) {
-    const platform::BoxOperation box = context_->store.change(settings.dataFile);
-    box->set("currentPage", settings.currentPage);
-    box->save();
+    savePage();
   }
   playSound(selectSound_);
   settings.currentLevel = tile->levelNum;

@@ -78,6 +78,8 @@ class LevelManager {
   // The progress store.
   void loadProgress();
   void updateAudio(bool on = true);
+  /// Writes the page shown, `settings.currentPage`, and saves, as a tile release does.
+  void savePage();
   void updateScore(double score, std::optional<int> level = std::nullopt);
   [[nodiscard]] double getLevelScore(std::optional<int> level = std::nullopt);
   [[nodiscard]] std::optional<std::string> getUserName(

@@ -78,6 +78,12 @@ void LevelManager::updateAudio(bool on) {
   box->save();
 }
 
+void LevelManager::savePage() {
+  const platform::BoxOperation box = context_->store.change(settings.dataFile);
+  box->set("currentPage", settings.currentPage);
+  box->save();
+}
+
 void LevelManager::updateScore(double score, std::optional<int> level) {
   updateLevelNumber(kScores, score, level);
 }

@@ -30,11 +30,7 @@ void App::enterLevel(int level) {
   lm.loadProgress();  // fills the store in as the grid does when it is built
   lm.updateLock(levelselect::LockValue{}, level);
   lm.settings.currentPage = (level - 1) / lm.settings.numPerPage + 1;
-  {
-    const platform::BoxOperation box = game_->platform.store.change(lm.settings.dataFile);
-    box->set("currentPage", lm.settings.currentPage);
-    box->save();
-  }
+  lm.savePage();
   lm.settings.currentLevel = level;
   // No effect: the scene is there, and nothing has moved, before the first tick.
   game_->platform.composer.gotoScene(scene::kGame);
