@@ -45,11 +45,7 @@ class OptionScene : public MenuScene {
   bool flip() {
     game_.audioOn = game_.audioOn == "on" ? "off" : "on";
     showSetting();
-    {
-      const platform::BoxOperation box = game_.platform.store.change(kOptionsBox);
-      box->set("audio", game_.audioOn);
-      box->save();
-    }
+    saveSoundSetting(*game_.platform.store.change(kOptionsBox), game_.audioOn);
     game_.platform.audio.setMasterVolume(game_.audioOn == "on" ? 1 : 0);
     return true;
   }

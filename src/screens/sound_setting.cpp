@@ -18,4 +18,9 @@ void readSoundSetting(platform::Box& box, std::string& audioOn) {
   audioOn = stored.is_string() ? stored.get<std::string>() : stored.dump();
 }
 
+void saveSoundSetting(platform::Box& box, const std::string& audioOn) {
+  box.set(kAudioKey, audioOn);
+  box.save();
+}
+
 }  // namespace screens

@@ -16,5 +16,7 @@ inline constexpr const char* kOptionsBox = "gameOptions";
 /// rewritten: text is taken as it stands, and anything else (false, a number, a list) in its
 /// written form, so that it counts as off like every text but "on".
 void readSoundSetting(platform::Box& box, std::string& audioOn);
+/// Stores `audioOn` under "audio" and saves the box.
+void saveSoundSetting(platform::Box& box, const std::string& audioOn);
 
 }  // namespace screens
