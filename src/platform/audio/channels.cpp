@@ -17,27 +17,29 @@ Channels::~Channels() {
   }
 }
 
+std::string Channels::loadInto(const std::string& file, bool stream, Sound& sound) {
+  const std::filesystem::path path = root_ / file;
+  // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
+  if (std::string fault = notAFile(path); !fault.empty()) {
+    return fault;
+  }
+  // The mixer trusts a header's claims, and some of them crash it: it is given checked files only.
+  const WavCheck wav = checkWav(path);
+  if (!wav.fault.empty()) {
+    return wav.fault;
+  }
+  sound.lengthMs = wav.header.lengthMs();
+  return stream ? device_.loadMusic(path, &sound.music) : device_.loadChunk(path, &sound.chunk);
+}
+
 SoundId Channels::load(const std::string& file, bool stream) {
   for (std::size_t i = 0; i < sounds_.size(); ++i) {
     if (sounds_[i].file == file && sounds_[i].stream == stream) {
       return {static_cast<int>(i) + 1};
     }
   }
-  // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
-  std::string fault = notAFile(root_ / file);
-  if (!fault.empty()) {
-    std::fprintf(stderr, "audio: cannot load %s: %s\n", file.c_str(), fault.c_str());
-    return {};
-  }
-  // The mixer trusts a header's claims, and some of them crash it: it is given checked files only.
-  const WavCheck wav = checkWav(root_ / file);
-  if (!wav.fault.empty()) {
-    std::fprintf(stderr, "audio: cannot load %s: %s\n", file.c_str(), wav.fault.c_str());
-    return {};
-  }
-  Sound sound{file, stream, wav.header.lengthMs()};
-  fault = stream ? device_.loadMusic(root_ / file, &sound.music)
-                 : device_.loadChunk(root_ / file, &sound.chunk);
+  Sound sound{file, stream};
+  const std::string fault = loadInto(file, stream, sound);
   if (!fault.empty()) {
     std::fprintf(stderr, "audio: cannot load %s: %s\n", file.c_str(), fault.c_str());
     return {};

@@ -64,6 +64,8 @@ class Channels {
   [[nodiscard]] const Channel& slot(int n) const {
     return channels_[static_cast<std::size_t>(n - 1)];
   }
+  /// Checks the file and has the device load it into `sound`; what went wrong, or empty.
+  std::string loadInto(const std::string& file, bool stream, Sound& sound);
   int firstFree();
   void applyVolume(int n);
   void start(int n, int soundIndex, int loops, bool music);

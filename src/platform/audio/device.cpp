@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "platform/audio/audio.hpp"
 #include "platform/audio/limiter.hpp"
@@ -33,11 +32,6 @@ void limit(void* limiter, Uint8* stream, int bytes) {
   auto& l = *static_cast<PeakLimiter*>(limiter);
   const auto frameBytes = static_cast<std::size_t>(l.channels()) * sizeof(float);
   l.process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / frameBytes);
-}
-
-std::string checkReadable(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return in ? std::string() : std::string("no such file");
 }
 
 }  // namespace
@@ -78,7 +72,7 @@ Device::~Device() {
 
 std::string Device::loadChunk(const std::filesystem::path& file, Mix_Chunk** chunk) {
   if (!open_) {
-    return checkReadable(file);
+    return {};  // silent: the file, checked by its loader, is not needed
   }
   *chunk = Mix_LoadWAV(file.c_str());
   return *chunk ? std::string() : std::string(Mix_GetError());
@@ -86,7 +80,7 @@ std::string Device::loadChunk(const std::filesystem::path& file, Mix_Chunk** chu
 
 std::string Device::loadMusic(const std::filesystem::path& file, Mix_Music** music) {
   if (!open_) {
-    return checkReadable(file);
+    return {};  // silent: the file, checked by its loader, is not needed
   }
   *music = Mix_LoadMUS(file.c_str());
   return *music ? std::string() : std::string(Mix_GetError());

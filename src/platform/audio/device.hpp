@@ -25,7 +25,8 @@ class Device {
   Device& operator=(const Device&) = delete;
 
   [[nodiscard]] bool isOpen() const { return open_; }
-  /// Empty text when it loaded, else what went wrong. Without a device only the file is checked.
+  /// Empty text when it loaded, else what went wrong. Without a device nothing is loaded: the
+  /// file is one that its loader (Channels) has checked already.
   std::string loadChunk(const std::filesystem::path& file, Mix_Chunk** chunk);
   std::string loadMusic(const std::filesystem::path& file, Mix_Music** music);
   void free(Mix_Chunk* chunk, Mix_Music* music);
