@@ -92,7 +92,10 @@ void Hero::addBody(platform::Physics& physics) {
   }
   platform::ElementDef box;
   box.kind = platform::ElementDef::Kind::Polygon;
-  box.outline = {{-40, -60}, {40, -60}, {40, 50}, {-40, 50}};
+  box.outline = {{-kHeroHalfWidth, -kHeroAbove},
+                 {kHeroHalfWidth, -kHeroAbove},
+                 {kHeroHalfWidth, kHeroBelow},
+                 {-kHeroHalfWidth, kHeroBelow}};
   box.density = 1;
   box.friction = 0;
   box.bounce = 0;
