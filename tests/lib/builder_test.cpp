@@ -290,4 +290,18 @@ TEST_F(BuilderTest, ADescriptionIsBuiltAsAnEditorWritesIt) {
   EXPECT_EQ(rect->cornerRadius(), 0);
   ASSERT_NE(rect->body(), nullptr);
   EXPECT_TRUE(rect->body()->isSensor());
+
+  // Its alpha is 1 when absent or false; any number, 0 included, stands as it is.
+  struct Case {
+    const char* alpha;  ///< the key as written, or nothing
+    double drawn;
+  } cases[] = {
+      {"", 1}, {R"(, "alpha": false)", 1}, {R"(, "alpha": 0)", 0}, {R"(, "alpha": 0.25)", 0.25}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alpha);
+    auto faded = lib::readDescription(lib::Fields(
+        nlohmann::json::parse(std::string(R"({"objType": "VXObjectRectangle")") + c.alpha + "}"),
+        "test"));
+    EXPECT_EQ(helper().createObject(layer, faded, assets)->view->alpha(), c.drawn);
+  }
 }

@@ -297,7 +297,8 @@ std::vector<Case> cases() {
        "skeleton/mavra.json: not valid JSON"},
       {"skeletonWithoutJump", Where::Asset, "skeleton/mavra.json",
        [] { return skeletonWithout("jump"); }, false, "1", kPlay, 1,
-       "skeleton/mavra.json: no animation \"jump\""},
+       "skeleton/mavra.json: no animation \"jump\" (the hero plays run_new, jump, run_shoot and "
+       "die)"},
       {"skeletonMissing", Where::Asset, "skeleton/mavra.json", text(""), true, "1", kPlay, 1,
        "skeleton/mavra.json: cannot read"},
       // Read at start-up, so the title and the grid are never reached either.

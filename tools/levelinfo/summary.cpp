@@ -7,6 +7,7 @@
 #include <set>
 
 #include "lib/content.hpp"
+#include "screens/play/run_state.hpp"
 
 namespace levelinfo {
 namespace {
@@ -102,9 +103,10 @@ void checkOrder(Summary& s, const lib::LevelData& level) {
   }
 }
 
-/// How far above a floor's top the heroine reaches: her body stands 110 high on it, and her
-/// highest jump (the push held to its top, then the climb that is left) lifts it by 247.
-constexpr double kHeroReach = 110 + 250;
+/// How far above a floor's top the heroine reaches: the height of her body standing on it, and
+/// her highest jump, both as the play scene defines them.
+constexpr double kHeroReach =
+    screens::play::kHeroAbove + screens::play::kHeroBelow + screens::play::kJumpRise;
 
 /// The run ends when she touches the finishing box, so some floor must carry her within its
 /// reach: a box wholly above or below every floor's reach leaves the level without an end.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "lib/content.hpp"
+#include "lib/reader/entry_place.hpp"
 #include "lib/reader/read_assets.hpp"
 #include "lib/reader/stacking.hpp"
 
@@ -51,11 +52,7 @@ std::vector<PlacedDescription> readLayer(const Fields& top, const char* layer,
   EntryContext ctx{table, out, 0, earlier};
   for (const auto& entry : entries) {
     ++ctx.entry;
-    std::string where = top.where() + ": " + layer + " entry " + std::to_string(ctx.entry);
-    if (entry.is_object() && entry.contains("kind") && entry["kind"].is_string()) {
-      where += " (" + entry["kind"].get<std::string>() + ")";
-    }
-    expandEntry(Fields(entry, where), ctx);
+    expandEntry(Fields(entry, top.where() + ": " + entryPlace(layer, ctx.entry, &entry)), ctx);
   }
   return out;
 }

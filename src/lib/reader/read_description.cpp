@@ -107,7 +107,7 @@ ObjectDescription readDescription(const Fields& f) {
   d.enableDrag = f.onlyTrue("enableDrag");
   d.anchorX = f.number("anchorX");
   d.anchorY = f.number("anchorY");
-  d.alpha = f.number("alpha");
+  d.alpha = f.numberUnlessFalse("alpha");  // false reads as absent: opaque
   d.isVisible = f.flag("isVisible");
   d.blendMode = f.text("blendMode");
   d.assetName = f.text("assetName");

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "lib/content.hpp"
+#include "lib/reader/entry_place.hpp"
 
 namespace lib {
 namespace {
@@ -183,12 +184,9 @@ class Spans {
 /// Names the entry of the body `at`, as the reader names an entry, and one that it lies on.
 [[noreturn]] void failPiled(const Fields& file, const Placed& at, const Placed& other) {
   const auto& entry = file.json()[at.layer][std::size_t(at.entry - 1)];
-  std::string where = file.where() + ": " + at.layer + " entry " + std::to_string(at.entry);
-  if (entry.is_object() && entry.contains("kind") && entry["kind"].is_string()) {
-    where += " (" + entry["kind"].get<std::string>() + ")";
-  }
-  throw LevelError(where + ": its body would lie on more than " + std::to_string(kMaxBodiesOnOne) +
-                   " others (" + other.layer + " entry " + std::to_string(other.entry) +
+  throw LevelError(file.where() + ": " + entryPlace(at.layer, at.entry, &entry) +
+                   ": its body would lie on more than " + std::to_string(kMaxBodiesOnOne) +
+                   " others (" + entryPlace(other.layer, other.entry) +
                    " among them): too many bodies on one spot");
 }
 

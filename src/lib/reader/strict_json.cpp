@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lib/content.hpp"
+#include "lib/reader/entry_place.hpp"
 #include "lib/reader/level_error.hpp"
 
 namespace lib {
@@ -85,15 +86,12 @@ std::string placeOf(const Json& document, const std::vector<Step>& way) {
   const auto* top = way.size() > 2 ? keyOf(way[0]) : nullptr;
   if (top && (*top == layer::kGame || *top == layer::kMove) && !keyOf(way[1])) {
     const auto index = std::get<std::size_t>(way[1]);
-    where = ": " + *top + " entry " + std::to_string(index + 1);
     // The document holds the last of each repeated key, which may not be the list walked.
     const auto layer = document.find(*top);
     const Json* entry = layer != document.end() && layer->is_array() && index < layer->size()
                             ? &(*layer)[index]
                             : nullptr;
-    if (entry && entry->is_object() && entry->contains("kind") && (*entry)["kind"].is_string()) {
-      where += " (" + (*entry)["kind"].get<std::string>() + ")";
-    }
+    where = ": " + entryPlace(*top, index + 1, entry);
     i = 2;
   } else if (top && (*top == "assets" || *top == "sheets") && keyOf(way[1])) {
     where =

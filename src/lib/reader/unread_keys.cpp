@@ -1,6 +1,7 @@
 #include "lib/reader/unread_keys.hpp"
 
 #include "lib/content.hpp"
+#include "lib/reader/entry_place.hpp"
 #include "lib/reader/level_error.hpp"
 #include "lib/reader/read_description.hpp"
 
@@ -19,8 +20,7 @@ std::vector<std::string> unreadKeys(const nlohmann::json& level) {
           !entry.contains("description") || !entry["description"].is_object()) {
         continue;
       }
-      const std::string where =
-          std::string(layerName) + " entry " + std::to_string(i + 1) + " (object): description";
+      const std::string where = entryPlace(layerName, i + 1, &entry) + ": description";
       try {
         (void)readDescription(Fields(entry["description"], where, &log));
       } catch (const LevelError&) {

@@ -1,6 +1,8 @@
 #include "screens/play/hero.hpp"
 
 #include <array>
+#include <span>
+#include <string>
 
 #include "screens/play/run_state.hpp"
 
@@ -29,6 +31,18 @@ std::shared_ptr<const platform::skeleton::AnimationStateData> crossFades(
   return mixes;
 }
 
+/// The animations written as a person lists them: "run_new, jump, run_shoot and die".
+std::string listed(std::span<const char* const> names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 == names.size() ? " and " : ", ";
+    }
+    text += names[i];
+  }
+  return text;
+}
+
 }  // namespace
 
 // Refused when it lacks an animation she plays: found missing at the first jump, shot or fatal
@@ -39,9 +53,8 @@ HeroSkeleton readHeroSkeleton(const platform::Display& display) {
       platform::skeleton::readSkeletonData(file, kSkeletonScale));
   for (const char* animation : kAnimations) {
     if (data->findAnimation(animation) == nullptr) {
-      throw platform::skeleton::SkeletonError(
-          file.string() + ": no animation \"" + animation +
-          "\" (the hero plays run_new, jump, run_shoot and die)");
+      throw platform::skeleton::SkeletonError(file.string() + ": no animation \"" + animation +
+                                              "\" (the hero plays " + listed(kAnimations) + ")");
     }
   }
   return data;
@@ -79,7 +92,10 @@ void Hero::addBody(platform::Physics& physics) {
   }
   platform::ElementDef box;
   box.kind = platform::ElementDef::Kind::Polygon;
-  box.outline = {{-40, -60}, {40, -60}, {40, 50}, {-40, 50}};
+  box.outline = {{-kHeroHalfWidth, -kHeroAbove},
+                 {kHeroHalfWidth, -kHeroAbove},
+                 {kHeroHalfWidth, kHeroBelow},
+                 {-kHeroHalfWidth, kHeroBelow}};
   box.density = 1;
   box.friction = 0;
   box.bounce = 0;

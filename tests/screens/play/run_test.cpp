@@ -73,9 +73,10 @@ TEST(PlayRun, TheGamesLevelsCountTheirPillsAndPlayByDayOrAtDusk) {
   }
 }
 
-TEST(PlayRun, AJumpRisesAbout170UnderThePushAndLandsAgain) {
+TEST(PlayRun, AJumpHeldToItsTopRisesByItsFigureAndLandsAgain) {
   PlayGame game(1);
   ASSERT_TRUE(game.landed());
+  const double start = game.heroY();
   game.down(kJumpPoint);
   double top = game.heroY();
   for (int i = 0; i < 40; ++i) {
@@ -92,8 +93,9 @@ TEST(PlayRun, AJumpRisesAbout170UnderThePushAndLandsAgain) {
     top = std::min(top, game.heroY());
     return game.run()["onGround"] == true;
   }));
-  EXPECT_LT(top, kStanding - 170);
-  EXPECT_GT(top, kStanding - 170 - 110);
+  // The push lifts her kJumpHeight and the speed it leaves carries her on: the level tools
+  // judge what she reaches by this figure.
+  EXPECT_NEAR(start - top, kJumpRise, 1);
   game.tick(5);
   EXPECT_NEAR(game.heroY(), kStanding, 2);
 
