@@ -138,8 +138,7 @@ TEST_P(AudioTest, ChannelOneControlsTheMusicAndTheMasterVolumeReachesIt) {
   ASSERT_EQ(audio.play(sound, {0, -1}), 2);
   audio.setVolume(2, 0.5);
   if (audio.hasDevice()) {
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
-    EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME / 4);  // the mixer's channel for channel 2
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);  // a channel's is its glide's (mix_test)
   }
   audio.setMasterVolume(0);
   if (audio.hasDevice()) {
@@ -181,6 +180,7 @@ TEST_P(AudioTest, SuspensionStopsTimeButKeepsWhatThePlayerPaused) {
     wait(audio, 500);
     EXPECT_TRUE(audio.isActive(2));
   } else {
+    SDL_Delay(100);  // a pause glides to silence before the mixer pauses the channel
     EXPECT_EQ(Mix_Paused(1), 1);
   }
   audio.resumeAll();
