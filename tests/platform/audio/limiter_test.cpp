@@ -1,7 +1,7 @@
 // The mix's limiter: nothing it lets out exceeds its ceiling, however loud the sum, between the
-// samples included; what stays
-// below passes untouched; the gain moves in ramps and comes back after a loud moment; and how
-// the mix is cut into buffers changes nothing; and a sample that is no number is silence.
+// samples included; what stays below passes untouched; the gain moves in ramps and comes back
+// after a loud moment; how the mix is cut into buffers changes nothing; and a sample that is no
+// number is silence.
 
 #include "platform/audio/limiter.hpp"
 
@@ -11,8 +11,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -198,7 +198,7 @@ TEST(PeakLimiter, TheCeilingHoldsBetweenTheSamplesToo) {
     SCOPED_TRACE(name);
     const std::vector<float> out = limited(s, 512);
     EXPECT_LE(truePeakOf(out), kSettings.ceiling * 1.003F);  // within 0.03 dB
-    EXPECT_GT(truePeakOf(out), 0.95F * kSettings.ceiling);  // turned down, not away
+    EXPECT_GT(truePeakOf(out), 0.95F * kSettings.ceiling);   // turned down, not away
   }
 }
 
