@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "wav_writer.hpp"
 
@@ -200,6 +201,19 @@ TEST_P(AudioTest, AMissingFileGivesAnEmptyIdAndOneLine) {
   EXPECT_THAT(console, testing::HasSubstr("audio/none.wav"));
   EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2);
   EXPECT_EQ(audio.loadSound("audio/short.wav").value, audio.loadSound("audio/short.wav").value);
+}
+
+TEST(AudioDevice, TheSoundLibrariesPrintNothingWhileTheDeviceIsSought) {
+  // On a machine without a sound card the ALSA library prints its configuration's failures as
+  // SDL tries it; the host's own line says what matters. With a card, it opens and says nothing.
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string kept = before ? before : "";
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStderr();
+  { Audio audio(fs::temp_directory_path(), false); }
+  const std::string console = testing::internal::GetCapturedStderr();
+  before ? ::setenv("SDL_AUDIODRIVER", kept.c_str(), 1) : ::unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(console, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(SilentAndDevice, AudioTest, ::testing::Values(true, false),
