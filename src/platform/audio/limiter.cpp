@@ -16,6 +16,9 @@ const double kAudibleCut = std::pow(10.0, -1.0 / 20);
 
 constexpr int kTaps = 16;    // input frames that one point between two frames is made of
 constexpr int kBetween = 3;  // points between two frames: four times the rate
+// What the interpolation may miss of a meter's, whose filter differs: this one stays within
+// 0.3 % of the sound up to 13 kHz at 44100 Hz, and a meter's within its own ripple.
+constexpr float kBetweenAllowance = 1.005F;
 using Phases = std::array<std::array<float, kTaps>, kBetween>;
 
 /// The interpolation of a loudness meter's true peak: a windowed sinc for each point at 1/4,
@@ -84,7 +87,7 @@ float PeakLimiter::peakBetween(std::size_t channel) const {
     }
     peak = std::max(peak, std::fabs(v));
   }
-  return peak;
+  return peak * kBetweenAllowance;
 }
 
 double PeakLimiter::neededGain() {

@@ -197,8 +197,8 @@ TEST(PeakLimiter, TheCeilingHoldsBetweenTheSamplesToo) {
   for (const auto& [name, s] : {std::pair{"quarter", quarter}, std::pair{"pile", pile}}) {
     SCOPED_TRACE(name);
     const std::vector<float> out = limited(s, 512);
-    EXPECT_LE(truePeakOf(out), kSettings.ceiling * 1.003F);  // within 0.03 dB
-    EXPECT_GT(truePeakOf(out), 0.95F * kSettings.ceiling);   // turned down, not away
+    EXPECT_LE(truePeakOf(out), kSettings.ceiling);
+    EXPECT_GT(truePeakOf(out), 0.95F * kSettings.ceiling);  // turned down, not away
   }
 }
 
