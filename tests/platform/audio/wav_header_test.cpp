@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/audio/audio.hpp"
+#include "platform/audio/sound_file.hpp"
 
 namespace fs = std::filesystem;
 using platform::audio::checkWav;
@@ -240,13 +241,16 @@ TEST_F(WavFiles, EveryEncodingPlayedPassesAndPlaysAsMusicAndAsASound) {
   }
 }
 
-TEST_F(WavFiles, AnEffectLongerThanAMinuteIsRefusedByNameButTheMusicMayBeLonger) {
+TEST_F(WavFiles, AnEffectPastAMinuteOrAFilePastTheReadBoundIsRefusedByName) {
   // 8-bit mono at 8000 frames a second: a minute is less than half a megabyte on disk, and
   // some 21 MB once converted to the device's format.
   Fmt slow8;
   slow8.bits = 8, slow8.align = 1, slow8.rate = slow8.byteRate = 8000;
   const std::string longer = write(riff(slow8.bytes() + data(std::string(8000 * 61, '\x80'))));
   const std::string shorter = write(riff(slow8.bytes() + data(std::string(8000 * 59, '\x80'))));
+  // Past the bound on what is read, even the music is not read (a sparse file: no disk spent).
+  const std::string huge = write(riff(slow8.bytes() + data()));
+  fs::resize_file(root / huge, platform::audio::kMaxSoundFileBytes + 1);
   for (const bool silent : {false, true}) {
     platform::Audio audio(root, silent);
     ::testing::internal::CaptureStderr();
@@ -256,6 +260,10 @@ TEST_F(WavFiles, AnEffectLongerThanAMinuteIsRefusedByNameButTheMusicMayBeLonger)
         "audio: cannot load " + longer + ": it lasts 61 s, longer than an effect may (60 s)\n");
     EXPECT_TRUE(audio.loadStream(longer));
     EXPECT_TRUE(audio.loadSound(shorter));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(audio.loadStream(huge));
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::HasSubstr(huge + ": it is too large (67108865 bytes"));
   }
 }
 
