@@ -44,7 +44,7 @@ void Glide::run(int channel, float* samples, int frames) {
   }
   // Faded out: the rest of this buffer is silence, and the channel pauses from the next one.
   // A resume asked meanwhile has cleared the flag, and then the channel plays on. Pausing only
-  // marks the channel, under the audio lock that this thread holds already (it is recursive).
+  // marks the channel, and SDL's audio lock, which it takes, is a no-op on the audio thread.
   std::fill(samples + static_cast<std::ptrdiff_t>(f) * channels_,
             samples + static_cast<std::ptrdiff_t>(frames) * channels_, 0.0F);
   if (pausing_.exchange(false, std::memory_order_relaxed)) {
