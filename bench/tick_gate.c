@@ -378,16 +378,29 @@ int Mix_OpenAudioDevice(int frequency, unsigned short format, int channels, int 
   return result;
 }
 
-void* Mix_LoadWAV(const char* file) {
-  static void* (*load)(const char*);
-  if (!load) {
-    load = (void* (*)(const char*))real("Mix_LoadWAV");
+/* The game reads each sound file whole, then hands the mixer its bytes: the file last opened
+   for reading names the sound that is loaded next. */
+static char lastOpened[64];
+
+FILE* fopen64(const char* file, const char* mode) {
+  static FILE* (*open)(const char*, const char*);
+  if (!open) {
+    open = (FILE * (*)(const char*, const char*)) real("fopen64");
   }
-  void* chunk = load(file);
+  const char* slash = strrchr(file, '/');
+  snprintf(lastOpened, sizeof lastOpened, "%s", slash ? slash + 1 : file);
+  return open(file, mode);
+}
+
+void* Mix_LoadWAV_RW(void* source, int freeSource) {
+  static void* (*load)(void*, int);
+  if (!load) {
+    load = (void* (*)(void*, int))real("Mix_LoadWAV_RW");
+  }
+  void* chunk = load(source, freeSource);
   if (chunk && soundCount < MOST_SOUNDS) {
-    const char* slash = strrchr(file, '/');
     sounds[soundCount].chunk = chunk;
-    snprintf(sounds[soundCount].name, sizeof sounds[0].name, "%s", slash ? slash + 1 : file);
+    snprintf(sounds[soundCount].name, sizeof sounds[0].name, "%s", lastOpened);
     const char* alone = aloneSound();
     if (alone && strcmp(alone, sounds[soundCount].name) != 0) {
       static void* (*quickLoad)(uint8_t*, uint32_t);

@@ -75,8 +75,9 @@ BED_WINDOW_S = 0.25
 MIN_BED_S = 0.1
 # Sounds that loop under the run: the bed, with the music, and never an earlier sound.
 LOOPS = ("running.wav", "heli.wav")
-# The mix's limiter lets a frame out this many frames after it came in (2 ms less one).
-LIMITER_DELAY = round(RATE * 0.002) - 1
+# The mix's limiter lets a frame out this many frames after it came in: 2 ms less one, and the
+# 8 frames ahead that it finds the true peak with (PeakLimiter::delay).
+LIMITER_DELAY = round(RATE * 0.002) - 1 + 8
 
 
 def fail(message):

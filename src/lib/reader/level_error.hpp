@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
+
+#include "platform/printable.hpp"
 
 namespace lib {
 
@@ -11,22 +12,8 @@ namespace lib {
 /// Texts quoted from the file may hold any character; control characters are written as \u00XX,
 /// so that a NUL byte does not cut the message short where it is printed.
 struct LevelError : std::runtime_error {
-  explicit LevelError(const std::string& message) : std::runtime_error(printable(message)) {}
-
-  static std::string printable(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-        out += escaped;
-      } else {
-        out += c;
-      }
-    }
-    return out;
-  }
+  explicit LevelError(const std::string& message)
+      : std::runtime_error(platform::printable(message)) {}
 };
 
 }  // namespace lib

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/audio/wav_header.hpp"
-#include "platform/files.hpp"
+#include "platform/audio/sound_file.hpp"
 
 namespace platform::audio {
 
@@ -18,18 +17,16 @@ Channels::~Channels() {
 }
 
 std::string Channels::loadInto(const std::string& file, bool stream, Sound& sound) {
-  const std::filesystem::path path = root_ / file;
-  // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
-  if (std::string fault = notAFile(path); !fault.empty()) {
-    return fault;
+  SoundFile read = readSoundFile(root_ / file, !stream);
+  if (!read.fault.empty()) {
+    return read.fault;
   }
-  // The mixer trusts a header's claims, and some of them crash it: it is given checked files only.
-  const WavCheck wav = checkWav(path);
-  if (!wav.fault.empty()) {
-    return wav.fault;
+  sound.lengthMs = read.header.lengthMs();
+  if (!stream) {
+    return device_.loadChunk(read.bytes, &sound.chunk);  // converted whole: the bytes may go
   }
-  sound.lengthMs = wav.header.lengthMs();
-  return stream ? device_.loadMusic(path, &sound.music) : device_.loadChunk(path, &sound.chunk);
+  sound.bytes = std::move(read.bytes);  // the music is streamed from them while it lives
+  return device_.loadMusic(sound.bytes, &sound.music);
 }
 
 SoundId Channels::load(const std::string& file, bool stream) {
@@ -44,7 +41,7 @@ SoundId Channels::load(const std::string& file, bool stream) {
     std::fprintf(stderr, "audio: cannot load %s: %s\n", file.c_str(), fault.c_str());
     return {};
   }
-  sounds_.push_back(sound);
+  sounds_.push_back(std::move(sound));
   return {static_cast<int>(sounds_.size())};
 }
 
@@ -65,6 +62,7 @@ int Channels::play(SoundId id, PlayOptions options) {
     return 0;
   }
   stop(n);
+  applyVolume(n);  // before it plays: a new sound starts at its channel's volume
   const bool ok = sound.stream ? device_.playMusic(sound.music, options.loops)
                                : device_.playChunk(n - 1, sound.chunk, options.loops);
   if (!ok) {
@@ -83,7 +81,6 @@ void Channels::start(int n, int soundIndex, int loops, bool music) {
   c.sound = soundIndex;
   c.remainingMs =
       loops < 0 ? std::numeric_limits<double>::infinity() : std::max(length, 0.0) * (loops + 1);
-  applyVolume(n);
   if (suspended_) {
     device_.pause(n - 1, music);
   }

@@ -17,7 +17,8 @@ namespace platform::audio {
 struct Sound {
   std::string file;
   bool stream = false;
-  double lengthMs = -1;  ///< one pass; negative when unknown
+  double lengthMs = -1;       ///< one pass; negative when unknown
+  std::vector<char> bytes{};  ///< a stream's file, which the mixer reads as it plays
   Mix_Chunk* chunk = nullptr;
   Mix_Music* music = nullptr;
 };
@@ -64,7 +65,8 @@ class Channels {
   [[nodiscard]] const Channel& slot(int n) const {
     return channels_[static_cast<std::size_t>(n - 1)];
   }
-  /// Checks the file and has the device load it into `sound`; what went wrong, or empty.
+  /// Reads and checks the file and has the device load it into `sound`; what went wrong, or
+  /// empty.
   std::string loadInto(const std::string& file, bool stream, Sound& sound);
   int firstFree();
   void applyVolume(int n);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,42 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChangesAllowed = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
 
+/// While the device is being opened, the ALSA library's own complaints are kept off the console:
+/// on a machine without a sound card it prints eight lines of its configuration's failures as
+/// SDL tries it, before the host's one line that says the game runs silently. Its handler is the
+/// library's global, set in the copy that SDL loads too; errors after the opening print again.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    library_ = ::dlopen("libasound.so.2", RTLD_LAZY);
+    if (library_ != nullptr) {
+      setHandler_ = reinterpret_cast<SetHandler>(::dlsym(library_, "snd_lib_error_set_handler"));
+    }
+    if (setHandler_ != nullptr) {
+      setHandler_(ignore);
+    }
+  }
+  ~QuietAlsa() {
+    if (setHandler_ != nullptr) {
+      setHandler_(nullptr);  // the library's own printing
+    }
+    if (library_ != nullptr) {
+      ::dlclose(library_);
+    }
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
+
 /// The mixer's post-mix hook: every channel and the music added up, before the device has it.
 void limit(void* limiter, Uint8* stream, int bytes) {
   auto& l = *static_cast<PeakLimiter*>(limiter);
@@ -40,6 +77,7 @@ Device::Device(bool silent) {
   if (silent) {
     return;
   }
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return;
   }
@@ -51,6 +89,9 @@ Device::Device(bool silent) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
+  for (Glide& glide : glides_) {
+    glide.setFormat(rate, channels);
+  }
   limiter_ = std::make_unique<PeakLimiter>(PeakLimiter::forRate(rate, channels));
   Mix_SetPostMix(limit, limiter_.get());
   publishLimiter(limiter_.get());
@@ -70,19 +111,20 @@ Device::~Device() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string Device::loadChunk(const std::filesystem::path& file, Mix_Chunk** chunk) {
+std::string Device::loadChunk(std::span<const char> bytes, Mix_Chunk** chunk) {
   if (!open_) {
     return {};  // silent: the file, checked by its loader, is not needed
   }
-  *chunk = Mix_LoadWAV(file.c_str());
+  *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   return *chunk ? std::string() : std::string(Mix_GetError());
 }
 
-std::string Device::loadMusic(const std::filesystem::path& file, Mix_Music** music) {
+std::string Device::loadMusic(std::span<const char> bytes, Mix_Music** music) {
   if (!open_) {
     return {};  // silent: the file, checked by its loader, is not needed
   }
-  *music = Mix_LoadMUS(file.c_str());
+  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  *music = Mix_LoadMUSType_RW(file, MUS_WAV, 1);
   return *music ? std::string() : std::string(Mix_GetError());
 }
 
@@ -96,7 +138,11 @@ void Device::free(Mix_Chunk* chunk, Mix_Music* music) {
 }
 
 bool Device::playChunk(int channel, Mix_Chunk* chunk, int loops) {
-  return !open_ || Mix_PlayChannel(channel, chunk, loops) >= 0;
+  if (!open_) {
+    return true;
+  }
+  return glides_[static_cast<std::size_t>(channel)].startOn(channel) &&
+         Mix_PlayChannel(channel, chunk, loops) >= 0;
 }
 
 bool Device::playMusic(Mix_Music* music, int loops) {
@@ -105,9 +151,7 @@ bool Device::playMusic(Mix_Music* music, int loops) {
 }
 
 void Device::setChunkVolume(int channel, double v) {
-  if (open_) {
-    Mix_Volume(channel, mixerVolume(v));
-  }
+  glides_[static_cast<std::size_t>(channel)].setVolume(static_cast<float>(std::clamp(v, 0.0, 1.0)));
 }
 
 void Device::setMusicVolume(double v) {
@@ -123,7 +167,7 @@ void Device::pause(int channel, bool music) {
   if (music) {
     Mix_PauseMusic();
   } else {
-    Mix_Pause(channel);
+    glides_[static_cast<std::size_t>(channel)].pause();
   }
 }
 
@@ -134,7 +178,8 @@ void Device::resume(int channel, bool music) {
   if (music) {
     Mix_ResumeMusic();
   } else {
-    Mix_Resume(channel);
+    glides_[static_cast<std::size_t>(channel)].resume();
+    Mix_Resume(channel);  // nothing to do when the glide had not yet paused it
   }
 }
 

@@ -5,9 +5,13 @@
 // unclamped and pass a peak limiter (limiter.hpp) on their way to the device, so that however
 // many loud sounds meet, the mix is turned down for that moment instead of clipping.
 
-#include <filesystem>
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
+
+#include "platform/audio/audio.hpp"
+#include "platform/audio/glide.hpp"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;  // NOLINT(modernize-use-using): matches the mixer's header
@@ -25,10 +29,11 @@ class Device {
   Device& operator=(const Device&) = delete;
 
   [[nodiscard]] bool isOpen() const { return open_; }
-  /// Empty text when it loaded, else what went wrong. Without a device nothing is loaded: the
-  /// file is one that its loader (Channels) has checked already.
-  std::string loadChunk(const std::filesystem::path& file, Mix_Chunk** chunk);
-  std::string loadMusic(const std::filesystem::path& file, Mix_Music** music);
+  /// Empty text when it loaded, else what went wrong. The bytes are a whole WAV file that its
+  /// loader (Channels) has checked already; without a device nothing is loaded. A chunk is
+  /// converted at once, while the music reads its bytes as it plays: they must outlive it.
+  std::string loadChunk(std::span<const char> bytes, Mix_Chunk** chunk);
+  std::string loadMusic(std::span<const char> bytes, Mix_Music** music);
   void free(Mix_Chunk* chunk, Mix_Music* music);
 
   bool playChunk(int channel, Mix_Chunk* chunk, int loops);
@@ -45,6 +50,10 @@ class Device {
 
  private:
   bool open_ = false;
+  /// Each channel's volume and pauses, applied by the mixer's thread (glide.hpp); the mixer's
+  /// own volume of every channel stays at full. The music has no such hook in the mixer: its
+  /// volume and its pause still take effect at once.
+  std::array<Glide, kAudioChannels> glides_;
   std::unique_ptr<PeakLimiter> limiter_;  ///< run by the mixer's thread while the device is open
 };
 

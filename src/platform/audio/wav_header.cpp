@@ -1,10 +1,12 @@
 #include "platform/audio/wav_header.hpp"
 
+// Each fault of the mixer that a check below stands in front of was seen in SDL_mixer 2.6.2, the
+// version the game is built with; once a later version mends one, its check may go.
+
 #include <algorithm>
-#include <fstream>
-#include <optional>
 #include <string_view>
-#include <system_error>
+
+#include "platform/printable.hpp"
 
 namespace platform::audio {
 namespace {
@@ -29,25 +31,23 @@ std::uint32_t le(std::string_view bytes, std::size_t at, std::size_t width) {
   return v;
 }
 
-/// Reads a file's bytes at an offset; every offset asked for has been checked against its size.
+/// The bytes of a file at an offset. Every span asked for lies within a chunk whose size was
+/// checked against the file's, so none is cut short.
 class Reader {
  public:
-  Reader(const std::filesystem::path& file, std::uint64_t size)
-      : in_(file, std::ios::binary), size_(size) {}
-  [[nodiscard]] std::uint64_t size() const { return size_; }
-  std::optional<std::string> at(std::uint64_t offset, std::size_t count) {
-    std::string bytes(count, '\0');
-    in_.seekg(static_cast<std::streamoff>(offset));
-    if (!in_.read(bytes.data(), static_cast<std::streamsize>(count))) {
-      return std::nullopt;
-    }
-    return bytes;
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+  [[nodiscard]] std::uint64_t size() const { return bytes_.size(); }
+  [[nodiscard]] std::string_view at(std::uint64_t offset, std::uint64_t count) const {
+    const auto from = static_cast<std::size_t>(std::min<std::uint64_t>(offset, size()));
+    return bytes_.substr(from, static_cast<std::size_t>(count));
   }
 
  private:
-  std::ifstream in_;
-  std::uint64_t size_;
+  std::string_view bytes_;
 };
+
+/// A chunk's or a tag's name as it may be printed: the four bytes are the file's own.
+std::string named(std::string_view id) { return "\"" + platform::printable(id) + "\""; }
 
 const char* encodingName(int encoding) {
   switch (encoding) {
@@ -137,91 +137,79 @@ std::string readFormat(std::string_view fmt, WavHeader& h) {
   return {};
 }
 
-/// Loop points of a music file, which the mixer follows: it reads as many loops as the chunk
-/// says it holds, whatever its size. Each loop must lie within the data (in frames), which is
+/// Loop points of a music file, which the mixer follows: SDL_mixer 2.6.2 reads as many loops as the
+/// chunk says it holds, whatever its size. Each loop must lie within the data (in frames), which is
 /// checked once the data is known.
 struct Loops {
   std::uint64_t lastFrame = 0;
   bool reversed = false;
 };
 
-std::string readSampler(Reader& in, std::uint64_t body, std::uint64_t size, Loops& loops) {
-  const auto head = size >= kSamplerHead ? in.at(body, kSamplerHead) : std::nullopt;
-  if (!head) {
+std::string readSampler(const Reader& in, std::uint64_t body, std::uint64_t size, Loops& loops) {
+  if (size < kSamplerHead) {
     return "its smpl chunk is cut short";
   }
-  const std::uint64_t count = le(*head, 28, 4);
+  const std::uint64_t count = le(in.at(body, kSamplerHead), 28, 4);
   if (count > (size - kSamplerHead) / kSamplerLoop) {
     return "its smpl chunk claims " + std::to_string(count) + " loops, more than it holds";
   }
-  const auto list = in.at(body + kSamplerHead, static_cast<std::size_t>(count * kSamplerLoop));
-  if (!list) {
-    return "it cannot be read";
-  }
+  const std::string_view list = in.at(body + kSamplerHead, count * kSamplerLoop);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t start = le(*list, i * kSamplerLoop + 8, 4);
-    const std::uint32_t end = le(*list, i * kSamplerLoop + 12, 4);
+    const std::uint32_t start = le(list, i * kSamplerLoop + 8, 4);
+    const std::uint32_t end = le(list, i * kSamplerLoop + 12, 4);
     loops.reversed = loops.reversed || start > end;
     loops.lastFrame = std::max<std::uint64_t>(loops.lastFrame, end);
   }
   return {};
 }
 
-/// A LIST chunk. The mixer reads its type even from a list too short to hold one, and the texts
-/// of an INFO list as C strings: one that does not end in a NUL is read past its end.
-std::string readList(Reader& in, std::uint64_t body, std::uint64_t size) {
-  const auto type = size >= 4 ? in.at(body, 4) : std::nullopt;
-  if (!type) {
+/// A LIST chunk. SDL_mixer 2.6.2 reads its type even from a list too short to hold one, and the
+/// texts of an INFO list as C strings: one that does not end in a NUL is read past its end.
+std::string readList(const Reader& in, std::uint64_t body, std::uint64_t size) {
+  if (size < 4) {
     return "its LIST chunk is cut short";
   }
-  if (*type != "INFO") {
+  if (in.at(body, 4) != "INFO") {
     return {};
   }
   const std::uint64_t end = body + size;
   for (std::uint64_t at = body + 4; at < end;) {
-    const auto head = end - at >= kChunkHeader ? in.at(at, kChunkHeader) : std::nullopt;
-    if (!head) {
+    if (end - at < kChunkHeader) {
       return "its LIST chunk is cut short";
     }
-    const std::uint64_t length = le(*head, 4, 4);
+    const std::string_view head = in.at(at, kChunkHeader);
+    const std::uint64_t length = le(head, 4, 4);
     if (length > end - at - kChunkHeader) {
-      return "its tag \"" + head->substr(0, 4) + "\" runs past its LIST chunk";
+      return "its tag " + named(head.substr(0, 4)) + " runs past its LIST chunk";
     }
-    const auto text = in.at(at + kChunkHeader, static_cast<std::size_t>(length));
-    if (!text || text->find('\0') == std::string::npos) {
-      return "its tag \"" + head->substr(0, 4) + "\" is no text ending in a NUL";
+    if (in.at(at + kChunkHeader, length).find('\0') == std::string_view::npos) {
+      return "its tag " + named(head.substr(0, 4)) + " is no text ending in a NUL";
     }
     at += kChunkHeader + length + (length & 1);
   }
   return {};
 }
 
-/// Walks the chunks after the RIFF header. The mixer reads every chunk of a music file, those
+/// Walks the chunks after the RIFF header. SDL_mixer 2.6.2 reads every chunk of a music file, those
 /// after the data too, so each one must lie within the file.
-std::string readChunks(Reader& in, WavHeader& h) {
+std::string readChunks(const Reader& in, WavHeader& h) {
   bool haveFormat = false, haveData = false;
   Loops loops;
   std::uint64_t at = kRiffHeader;
   while (at + kChunkHeader <= in.size()) {
-    const auto head = in.at(at, kChunkHeader);
-    if (!head) {
-      return "it cannot be read";
-    }
-    const std::string id = head->substr(0, 4);
-    const std::uint64_t size = le(*head, 4, 4);
+    const std::string_view head = in.at(at, kChunkHeader);
+    const std::string_view id = head.substr(0, 4);
+    const std::uint64_t size = le(head, 4, 4);
     const std::uint64_t body = at + kChunkHeader;
     if (size > in.size() - body) {
-      return "its \"" + id + "\" chunk claims " + std::to_string(size) + " bytes, past the end";
+      return "its " + named(id) + " chunk claims " + std::to_string(size) + " bytes, past the end";
     }
     if (id == "fmt ") {
       if (haveFormat) {
         return "it has two fmt chunks";
       }
-      const auto fmt = in.at(body, static_cast<std::size_t>(std::min(size, kExtensibleFmt)));
-      if (!fmt) {
-        return "it cannot be read";
-      }
-      if (std::string fault = readFormat(*fmt, h); !fault.empty()) {
+      if (std::string fault = readFormat(in.at(body, std::min(size, kExtensibleFmt)), h);
+          !fault.empty()) {
         return fault;
       }
       haveFormat = true;
@@ -229,6 +217,7 @@ std::string readChunks(Reader& in, WavHeader& h) {
       if (!haveFormat || haveData) {
         return haveData ? "it has two data chunks" : "its data comes before its fmt chunk";
       }
+      h.dataOffset = body;
       h.dataBytes = size;
       haveData = true;
     } else if (id == "LIST") {
@@ -261,17 +250,11 @@ double WavHeader::lengthMs() const {
   return 1000.0 * frames / rate;
 }
 
-WavCheck checkWav(const std::filesystem::path& file) {
+WavCheck checkWav(std::string_view bytes) {
   WavCheck check;
-  std::error_code error;
-  const std::uint64_t size = std::filesystem::file_size(file, error);
-  if (error) {
-    check.fault = error.message();
-    return check;
-  }
-  Reader in(file, size);
-  const auto riff = size >= kRiffHeader ? in.at(0, kRiffHeader) : std::nullopt;
-  if (!riff || riff->substr(0, 4) != "RIFF" || riff->substr(8, 4) != "WAVE") {
+  const Reader in(bytes);
+  const std::string_view riff = in.at(0, kRiffHeader);
+  if (riff.size() < kRiffHeader || riff.substr(0, 4) != "RIFF" || riff.substr(8, 4) != "WAVE") {
     check.fault = "it is not a WAV file (no RIFF WAVE header)";
     return check;
   }

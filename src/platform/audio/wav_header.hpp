@@ -1,18 +1,19 @@
 #pragma once
-// The check that a sound file passes before the mixer is given it. The mixer trusts what a
-// header claims: a music file that claims no channels divides by zero inside it, and one that
-// claims a rate of 1 Hz makes it ask for tens of gigabytes when the sound is converted whole. So
-// every sound and music file is read here first, and only a plain WAV file whose header holds
-// together reaches the mixer: RIFF, then a "fmt " chunk, then a "data" chunk that lies within the
-// file; PCM of 8, 16, 24 or 32 bits, 32-bit float, A-law or mu-law, plain or in an extensible
-// header; 1 to 8 channels; 8000 to 192000 frames a second; the block align and the byte rate
-// that the rest of the header makes; loop points within the data and tags that are texts ending
-// in a NUL, since the mixer reads both as they stand. Anything else, the other formats that the
-// mixer would also take by their content included, is refused with what is wrong.
+// The check that a sound file passes before the mixer is given it. The mixer (SDL_mixer 2.6.2)
+// trusts what a header claims: a music file that claims no channels divides by zero inside it,
+// and one that claims a rate of 1 Hz makes it ask for tens of gigabytes when the sound is
+// converted whole. So the bytes of every sound and music file are checked here first, and only a
+// plain WAV file whose header holds together reaches the mixer: RIFF, then a "fmt " chunk, then a
+// "data" chunk that lies within the file; PCM of 8, 16, 24 or 32 bits, 32-bit float, A-law or
+// mu-law, plain or in an extensible header; 1 to 8 channels; 8000 to 192000 frames a second; the
+// block align and the byte rate that the rest of the header makes; loop points within the data and
+// tags that are texts ending in a NUL, since the mixer reads both as they stand. Anything else, the
+// other formats that the mixer would also take by their content included, is refused with what is
+// wrong.
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace platform::audio {
 
@@ -27,6 +28,7 @@ struct WavHeader {
   std::uint32_t rate = 0;
   int bits = 0;
   int blockAlign = 0;
+  std::uint64_t dataOffset = 0;  ///< where the samples begin in the file
   std::uint64_t dataBytes = 0;
 
   /// One pass of the sound, in milliseconds.
@@ -40,7 +42,7 @@ struct WavCheck {
   std::string fault;  ///< empty when the file passes
 };
 
-/// Reads the header and the chunk layout of a regular file; the samples themselves are not read.
-WavCheck checkWav(const std::filesystem::path& file);
+/// Checks the header and the chunk layout of a whole file's bytes; the samples are not looked at.
+WavCheck checkWav(std::string_view bytes);
 
 }  // namespace platform::audio

@@ -8,6 +8,8 @@
 #include <numeric>
 #include <sstream>
 
+#include "platform/files.hpp"
+
 namespace platform::skeleton {
 namespace {
 
@@ -449,6 +451,10 @@ SkeletonData parseSkeletonData(std::string_view text, float scale, std::string_v
 
 SkeletonData readSkeletonData(const std::filesystem::path& file, float scale) {
   const std::string source = file.string();
+  // A pipe or a folder is named as every other reader names it, before its size is asked for.
+  if (const std::string fault = notAFile(file); !fault.empty()) {
+    throw SkeletonError(source + ": cannot read (" + fault + ")");
+  }
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
   if (error) {

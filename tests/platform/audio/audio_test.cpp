@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "wav_writer.hpp"
 
@@ -138,8 +139,7 @@ TEST_P(AudioTest, ChannelOneControlsTheMusicAndTheMasterVolumeReachesIt) {
   ASSERT_EQ(audio.play(sound, {0, -1}), 2);
   audio.setVolume(2, 0.5);
   if (audio.hasDevice()) {
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
-    EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME / 4);  // the mixer's channel for channel 2
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);  // a channel's is its glide's (mix_test)
   }
   audio.setMasterVolume(0);
   if (audio.hasDevice()) {
@@ -181,6 +181,7 @@ TEST_P(AudioTest, SuspensionStopsTimeButKeepsWhatThePlayerPaused) {
     wait(audio, 500);
     EXPECT_TRUE(audio.isActive(2));
   } else {
+    SDL_Delay(100);  // a pause glides to silence before the mixer pauses the channel
     EXPECT_EQ(Mix_Paused(1), 1);
   }
   audio.resumeAll();
@@ -200,6 +201,19 @@ TEST_P(AudioTest, AMissingFileGivesAnEmptyIdAndOneLine) {
   EXPECT_THAT(console, testing::HasSubstr("audio/none.wav"));
   EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2);
   EXPECT_EQ(audio.loadSound("audio/short.wav").value, audio.loadSound("audio/short.wav").value);
+}
+
+TEST(AudioDevice, TheSoundLibrariesPrintNothingWhileTheDeviceIsSought) {
+  // On a machine without a sound card the ALSA library prints its configuration's failures as
+  // SDL tries it; the host's own line says what matters. With a card, it opens and says nothing.
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string kept = before ? before : "";
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStderr();
+  { Audio audio(fs::temp_directory_path(), false); }
+  const std::string console = testing::internal::GetCapturedStderr();
+  before ? ::setenv("SDL_AUDIODRIVER", kept.c_str(), 1) : ::unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(console, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(SilentAndDevice, AudioTest, ::testing::Values(true, false),

@@ -1,14 +1,18 @@
-// The mix's limiter: nothing it lets out exceeds its ceiling, however loud the sum; what stays
-// below passes untouched; the gain moves in ramps and comes back after a loud moment; and how
-// the mix is cut into buffers changes nothing.
+// The mix's limiter: nothing it lets out exceeds its ceiling, however loud the sum, between the
+// samples included; what stays below passes untouched; the gain moves in ramps and comes back
+// after a loud moment; how the mix is cut into buffers changes nothing; and a sample that is no
+// number is silence.
 
 #include "platform/audio/limiter.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,7 +86,7 @@ TEST(PeakLimiter, AMixBelowTheCeilingIsOnlyDelayed) {
   const std::vector<float> quiet = sines(0.2, {0.5, 0.3});
   ASSERT_LT(peakOf(quiet), kSettings.ceiling);
   const std::vector<float> out = limited(quiet, 512);
-  const auto delay = static_cast<std::size_t>(2 * (kSettings.lookAhead - 1));
+  const auto delay = static_cast<std::size_t>(2 * PeakLimiter(kSettings).delay());
   for (std::size_t i = 0; i < delay; ++i) {
     ASSERT_EQ(out[i], 0.0F) << i;
   }
@@ -112,7 +116,7 @@ TEST(PeakLimiter, TheGainRampsDownAndRecoversWithinTheReleaseTime) {
   const std::size_t recovered = burstOut + kSettings.releaseFrames + kSettings.lookAhead;
   EXPECT_EQ(gains[recovered], 1.0);
   EXPECT_EQ(gains.back(), 1.0);
-  const auto delay = static_cast<std::size_t>(2 * (kSettings.lookAhead - 1));
+  const auto delay = static_cast<std::size_t>(2 * PeakLimiter(kSettings).delay());
   for (std::size_t i = 2 * recovered; i < out.size(); ++i) {
     ASSERT_EQ(out[i], s[i - delay]) << i;
   }
@@ -149,6 +153,75 @@ TEST(PeakLimiter, CountsTheFramesTurnedDownByMoreThanADecibel) {
   untouched.process(quiet.data(), quiet.size() / 2);
   EXPECT_EQ(untouched.counts().reduced, 0);
   EXPECT_EQ(untouched.counts().deepestDb, 0.0);
+}
+
+/// The peak between the samples too, as a loudness meter finds it at four times the rate, here
+/// with a longer windowed sinc than the limiter's own.
+float truePeakOf(const std::vector<float>& s) {
+  constexpr int kOver = 4, kHalf = 32;
+  const std::size_t frames = s.size() / 2;
+  float peak = peakOf(s);
+  for (std::size_t c = 0; c < 2; ++c) {
+    for (std::size_t n = kHalf; n + kHalf < frames; ++n) {
+      for (int k = 1; k < kOver; ++k) {
+        double v = 0;
+        for (int j = -kHalf + 1; j <= kHalf; ++j) {
+          const double t = static_cast<double>(k) / kOver - j;
+          const double window = 0.42 + 0.5 * std::cos(std::numbers::pi * t / kHalf) +
+                                0.08 * std::cos(2 * std::numbers::pi * t / kHalf);
+          v += s[2 * (n + static_cast<std::size_t>(j + kHalf) - kHalf) + c] * window *
+               std::sin(std::numbers::pi * t) / (std::numbers::pi * t);
+        }
+        peak = std::max(peak, static_cast<float>(std::fabs(v)));
+      }
+    }
+  }
+  return peak;
+}
+
+TEST(PeakLimiter, TheCeilingHoldsBetweenTheSamplesToo) {
+  // A tone at a quarter of the rate, its samples at 45 degrees: each sample 0.71 of its peak,
+  // so that a sample peak of 0.85, under the ceiling, hides a true peak of 1.2. Then the same
+  // with the sines of a pile-up, whose sample peaks the limiter turns down anyway.
+  std::vector<float> quarter;
+  for (std::size_t f = 0; f < 4410; ++f) {
+    const double phase = std::numbers::pi / 2 * static_cast<double>(f) + std::numbers::pi / 4;
+    quarter.insert(quarter.end(), 2, static_cast<float>(1.2 * std::sin(phase)));
+  }
+  ASSERT_LT(peakOf(quarter), kSettings.ceiling);
+  ASSERT_GT(truePeakOf(quarter), 1.19F);
+  std::vector<float> pile = sines(0.1, {0.9, 0.9, 0.9});
+  for (std::size_t i = 0; i < pile.size(); ++i) {  // with a high partial, between the samples
+    pile[i] += static_cast<float>(0.5 * std::sin(1.9 * static_cast<double>(i / 2)));
+  }
+  for (const auto& [name, s] : {std::pair{"quarter", quarter}, std::pair{"pile", pile}}) {
+    SCOPED_TRACE(name);
+    const std::vector<float> out = limited(s, 512);
+    EXPECT_LE(truePeakOf(out), kSettings.ceiling);
+    EXPECT_GT(truePeakOf(out), 0.95F * kSettings.ceiling);  // turned down, not away
+  }
+}
+
+TEST(PeakLimiter, SamplesThatAreNoNumberComeOutAsSilence) {
+  // NaNs and infinities in a quiet stretch and in one loud enough to be turned down: the mix
+  // comes out as if each had been 0, every sample a number.
+  std::vector<float> s = sines(0.1, {0.3});
+  const std::vector<float> loud = sines(0.1, {1.0, 1.0});
+  s.insert(s.end(), loud.begin(), loud.end());
+  std::vector<float> zeros = s;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::array<float, 4> bad = {nan, inf, -inf, -nan};
+  for (const std::size_t start : {1000U, 4410U + 1000U}) {  // quiet, then loud
+    for (std::size_t k = 0; k < 2 * bad.size(); ++k) {
+      const std::size_t i = 2 * (start + 7 * k) + k % 2;
+      s[i] = bad[k % bad.size()];
+      zeros[i] = 0;
+    }
+  }
+  const std::vector<float> out = limited(s, 441);
+  EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return std::isfinite(v); }));
+  EXPECT_EQ(out, limited(zeros, 441));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "platform/audio/audio.hpp"
+#include "platform/audio/sound_file.hpp"
 
 namespace fs = std::filesystem;
 using platform::audio::checkWav;
@@ -167,20 +169,28 @@ TEST_F(WavFiles, ADamagedHeaderIsRefusedWithItsFaultAndNeverReachesTheMixer) {
        "its tag \"INAM\" runs past its LIST chunk"},
       {"listWithoutAType", riff(fine.bytes() + chunk("LIST", "IN") + data()),
        "its LIST chunk is cut short"},
+      // A name's bytes are the file's: one that clears the terminal is printed escaped.
+      {"escapeInAChunkName", riff(fine.bytes() + data() + "\x1b[2J" + le(500, 4)),
+       "its \"\\u001b[2J\" chunk claims 500 bytes, past the end"},
+      {"escapeInATagName", riff(fine.bytes() + chunk("LIST", "INFO" + chunk("\x1b[2J", "tone"))),
+       "its tag \"\\u001b[2J\" is no text ending in a NUL"},
   };
   for (const bool silent : {false, true}) {
     platform::Audio audio(root, silent);
     for (const Damaged& c : cases) {
       SCOPED_TRACE(c.name);
       const std::string file = write(c.bytes);
-      EXPECT_THAT(checkWav(root / file).fault, ::testing::HasSubstr(c.fault));
+      EXPECT_THAT(checkWav(c.bytes).fault, ::testing::HasSubstr(c.fault));
       ::testing::internal::CaptureStderr();
       EXPECT_FALSE(audio.loadStream(file));
       EXPECT_FALSE(audio.loadSound(file));
       const std::string console = ::testing::internal::GetCapturedStderr();
       const std::string line = "audio: cannot load " + file + ": ";
-      EXPECT_THAT(console, ::testing::HasSubstr(line + checkWav(root / file).fault + "\n"));
+      EXPECT_THAT(console, ::testing::HasSubstr(line + checkWav(c.bytes).fault + "\n"));
       EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2) << console;
+      EXPECT_EQ(std::count_if(console.begin(), console.end(),
+                              [](char ch) { return ch != '\n' && std::iscntrl(ch); }),
+                0);
     }
   }
 }
@@ -220,7 +230,7 @@ TEST_F(WavFiles, EveryEncodingPlayedPassesAndPlaysAsMusicAndAsASound) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = write(c.bytes);
-    EXPECT_EQ(checkWav(root / file).fault, "");
+    EXPECT_EQ(checkWav(c.bytes).fault, "");
     const platform::SoundId music = audio.loadStream(file);
     const platform::SoundId sound = audio.loadSound(file);
     ASSERT_TRUE(music && sound);
@@ -228,6 +238,32 @@ TEST_F(WavFiles, EveryEncodingPlayedPassesAndPlaysAsMusicAndAsASound) {
     EXPECT_EQ(audio.play(sound, {2, -1}), 2);
     EXPECT_TRUE(audio.isActive(1) && audio.isActive(2));
     audio.stop(0);
+  }
+}
+
+TEST_F(WavFiles, AnEffectPastAMinuteOrAFilePastTheReadBoundIsRefusedByName) {
+  // 8-bit mono at 8000 frames a second: a minute is less than half a megabyte on disk, and
+  // some 21 MB once converted to the device's format.
+  Fmt slow8;
+  slow8.bits = 8, slow8.align = 1, slow8.rate = slow8.byteRate = 8000;
+  const std::string longer = write(riff(slow8.bytes() + data(std::string(8000 * 61, '\x80'))));
+  const std::string shorter = write(riff(slow8.bytes() + data(std::string(8000 * 59, '\x80'))));
+  // Past the bound on what is read, even the music is not read (a sparse file: no disk spent).
+  const std::string huge = write(riff(slow8.bytes() + data()));
+  fs::resize_file(root / huge, platform::audio::kMaxSoundFileBytes + 1);
+  for (const bool silent : {false, true}) {
+    platform::Audio audio(root, silent);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(audio.loadSound(longer));
+    EXPECT_EQ(
+        ::testing::internal::GetCapturedStderr(),
+        "audio: cannot load " + longer + ": it lasts 61 s, longer than an effect may (60 s)\n");
+    EXPECT_TRUE(audio.loadStream(longer));
+    EXPECT_TRUE(audio.loadSound(shorter));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(audio.loadStream(huge));
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::HasSubstr(huge + ": it is too large (67108865 bytes"));
   }
 }
 

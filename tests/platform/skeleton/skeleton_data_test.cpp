@@ -1,6 +1,7 @@
 #include "platform/skeleton/skeleton_data.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -121,11 +122,14 @@ TEST(SkeletonData, UnreadableFilesAreErrorsNotCrashes) {
     std::ofstream out(deep, std::ios::binary);
     out << std::string(300'000, '[') << std::string(300'000, ']');
   }
+  const auto pipe = dir / "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   const struct {
     std::filesystem::path file;
     const char* fault;
   } cases[] = {{dir / "missing.json", "cannot read"},
-               {dir, "cannot read"},
+               {dir, "cannot read (a folder, not a file)"},
+               {pipe, "cannot read (not a regular file)"},
                {huge, "too large"},
                {deep, "expected an object"}};
   for (const auto& c : cases) {
