@@ -88,7 +88,7 @@ class LevelManager {
                       const std::optional<std::string>& store = {});
   void updateStars(double stars, std::optional<int> level = std::nullopt);
   [[nodiscard]] double getLevelStars(std::optional<int> level = std::nullopt);
-  void updateLock(LockValue lockValue = {}, std::optional<int> level = std::nullopt);
+  void updateLock(const LockValue& lockValue = {}, std::optional<int> level = std::nullopt);
   void unlockNextLevel();
   [[nodiscard]] LockValue getLockStatus(std::optional<int> level = std::nullopt);
   [[nodiscard]] bool anotherLevel(std::optional<int> level = std::nullopt) const;

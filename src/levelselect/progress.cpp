@@ -134,7 +134,7 @@ double LevelManager::levelNumber(const char* key, std::optional<int> level) {
   return n >= 1 && index < numbers.size() ? numbers[index] : 0;
 }
 
-void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
+void LevelManager::updateLock(const LockValue& lockValue, std::optional<int> level) {
   const int n = level.value_or(settings.currentLevel + 1);
   if (n < 1 || n > settings.totalLevels) {
     return;

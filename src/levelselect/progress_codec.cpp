@@ -23,7 +23,7 @@ std::optional<int> readPage(const json& stored, int numPages) {
 std::vector<LockValue> freshLocks(int totalLevels, int numUnlocked) {
   std::vector<LockValue> locks;
   for (int n = 1; n <= totalLevels; ++n) {
-    locks.push_back({n > numUnlocked ? LockValue::Kind::Locked : LockValue::Kind::Open, 0});
+    locks.emplace_back(n > numUnlocked ? LockValue::Kind::Locked : LockValue::Kind::Open, 0);
   }
   return locks;
 }
@@ -61,7 +61,7 @@ std::vector<LockValue> readLocks(const json& stored, int totalLevels, int numUnl
     locks.push_back(readLock(stored[i]));
   }
   while (static_cast<int>(locks.size()) < totalLevels) {
-    locks.push_back({LockValue::Kind::Number, 0});
+    locks.emplace_back(LockValue::Kind::Number, 0);
   }
   return locks;
 }

@@ -85,6 +85,7 @@ void VX_Helper::applyPhysics(platform::DisplayObject& object, const PhysicsDescr
   const bool scaled = physics->source == "Asset" && (xScale != 1 || yScale != 1);
   const platform::Vec2 centre = drawnCentre(object);
   std::vector<platform::ElementDef> elements;
+  elements.reserve(physics->shapes.size());
   for (const auto& shape : physics->shapes) {
     elements.push_back(element(shape, scaled, xScale, yScale, centre));
   }

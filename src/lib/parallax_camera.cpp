@@ -1,6 +1,7 @@
 // The camera's movements: by an offset, to a point, tracking a focus, and sliding.
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "lib/helper.hpp"
 #include "lib/level.hpp"
@@ -215,7 +216,7 @@ void ParallaxCamera::slideCameraToPosition(double x, double y, std::optional<dou
   platform::TweenOptions options;
   options.timeMs = timeMs.value_or(1000);
   options.easing = easing;
-  options.onComplete = [weak, s, onComplete, updater = slideUpdater_] {
+  options.onComplete = [weak, s, onComplete = std::move(onComplete), updater = slideUpdater_] {
     // The updater would next run after the tween's end, so the last step is taken here: the
     // slide ends where it was sent, and onComplete finds the camera there.
     if (auto camera = weak.lock()) {

@@ -40,7 +40,7 @@ struct Context {
   Composer& composer;
 
   /// A scope on this context's timers, tweens and listeners.
-  [[nodiscard]] Scope scope() const { return Scope(timers, tweens, frames, events); }
+  [[nodiscard]] Scope scope() const { return {timers, tweens, frames, events}; }
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // any byte: an escape sequence would act on the terminal where the line is printed, and a NUL
 // would cut the line short. Every reader that quotes such bytes passes them through here.
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,9 +17,9 @@ inline std::string printable(std::string_view text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
+      std::array<char, 8> escaped{};
+      std::snprintf(escaped.data(), escaped.size(), "\\u%04x", byte);
+      out += escaped.data();
     } else {
       out += c;
     }

@@ -1,15 +1,20 @@
+#include <array>
+
 #include "screens/game_facts.hpp"
 #include "screens/scenes.hpp"
 
 namespace screens {
 
 void registerScenes(Game& game, const SceneMaker& makePlayScene) {
-  const std::pair<const char*, SceneMaker> scenes[] = {
-      {scene::kSplash, makeSplashScene}, {scene::kLevelSelect, makeLevelSelectScene},
-      {scene::kGame, makePlayScene},     {scene::kPause, makePauseScene},
-      {scene::kReload, makeReloadScene}, {scene::kFinish, makeFinishScene},
-      {scene::kOption, makeOptionScene}, {scene::kOtherGames, makeOtherGamesScene},
-  };
+  const auto scenes = std::to_array<std::pair<const char*, SceneMaker>>(
+      {{scene::kSplash, makeSplashScene},
+       {scene::kLevelSelect, makeLevelSelectScene},
+       {scene::kGame, makePlayScene},
+       {scene::kPause, makePauseScene},
+       {scene::kReload, makeReloadScene},
+       {scene::kFinish, makeFinishScene},
+       {scene::kOption, makeOptionScene},
+       {scene::kOtherGames, makeOtherGamesScene}});
   Game* shared = &game;
   for (const auto& [name, maker] : scenes) {
     if (!maker) {

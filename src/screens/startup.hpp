@@ -5,6 +5,8 @@
 // the screen metrics, starts the three advertising services and installs the back-key and resume
 // handlers. The loading card then stands for 3500 ms and hands over to the title.
 
+#include <array>
+
 #include "platform/input/input.hpp"
 #include "screens/game.hpp"
 #include "screens/sound_setting.hpp"
@@ -12,8 +14,8 @@
 namespace screens {
 
 /// The ten sounds of the sound table, in the order they are loaded.
-inline constexpr const char* kSoundNames[] = {"coin", "click",   "gun",  "die",        "hurt",
-                                              "menu", "running", "boom", "ennemiedie", "heli"};
+inline constexpr auto kSoundNames = std::to_array<const char*>(
+    {"coin", "click", "gun", "die", "hurt", "menu", "running", "boom", "ennemiedie", "heli"});
 
 /// Everything start-up does before the loading card, in its order. Throws
 /// platform::skeleton::SkeletonError when the hero's skeleton cannot be read or lacks an animation.

@@ -2,6 +2,7 @@
 // when a file does not read or breaks a convention; what a level departs from by design is a
 // note and passes, and so does a key of a full description that nothing reads, a warning.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -13,9 +14,9 @@
 namespace {
 
 std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%g", v);
+  return text.data();
 }
 
 void print(const std::string& file, const levelinfo::Summary& s) {
@@ -24,8 +25,8 @@ void print(const std::string& file, const levelinfo::Summary& s) {
             << "\n  tile pieces " << kind("tile piece") << ", buildings " << kind("building")
             << ", posters " << kind("poster") << ", floors " << kind("floor") << ", pills "
             << kind("pill") << ", nurses " << kind("nurse") << " (";
-  const char* nurses[] = {"nurseboy010001.png", "nurseboy020001.png", "nursegirl010001.png",
-                          "nursegirl020001.png"};
+  const std::array nurses = {"nurseboy010001.png", "nurseboy020001.png", "nursegirl010001.png",
+                             "nursegirl020001.png"};
   for (int i = 0; i < 4; ++i) {
     std::cout << (i ? ", " : "") << (s.nurses.count(nurses[i]) ? s.nurses.at(nurses[i]) : 0);
   }

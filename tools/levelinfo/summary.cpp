@@ -1,6 +1,7 @@
 #include "summary.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -62,14 +63,15 @@ void checkAbove(Summary& s, const PlacedDescription& p, const std::vector<Box>& 
   if (h && *h >= lo && *h <= hi) {
     return;
   }
-  char where[64];
+  std::array<char, 64> where{};
   if (h) {
-    std::snprintf(where, sizeof where, "bottom %g above the floor under it", *h);
+    std::snprintf(where.data(), where.size(), "bottom %g above the floor under it", *h);
   } else {
-    std::snprintf(where, sizeof where, "no floor under it");
+    std::snprintf(where.data(), where.size(), "no floor under it");
   }
-  const auto what = p.description.name.value_or("?") + " (" + kindOf(p) + "): " + where + ", not " +
-                    std::to_string(int(lo)) + " to " + std::to_string(int(hi)) + " above one";
+  const auto what = p.description.name.value_or("?") + " (" + kindOf(p) + "): " + where.data() +
+                    ", not " + std::to_string(int(lo)) + " to " + std::to_string(int(hi)) +
+                    " above one";
   (p.offFloor ? s.notes : s.problems)
       .push_back(p.offFloor ? what + ", as the level places it" : what);
 }
@@ -87,19 +89,19 @@ void checkNames(Summary& s, const std::vector<PlacedDescription>& layer, const c
 void checkOrder(Summary& s, const lib::LevelData& level) {
   const auto& move = level.move;
   if (move.empty() || !isFloor(move[0])) {
-    s.problems.push_back("move: the first object is not a floor");
+    s.problems.emplace_back("move: the first object is not a floor");
   }
   if (move.size() < 2 || move[1].description.name != lib::object_name::kStartBox) {
-    s.problems.push_back("move: the second object is not shake_box");
+    s.problems.emplace_back("move: the second object is not shake_box");
   }
   if (s.kinds["helicopter"] != 1) {
-    s.problems.push_back("game: not exactly one heli");
+    s.problems.emplace_back("game: not exactly one heli");
   }
   if (s.kinds["finishing box"] != 1) {
-    s.problems.push_back("move: not exactly one boxFin");
+    s.problems.emplace_back("move: not exactly one boxFin");
   }
   if (s.kinds["start box"] != 1) {
-    s.problems.push_back("move: not exactly one shake_box");
+    s.problems.emplace_back("move: not exactly one shake_box");
   }
 }
 
@@ -120,9 +122,9 @@ void checkFinishReach(Summary& s, const lib::LevelData& level, const std::vector
       return box.top < f.top && box.bottom > f.top - kHeroReach;
     });
     if (!reached) {
-      char where[96];
-      std::snprintf(where, sizeof where, "y %g to %g", box.top, box.bottom);
-      s.problems.push_back(std::string("move: boxFin (") + where +
+      std::array<char, 96> where{};
+      std::snprintf(where.data(), where.size(), "y %g to %g", box.top, box.bottom);
+      s.problems.push_back(std::string("move: boxFin (") + where.data() +
                            ") lies beyond the reach of every floor");
     }
   }
@@ -166,7 +168,7 @@ Summary summarise(const lib::LevelData& level) {
     s.topHighest = tops.first->top;
     s.topLowest = tops.second->top;
     if (s.topHighest < 152 || s.topLowest > 584) {
-      s.problems.push_back("floor tops outside 152 to 584");
+      s.problems.emplace_back("floor tops outside 152 to 584");
     }
   }
   s.gaps = floorGaps(floors);

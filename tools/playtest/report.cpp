@@ -1,5 +1,6 @@
 #include "report.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "lib/level.hpp"
@@ -42,9 +43,9 @@ json channelsOf(const platform::Audio& audio) {
 
 /// The run's fields in their documented order.
 json runOf(const screens::PlayApi& play) {
-  static constexpr const char* kFields[] = {"level",    "started", "paused",  "dead",
-                                            "finished", "lives",   "pills",   "pillsTotal",
-                                            "scroll",   "y",       "onGround"};
+  static constexpr auto kFields =
+      std::to_array<const char*>({"level", "started", "paused", "dead", "finished", "lives",
+                                  "pills", "pillsTotal", "scroll", "y", "onGround"});
   const nlohmann::json run = play.runState();
   json ordered = json::object();
   for (const char* field : kFields) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -140,8 +141,8 @@ std::vector<Result> forkEach(std::size_t count, int workers, const Job& job) {
     while (static_cast<int>(running.size()) >= workers) {
       reap();
     }
-    int fds[2];
-    if (pipe(fds) != 0) {
+    std::array<int, 2> fds{};
+    if (pipe(fds.data()) != 0) {
       throw std::runtime_error("no pipe");
     }
     std::fflush(nullptr);
@@ -241,7 +242,7 @@ class Search {
       if (move.hold == 0) {
         move.wait = (move.wait + 1) / 2;
       }
-      history_.push_back({start, moves[best]});
+      history_.emplace_back(start, moves[best]);
       commit(move);
       if (options_.verbose) {
         std::fprintf(stderr, "slot %zu: wait %d hold %d -> pills %d, lives lost %d\n", start,

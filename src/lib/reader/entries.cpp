@@ -1,5 +1,6 @@
 #include "lib/reader/entries.hpp"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -112,13 +113,13 @@ std::string entryName(const Fields& f, const char* prefix) {
   auto id = f.whole("id");
   auto name = f.text("name");
   if (id && name) {
-    f.fail("takes \"id\" or \"name\", not both");
+    f.fail(R"(takes "id" or "name", not both)");
   }
   if (name) {
     return *name;
   }
   if (!id) {
-    f.fail("needs \"id\" or \"name\"");
+    f.fail(R"(needs "id" or "name")");
   }
   return prefix + std::to_string(*id);
 }
@@ -152,9 +153,9 @@ double scaleOf(double drawn, double native) {
   if (native == 0) {
     return 1;
   }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", drawn / native);
-  return std::strtod(text, nullptr);
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.15g", drawn / native);
+  return std::strtod(text.data(), nullptr);
 }
 
 NativeSize assetSize(const EntryContext& ctx, const std::string& asset) {

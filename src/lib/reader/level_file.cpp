@@ -28,7 +28,7 @@ AssetTable levelTable(const Fields& top, const AssetTable& catalog) {
   for (const auto& name : *listed) {
     const auto* entry = catalog.find(name);
     if (!entry) {
-      top.fail("\"assets\": \"" + name + "\" is not an asset of assets.json");
+      top.fail(R"("assets": ")" + name + R"(" is not an asset of assets.json)");
     }
     table.entries[name] = *entry;
     if (entry->spriteSheetName && catalog.spriteSheetData.contains(*entry->spriteSheetName)) {
@@ -119,8 +119,8 @@ LevelData readLevel(const std::filesystem::path& assetsRoot,
   const auto catalog = readAssetCatalog(dir / "assets.json", prefix + "assets.json");
   auto level = readLevelFile(dir / (name + ".json"), prefix + name + ".json", catalog);
   if (level.name != name) {
-    throw LevelError(prefix + name + ".json: \"name\" is \"" + level.name + "\", not \"" + name +
-                     "\"");
+    throw LevelError(prefix + name + R"(.json: "name" is ")" + level.name + R"(", not ")" + name +
+                     '"');
   }
   return level;
 }

@@ -138,13 +138,15 @@ AssetTable readAssetCatalogJson(const nlohmann::json& json, const std::string& s
   top.onlyKeys({"sheets", "assets"});
   AssetTable table;
   if (auto sheets = top.object("sheets")) {
+    const std::string sheetPrefix = shown + ": sheet \"";
     for (const auto& [name, value] : sheets->json().items()) {
-      table.spriteSheetData[name] = readSheet(Fields(value, shown + ": sheet \"" + name + "\""));
+      table.spriteSheetData[name] = readSheet(Fields(value, sheetPrefix + name + "\""));
     }
   }
   if (auto assets = top.object("assets")) {
+    const std::string assetPrefix = shown + ": asset \"";
     for (const auto& [name, value] : assets->json().items()) {
-      table.entries[name] = readEntry(Fields(value, shown + ": asset \"" + name + "\""));
+      table.entries[name] = readEntry(Fields(value, assetPrefix + name + "\""));
       checkSheetFrames(table, name, table.entries[name], shown);
     }
   }

@@ -24,7 +24,7 @@ PointDescription readPoints(const Fields& f) {
   PointDescription p{f.numbers("xPoints").value_or(std::vector<double>{}),
                      f.numbers("yPoints").value_or(std::vector<double>{}), f.text("outputType")};
   if (p.yPoints.size() != p.xPoints.size()) {
-    f.fail("\"xPoints\" and \"yPoints\" must be as long");
+    f.fail(R"("xPoints" and "yPoints" must be as long)");
   }
   return p;
 }

@@ -59,7 +59,7 @@ class DuplicateFinder {
       for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
         way.push_back(open_[i].isObject ? Step{open_[i].key} : Step{open_[i].index});
       }
-      way.push_back(key);
+      way.emplace_back(key);
       repeated_ = std::move(way);
     }
     top.key = key;

@@ -14,7 +14,8 @@
 #include "platform/audio/glide.hpp"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;  // NOLINT(modernize-use-using): matches the mixer's header
+// The mixer's own tag, reserved name and all: the forward declaration must match its header.
+typedef struct _Mix_Music Mix_Music;  // NOLINT(modernize-use-using,bugprone-reserved-identifier)
 
 namespace platform::audio {
 

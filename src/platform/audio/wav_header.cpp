@@ -246,8 +246,9 @@ std::string readChunks(const Reader& in, WavHeader& h) {
 }  // namespace
 
 double WavHeader::lengthMs() const {
-  const auto frames = static_cast<double>(dataBytes / static_cast<std::uint64_t>(blockAlign));
-  return 1000.0 * frames / rate;
+  // Whole frames: a partial one at the end of the data is not played.
+  const std::uint64_t frames = dataBytes / static_cast<std::uint64_t>(blockAlign);
+  return 1000.0 * static_cast<double>(frames) / rate;
 }
 
 WavCheck checkWav(std::string_view bytes) {

@@ -103,7 +103,8 @@ void Renderer::fill(const Shape& shape, const Bounds& box, const Affine& m, doub
   Bounds uv{0, 0, 1, 1};
   if (image) {
     SDL_Rect src;
-    if (!(texture = paintSource(*image, src))) {
+    texture = paintSource(*image, src);
+    if (!texture) {
       return;
     }
     int tw = 1, th = 1;

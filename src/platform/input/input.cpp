@@ -107,6 +107,7 @@ void Input::update() {
 void Input::cancelAll() {
   ignored_.clear();
   std::vector<std::int64_t> held;
+  held.reserve(fingers_.size());
   for (const auto& [id, finger] : fingers_) {
     held.push_back(id);
   }

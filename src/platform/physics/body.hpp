@@ -26,7 +26,7 @@ class BodyImpl final : public Body {
   void markEnded();
   /// The object, or null once it is removed or freed.
   [[nodiscard]] DisplayObject* object() const;
-  [[nodiscard]] Ref<DisplayObject> objectRef() const { return Ref<DisplayObject>(object_.lock()); }
+  [[nodiscard]] Ref<DisplayObject> objectRef() const { return {object_.lock()}; }
   void markMoved() { moved_ = true; }
   /// Moves the engine's body to its object when the object was moved. The sleeping bodies it
   /// now overlaps are woken; they are looked for only when `someAsleep`.

@@ -17,6 +17,7 @@ using physics::BodyImpl;
 namespace {
 
 BodyImpl* bodyOf(b2Fixture* f) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer, not a pointer
   return reinterpret_cast<BodyImpl*>(f->GetBody()->GetUserData().pointer);
 }
 
@@ -85,6 +86,7 @@ void Physics::World::deliverCollisions() {
 }
 
 void Physics::World::SayGoodbye(b2Joint* joint) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): as in bodyOf
   auto* impl = reinterpret_cast<physics::JointImpl*>(joint->GetUserData().pointer);
   if (impl) {
     impl->forget();

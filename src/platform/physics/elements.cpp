@@ -89,6 +89,7 @@ void addElement(Physics::World& world, b2Body& body, const DisplayObject& object
     case ElementDef::Kind::Polygon:
     case ElementDef::Kind::Edge: {
       std::vector<b2Vec2> points;
+      points.reserve(element.outline.size());
       for (const Vec2& p : element.outline) {
         points.push_back(world.toMetres(p));
       }

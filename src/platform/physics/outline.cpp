@@ -89,6 +89,7 @@ void fan(const std::vector<b2Vec2>& p, Pieces& out) {
 
 void triangles(const std::vector<b2Vec2>& p, Pieces& out) {
   std::vector<Vec2> outline;
+  outline.reserve(p.size());
   for (const b2Vec2& q : p) {
     outline.push_back({q.x, q.y});
   }

@@ -236,8 +236,9 @@ std::vector<SlotData> Reader::slots(const json& root, const std::vector<BoneData
     slot.bone = static_cast<int>(bone - bones.begin());
     if (entry.contains("attachments")) {
       const std::string listWhere = where + ".attachments";
+      const std::string itemPrefix = listWhere + ".";
       for (const auto& [name, value] : object(entry["attachments"], listWhere).items()) {
-        slot.attachments.push_back(attachment(name, value, listWhere + "." + name));
+        slot.attachments.push_back(attachment(name, value, itemPrefix + name));
       }
     }
     if (entry.contains("attachment") && !entry["attachment"].is_null()) {
@@ -295,10 +296,11 @@ BoneTimeline Reader::boneTimeline(int bone, const json& value, const std::string
   object(value, where);
   BoneTimeline timeline;
   timeline.bone = bone;
+  const std::string prefix = where + ".";
   for (const auto& item : value.items()) {
     const std::string& kind = item.key();
     const json& keys = item.value();
-    const std::string listWhere = where + "." + kind;
+    const std::string listWhere = prefix + kind;
     if (kind != "rotate" && kind != "translate" && kind != "scale") {
       fail(listWhere, "unknown timeline");
     }
@@ -322,10 +324,11 @@ SlotTimeline Reader::slotTimeline(int slot, const SlotData& slotData, const json
   object(value, where);
   SlotTimeline timeline;
   timeline.slot = slot;
+  const std::string prefix = where + ".";
   for (const auto& item : value.items()) {
     const std::string& kind = item.key();
     const json& keys = item.value();
-    const std::string listWhere = where + "." + kind;
+    const std::string listWhere = prefix + kind;
     if (kind != "attachment") {
       fail(listWhere, "unknown timeline");
     }
@@ -362,8 +365,9 @@ Animation Reader::animation(const std::string& name, const json& value,
   result.name = name;
   float end = 0;
   if (value.contains("bones")) {
+    const std::string bonePrefix = where + ".bones.";
     for (const auto& [boneName, timeline] : object(value["bones"], where + ".bones").items()) {
-      const std::string boneWhere = where + ".bones." + boneName;
+      const std::string boneWhere = bonePrefix + boneName;
       auto bone = data.findBone(boneName);
       if (!bone) {
         fail(boneWhere, "unknown bone");
@@ -374,8 +378,9 @@ Animation Reader::animation(const std::string& name, const json& value,
     }
   }
   if (value.contains("slots")) {
+    const std::string slotPrefix = where + ".slots.";
     for (const auto& [slotName, timeline] : object(value["slots"], where + ".slots").items()) {
-      const std::string slotWhere = where + ".slots." + slotName;
+      const std::string slotWhere = slotPrefix + slotName;
       auto slot = data.findSlot(slotName);
       if (!slot) {
         fail(slotWhere, "unknown slot");

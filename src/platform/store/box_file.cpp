@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kNotRegular = "not a regular file";
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
 /// Closes a file descriptor when it goes out of scope.
 class Descriptor {
@@ -66,9 +67,9 @@ Raw readRaw(const fs::path& file) {
   }
   Raw raw{true, {}, {}};
   raw.text.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[kChunk];
+  std::array<char, kChunk> chunk;
   for (;;) {
-    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
     if (n < 0 && errno == EINTR) {
       continue;
     }
@@ -78,7 +79,7 @@ Raw readRaw(const fs::path& file) {
     if (n == 0) {
       return raw;
     }
-    raw.text.append(chunk, static_cast<std::size_t>(n));
+    raw.text.append(chunk.data(), static_cast<std::size_t>(n));
   }
 }
 
