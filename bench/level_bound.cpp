@@ -5,12 +5,17 @@
 //   piled   piles of pills, one entry each, every pile as high as the reader lets one be.
 // Both lie below the world, clear of level 1's own objects, where she never meets them; each
 // pill is still a body of the play layer, which moves every tick.
+// With --dynamic D, D of the N objects are dynamic boxes of 20 x 20 on a floor of their own, 9600
+// wide, further below: spread, a row 30 apart on the floor; piled, columns as high as the reader
+// lets them be, each column's boxes on one spot, so that they burst apart and fall on the floor
+// and on one another.
 // For each it prints the reader's time (and that of its bound on piles alone), the load (the
 // launch and the level entered), the first frame, the frame where the run starts to scroll, the
 // median and the longest frame after it, all in processor time, or the reader's refusal.
 //
-// bench_level_bound [--frames F] [N...]: N objects (default 474 2000 3000 4000 10000 50000),
-// F frames of the route (default 600, the first ten seconds).
+// bench_level_bound [--frames F] [--dynamic D] [N...]: N objects (default 474 2000 3000 4000
+// 10000 50000), F frames of the route (default 600, the first ten seconds), D of them dynamic
+// (default none).
 
 #include <stdlib.h>
 #include <time.h>
@@ -36,6 +41,8 @@ using nlohmann::json;
 constexpr int kColumns = 140;
 constexpr double kPitchX = 68, kPitchY = 50;
 constexpr double kTop = 720;  // below the world
+constexpr double kBoxSize = 20, kBoxPitch = 30;
+constexpr double kBoxFloorTop = 2600;  // below the pills
 
 double cpuMs() {
   timespec t{};
@@ -48,12 +55,46 @@ const fs::path& sourceAssets() {
   return assets;
 }
 
-/// Level 1's entries and the pills that bring it to `objects`.
-json levelOf(int objects, bool piled) {
+json dynamicBox(int i, double x, double y) {
+  return {{"kind", "object"},
+          {"description",
+           {{"name", "box_" + std::to_string(i)},
+            {"objType", "VXObjectRectangle"},
+            {"x", x},
+            {"y", y},
+            {"width", kBoxSize},
+            {"height", kBoxSize},
+            {"physics",
+             {{"isEnabled", true},
+              {"bodyType", "dynamic"},
+              {"shapes", json::array({{{"bodyShape", "Rectangle"}}})}}}}}};
+}
+
+/// `count` dynamic boxes on a floor of their own, spread or piled.
+void addBoxes(json& level, int count, bool piled) {
+  level["move"].push_back({{"kind", "floor"},
+                           {"id", 200000},
+                           {"left", 0},
+                           {"top", kBoxFloorTop},
+                           {"width", 9600},
+                           {"height", 40}});
+  const int high = lib::kMaxBodiesOnOne + 1;
+  const double y = kBoxFloorTop - kBoxSize / 2;
+  for (int i = 0; i < count; ++i) {
+    const double x = piled ? 40 + (i / high) * kPitchX : 40 + i * kBoxPitch;
+    level["move"].push_back(dynamicBox(i, x, y));
+  }
+}
+
+/// Level 1's entries and the pills (and boxes) that bring it to `objects`.
+json levelOf(int objects, bool piled, int dynamic) {
   std::ifstream in(sourceAssets() / "levels" / "level1.json");
   json level = json::parse(in);
   const int own = 278;  // level 1's objects
-  const int extra = std::max(0, objects - own);
+  if (dynamic > 0) {
+    addBoxes(level, dynamic, piled);
+  }
+  const int extra = std::max(0, objects - own - (dynamic > 0 ? dynamic + 1 : 0));
   if (!piled) {
     std::vector<std::string> rows(std::size_t(extra / kColumns), std::string(kColumns, 'o'));
     if (extra % kColumns != 0) {
@@ -132,9 +173,10 @@ bool measureRead(const json& level) {
   }
 }
 
-void measure(int objects, bool piled, int frames, const std::vector<std::string>& route) {
-  std::printf("%6d objects, %s: ", objects, piled ? "piled " : "spread");
-  const json level = levelOf(objects, piled);
+void measure(int objects, bool piled, int dynamic, int frames,
+             const std::vector<std::string>& route) {
+  std::printf("%6d objects (%d dynamic), %s: ", objects, dynamic, piled ? "piled " : "spread");
+  const json level = levelOf(objects, piled, dynamic);
   if (!measureRead(level)) {
     return;
   }
@@ -185,11 +227,13 @@ void measure(int objects, bool piled, int frames, const std::vector<std::string>
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600;
+  int frames = 600, dynamic = 0;
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--frames" && i + 1 < argc) {
       frames = std::atoi(argv[++i]);
+    } else if (std::string(argv[i]) == "--dynamic" && i + 1 < argc) {
+      dynamic = std::atoi(argv[++i]);
     } else {
       sizes.push_back(std::atoi(argv[i]));
     }
@@ -200,7 +244,7 @@ int main(int argc, char** argv) {
   const auto route = bench::routeFor(1);
   for (const int n : sizes) {
     for (const bool piled : {false, true}) {
-      measure(n, piled, frames, route);
+      measure(n, piled, dynamic, frames, route);
     }
   }
 }
