@@ -153,15 +153,24 @@ json bodyOf(int id, double x, double y, json shapes, const char* type = "static"
             {"physics", {{"isEnabled", true}, {"bodyType", type}, {"shapes", shapes}}}}}};
 }
 
-/// `count` squares of 10, side by side along x from the body's position.
-json squares(int count) {
+/// `count` squares of 10, side by side along x from the body's position; `filter` is added to
+/// each.
+json squares(int count, const json& filter = json::object()) {
   json out = json::array();
   for (int i = 0; i < count; ++i) {
     const double l = 20.0 * i;
-    out.push_back({{"shape", {l, 0, l + 10, 0, l + 10, 10, l, 10}}});
+    json square = {{"shape", {l, 0, l + 10, 0, l + 10, 10, l, 10}}};
+    square.update(filter);
+    out.push_back(square);
   }
   return out;
 }
+
+const json kFeet = {{"categoryBits", 8}, {"maskBits", 2}};
+const json kNever = {{"categoryBits", 1}, {"maskBits", 0xFFFF}, {"groupIndex", -1}};
+constexpr const char* kDynamic = R"({"kind": "object", "description": {"objType":
+  "VXObjectRectangle", "x": 600, "y": -300, "width": 40, "height": 40, "physics": {"isEnabled":
+  true, "bodyType": "dynamic", "shapes": [{"bodyShape": "Rectangle"}]}}})";
 
 json outline(std::vector<double> points) { return json::array({{{"shape", points}}}); }
 
@@ -237,12 +246,19 @@ TEST(Stacking, WhatOneObjectBringsToThePhysicsIsBounded) {
       {"3001 fixtures", joined({rows(50, squares(60), "static", 20), copies(kBox, 1)}),
        "levels/t.json: move entry 51 (object): the level's bodies would make more than 3000 "
        "fixtures (this one 1)"},
-      {"300 dynamic fixtures", rows(30, squares(10), "dynamic", 20), ""},
+      // Without a filter each meets every other; a nurse's feet meet the floors alone.
+      {"100 dynamic fixtures that touch one another", rows(10, squares(10), "dynamic", 20), ""},
+      {"101 of them", joined({rows(10, squares(10), "dynamic", 20), copies(kDynamic, 1)}),
+       "levels/t.json: move entry 11 (object): the level's dynamic bodies that can touch one "
+       "another would make more than 100 fixtures (this one 1)"},
+      {"300 dynamic fixtures, 100 of them touching",
+       joined({rows(10, squares(10), "dynamic", 20), rows(20, squares(10, kFeet), "dynamic", 20)}),
+       ""},
       {"301 dynamic fixtures",
-       joined({rows(30, squares(10), "dynamic", 20),
-               json::array({bodyOf(99, 0, -100, squares(1), "dynamic")})}),
+       joined({rows(30, squares(10, kFeet), "dynamic", 20), copies(kDynamic, 1)}),
        "levels/t.json: move entry 31 (object): the level's dynamic bodies would make more than "
        "300 fixtures (this one 1)"},
+      {"two of a group that never meets", rows(101, squares(1, kNever), "dynamic", 20), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "lib/content.hpp"
+#include "lib/reader/touching.hpp"
 #include "platform/display/bezier.hpp"
 #include "platform/physics/footprint.hpp"
 
@@ -91,16 +92,6 @@ int upperPieces(const ShapeDescription& shape) {
 }
 /// A segment's sliver of four points, cut in two at most.
 constexpr int kSliverPieces = 2;
-
-/// How many fixtures a body makes at most, counted cheaply before any outline is cut.
-int upperFixtures(const PhysicsDescription& physics, const ObjectDescription& d) {
-  const std::size_t segments = segmentCount(d);
-  int count = static_cast<int>(segments) * kSliverPieces;
-  for (std::size_t i = segments; i < physics.shapes.size(); ++i) {
-    count += upperPieces(physics.shapes[i]);
-  }
-  return count;
-}
 
 /// A box placed with the object: turned with it around its position and moved there, widened
 /// by the anchors' offset from the drawn centre, whichever way it goes.
@@ -296,10 +287,88 @@ std::string whereOf(const Fields& file, const char* layer, int entry) {
                    std::to_string(other.entry) + " among them): too many bodies on one spot");
 }
 
+/// The fixtures of one body by collision filter, as many as it makes at most.
+std::vector<std::pair<Filter, int>> filteredFixtures(const PhysicsDescription& physics,
+                                                     const ObjectDescription& d) {
+  std::vector<std::pair<Filter, int>> out;
+  const std::size_t segments = segmentCount(d);
+  if (segments > 0) {
+    out.emplace_back(filterOf(physics.shapes[0]), static_cast<int>(segments) * kSliverPieces);
+  }
+  for (std::size_t i = segments; i < physics.shapes.size(); ++i) {
+    out.emplace_back(filterOf(physics.shapes[i]), upperPieces(physics.shapes[i]));
+  }
+  return out;
+}
+
+/// A level's fixtures counted against its bounds, entry by entry.
+class Counts {
+ public:
+  explicit Counts(const Fields& file) : file_(file) {}
+
+  void add(const PhysicsDescription& physics, const ObjectDescription& d, const char* layer,
+           int entry) {
+    const auto fixtures = filteredFixtures(physics, d);
+    int count = 0;
+    for (const auto& [filter, n] : fixtures) {
+      count += n;
+    }
+    all_ += count;
+    if (all_ > kMaxLevelFixtures) {
+      fail(layer, entry, "bodies", kMaxLevelFixtures, count);
+    }
+    if (physics.bodyType != "dynamic") {
+      return;
+    }
+    dynamic_ += count;
+    if (dynamic_ > kMaxDynamicFixtures) {
+      fail(layer, entry, "dynamic bodies", kMaxDynamicFixtures, count);
+    }
+    for (const auto& [filter, n] : fixtures) {
+      filters_.add(filter, n);
+      dynamicShapes_.push_back({filter, n, layer, entry});
+    }
+  }
+
+  /// Once every body is counted: which dynamic ones can touch one another is known.
+  void finish() const {
+    if (filters_.touchingCount() <= kMaxTouchingFixtures) {
+      return;
+    }
+    int touching = 0;
+    for (const auto& shape : dynamicShapes_) {
+      touching += filters_.touching(shape.filter) ? shape.count : 0;
+      if (touching > kMaxTouchingFixtures) {
+        fail(shape.layer, shape.entry, "dynamic bodies that can touch one another",
+             kMaxTouchingFixtures, shape.count);
+      }
+    }
+  }
+
+ private:
+  struct Shape {
+    Filter filter;
+    int count;
+    const char* layer;
+    int entry;
+  };
+  [[noreturn]] void fail(const char* layer, int entry, const char* what, int bound,
+                         int count) const {
+    throw LevelError(whereOf(file_, layer, entry) + ": the level's " + what +
+                     " would make more than " + std::to_string(bound) + " fixtures (this one " +
+                     std::to_string(count) + ")");
+  }
+
+  const Fields& file_;
+  int all_ = 0, dynamic_ = 0;
+  DynamicFixtures filters_;
+  std::vector<Shape> dynamicShapes_;
+};
+
 /// Counts each body's fixtures against the level's bounds, then cuts them into pieces.
 std::vector<Piece> levelPieces(const Fields& file, const LevelData& level) {
   std::vector<Piece> pieces;
-  int fixtures = 0, dynamic = 0;
+  Counts counts(file);
   for (const auto& [name, objects] :
        {std::pair{layer::kGame, &level.game}, std::pair{layer::kMove, &level.move}}) {
     for (const auto& p : *objects) {
@@ -308,16 +377,7 @@ std::vector<Piece> levelPieces(const Fields& file, const LevelData& level) {
       if (!physics) {
         continue;
       }
-      const int count = upperFixtures(*physics, d);
-      fixtures += count;
-      dynamic += physics->bodyType == "dynamic" ? count : 0;
-      if (fixtures > kMaxLevelFixtures || dynamic > kMaxDynamicFixtures) {
-        const bool all = fixtures > kMaxLevelFixtures;
-        throw LevelError(whereOf(file, name, p.entry) + ": the level's " +
-                         (all ? "bodies" : "dynamic bodies") + " would make more than " +
-                         std::to_string(all ? kMaxLevelFixtures : kMaxDynamicFixtures) +
-                         " fixtures (this one " + std::to_string(count) + ")");
-      }
+      counts.add(*physics, d, name, p.entry);
       Body body{d, drawnHalf(d, level.assets), name, p.entry, pieces};
       const bool scaled = physics->source == "Asset";
       const std::size_t segments = segmentCount(d);
@@ -330,6 +390,7 @@ std::vector<Piece> levelPieces(const Fields& file, const LevelData& level) {
       }
     }
   }
+  counts.finish();
   return pieces;
 }
 

@@ -18,13 +18,15 @@ namespace lib {
 /// (kMaxStackedPieces) puts at most 20 of its pieces on one of them.
 inline constexpr int kMaxBodiesOnOne = 24;
 
-/// The fixtures of a level's bodies, and those of its dynamic bodies (the shipped levels have at
-/// most 474 and 50). Both are what was measured to play at 60 ticks a second with every frame
-/// within one, piled as high as allowed or spread (docs/performance.md).
+/// The fixtures of a level's bodies; of its dynamic bodies; and of those dynamic bodies that can
+/// touch one another by their collision filters (the shipped levels have at most 218, 50 and
+/// none: the nurses pass through one another). Each is what was measured to play at 60 ticks a
+/// second with every frame within one, piled as high as allowed or spread (docs/performance.md).
 inline constexpr int kMaxLevelFixtures = 3000;
 inline constexpr int kMaxDynamicFixtures = 300;
+inline constexpr int kMaxTouchingFixtures = 100;
 
-/// Fails when the level's bodies pass kMaxLevelFixtures or kMaxDynamicFixtures, or a fixture of
+/// Fails when the level's bodies pass one of the bounds on fixtures above, or a fixture of
 /// one lies on more than kMaxBodiesOnOne others (their boxes overlap, touching edges aside),
 /// naming the file (`file.where()`) and the body's entry. Takes O(n log n) in the fixtures.
 void requireBodiesSpread(const Fields& file, const LevelData& level);
