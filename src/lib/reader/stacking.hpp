@@ -20,8 +20,8 @@ inline constexpr int kMaxBodiesOnOne = 24;
 
 /// The fixtures of a level's bodies; of its dynamic bodies; and of those dynamic bodies that can
 /// touch one another by their collision filters (the shipped levels have at most 218, 50 and
-/// none: the nurses pass through one another). Each is what was measured to play at 60 ticks a
-/// second with every frame within one, piled as high as allowed or spread (docs/performance.md).
+/// none: the nurses pass through one another). At these, piled as high as allowed or spread, the
+/// median frame stays near that of pills alone (docs/performance.md, "Levels at the bounds").
 inline constexpr int kMaxLevelFixtures = 3000;
 inline constexpr int kMaxDynamicFixtures = 300;
 inline constexpr int kMaxTouchingFixtures = 100;
