@@ -247,18 +247,18 @@ TEST(Stacking, WhatOneObjectBringsToThePhysicsIsBounded) {
        "levels/t.json: move entry 51 (object): the level's bodies would make more than 3000 "
        "fixtures (this one 1)"},
       // Without a filter each meets every other; a nurse's feet meet the floors alone.
-      {"100 dynamic fixtures that touch one another", rows(10, squares(10), "dynamic", 20), ""},
-      {"101 of them", joined({rows(10, squares(10), "dynamic", 20), copies(kDynamic, 1)}),
-       "levels/t.json: move entry 11 (object): the level's dynamic bodies that can touch one "
-       "another would make more than 100 fixtures (this one 1)"},
-      {"300 dynamic fixtures, 100 of them touching",
-       joined({rows(10, squares(10), "dynamic", 20), rows(20, squares(10, kFeet), "dynamic", 20)}),
+      {"50 dynamic fixtures that touch one another", rows(5, squares(10), "dynamic", 20), ""},
+      {"51 of them", joined({rows(5, squares(10), "dynamic", 20), copies(kDynamic, 1)}),
+       "levels/t.json: move entry 6 (object): the level's dynamic bodies that can touch one "
+       "another would make more than 50 fixtures (this one 1)"},
+      {"300 dynamic fixtures, 50 of them touching",
+       joined({rows(5, squares(10), "dynamic", 20), rows(25, squares(10, kFeet), "dynamic", 20)}),
        ""},
       {"301 dynamic fixtures",
        joined({rows(30, squares(10, kFeet), "dynamic", 20), copies(kDynamic, 1)}),
        "levels/t.json: move entry 31 (object): the level's dynamic bodies would make more than "
        "300 fixtures (this one 1)"},
-      {"two of a group that never meets", rows(101, squares(1, kNever), "dynamic", 20), ""},
+      {"two of a group that never meets", rows(51, squares(1, kNever), "dynamic", 20), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

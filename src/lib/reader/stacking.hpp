@@ -24,7 +24,7 @@ inline constexpr int kMaxBodiesOnOne = 24;
 /// median frame stays near that of pills alone (docs/performance.md, "Levels at the bounds").
 inline constexpr int kMaxLevelFixtures = 3000;
 inline constexpr int kMaxDynamicFixtures = 300;
-inline constexpr int kMaxTouchingFixtures = 100;
+inline constexpr int kMaxTouchingFixtures = 50;
 
 /// Fails when the level's bodies pass one of the bounds on fixtures above, or a fixture of
 /// one lies on more than kMaxBodiesOnOne others (their boxes overlap, touching edges aside),
