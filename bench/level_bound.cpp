@@ -90,8 +90,9 @@ void addBoxes(json& level, Dynamic dynamic, bool piled) {
                            {"height", 40}});
   const int high = lib::kMaxBodiesOnOne + 1;
   for (int i = 0; i < dynamic.all(); ++i) {
-    const double x = 40 + (piled ? (i / high) * kPitchX : (i % kBoxesInARow) * kBoxPitch);
-    const double y = kBoxFloorTop - kBoxSize / 2 - (piled ? 0 : (i / kBoxesInARow) * kBoxPitch);
+    const int column = piled ? i / high : i % kBoxesInARow, row = piled ? 0 : i / kBoxesInARow;
+    const double x = 40 + column * (piled ? kPitchX : kBoxPitch);
+    const double y = kBoxFloorTop - kBoxSize / 2 - row * kBoxPitch;
     level["move"].push_back(dynamicBox(i, x, y, i >= dynamic.touching));
   }
 }

@@ -10,7 +10,7 @@ std::vector<Bounds> outlinePieces(const std::vector<Vec2>& outline) {
   std::vector<b2Vec2> points;
   points.reserve(outline.size());
   for (const Vec2& p : outline) {
-    points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+    points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
   }
   std::vector<Bounds> boxes;
   const auto hold = [&](const auto& corners) {
