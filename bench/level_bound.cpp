@@ -5,12 +5,19 @@
 //   piled   piles of pills, one entry each, every pile as high as the reader lets one be.
 // Both lie below the world, clear of level 1's own objects, where she never meets them; each
 // pill is still a body of the play layer, which moves every tick.
+// With --dynamic D, D of the N objects are dynamic boxes of 20 x 20 that touch one another, on a
+// floor of their own, 9600 wide, further below: spread, rows of 300 boxes 30 apart, the first on
+// the floor, so that they fall into columns; piled, columns as high as the reader lets them be,
+// each column's boxes on one spot, so that they burst apart and fall on the floor and on one
+// another. With --apart A, A more such boxes pass through one another, as the nurses do (they
+// meet the floor only), spread or piled in the same way after the others.
 // For each it prints the reader's time (and that of its bound on piles alone), the load (the
 // launch and the level entered), the first frame, the frame where the run starts to scroll, the
 // median and the longest frame after it, all in processor time, or the reader's refusal.
 //
-// bench_level_bound [--frames F] [N...]: N objects (default 474 2000 3000 4000 10000 50000),
-// F frames of the route (default 600, the first ten seconds).
+// bench_level_bound [--frames F] [--dynamic D] [--apart A] [N...]: N objects (default 474 2000
+// 3000 4000 10000 50000), F frames of the route (default 600, the first ten seconds), D and A of
+// them dynamic (default none).
 
 #include <stdlib.h>
 #include <time.h>
@@ -36,6 +43,9 @@ using nlohmann::json;
 constexpr int kColumns = 140;
 constexpr double kPitchX = 68, kPitchY = 50;
 constexpr double kTop = 720;  // below the world
+constexpr double kBoxSize = 20, kBoxPitch = 30;
+constexpr int kBoxesInARow = 300;
+constexpr double kBoxFloorTop = 2600;  // below the pills
 
 double cpuMs() {
   timespec t{};
@@ -48,12 +58,54 @@ const fs::path& sourceAssets() {
   return assets;
 }
 
-/// Level 1's entries and the pills that bring it to `objects`.
-json levelOf(int objects, bool piled) {
+struct Dynamic {
+  int touching = 0, apart = 0;
+  [[nodiscard]] int all() const { return touching + apart; }
+};
+
+json dynamicBox(int i, double x, double y, bool apart) {
+  json shape = {{"bodyShape", "Rectangle"}};
+  if (apart) {
+    shape.update({{"categoryBits", 8}, {"maskBits", 2}});  // a nurse's feet: floors only
+  }
+  return {{"kind", "object"},
+          {"description",
+           {{"name", "box_" + std::to_string(i)},
+            {"objType", "VXObjectRectangle"},
+            {"x", x},
+            {"y", y},
+            {"width", kBoxSize},
+            {"height", kBoxSize},
+            {"physics",
+             {{"isEnabled", true}, {"bodyType", "dynamic"}, {"shapes", json::array({shape})}}}}}};
+}
+
+/// The dynamic boxes on a floor of their own, spread or piled.
+void addBoxes(json& level, Dynamic dynamic, bool piled) {
+  level["move"].push_back({{"kind", "floor"},
+                           {"id", 200000},
+                           {"left", 0},
+                           {"top", kBoxFloorTop},
+                           {"width", 9600},
+                           {"height", 40}});
+  const int high = lib::kMaxBodiesOnOne + 1;
+  for (int i = 0; i < dynamic.all(); ++i) {
+    const int column = piled ? i / high : i % kBoxesInARow, row = piled ? 0 : i / kBoxesInARow;
+    const double x = 40 + column * (piled ? kPitchX : kBoxPitch);
+    const double y = kBoxFloorTop - kBoxSize / 2 - row * kBoxPitch;
+    level["move"].push_back(dynamicBox(i, x, y, i >= dynamic.touching));
+  }
+}
+
+/// Level 1's entries and the pills (and boxes) that bring it to `objects`.
+json levelOf(int objects, bool piled, Dynamic dynamic) {
   std::ifstream in(sourceAssets() / "levels" / "level1.json");
   json level = json::parse(in);
   const int own = 278;  // level 1's objects
-  const int extra = std::max(0, objects - own);
+  if (dynamic.all() > 0) {
+    addBoxes(level, dynamic, piled);
+  }
+  const int extra = std::max(0, objects - own - (dynamic.all() > 0 ? dynamic.all() + 1 : 0));
   if (!piled) {
     std::vector<std::string> rows(std::size_t(extra / kColumns), std::string(kColumns, 'o'));
     if (extra % kColumns != 0) {
@@ -132,9 +184,11 @@ bool measureRead(const json& level) {
   }
 }
 
-void measure(int objects, bool piled, int frames, const std::vector<std::string>& route) {
-  std::printf("%6d objects, %s: ", objects, piled ? "piled " : "spread");
-  const json level = levelOf(objects, piled);
+void measure(int objects, bool piled, Dynamic dynamic, int frames,
+             const std::vector<std::string>& route) {
+  std::printf("%6d objects (dynamic %d touching, %d apart), %s: ", objects, dynamic.touching,
+              dynamic.apart, piled ? "piled " : "spread");
+  const json level = levelOf(objects, piled, dynamic);
   if (!measureRead(level)) {
     return;
   }
@@ -186,10 +240,15 @@ void measure(int objects, bool piled, int frames, const std::vector<std::string>
 
 int main(int argc, char** argv) {
   int frames = 600;
+  Dynamic dynamic;
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--frames" && i + 1 < argc) {
       frames = std::atoi(argv[++i]);
+    } else if (std::string(argv[i]) == "--dynamic" && i + 1 < argc) {
+      dynamic.touching = std::atoi(argv[++i]);
+    } else if (std::string(argv[i]) == "--apart" && i + 1 < argc) {
+      dynamic.apart = std::atoi(argv[++i]);
     } else {
       sizes.push_back(std::atoi(argv[i]));
     }
@@ -200,7 +259,7 @@ int main(int argc, char** argv) {
   const auto route = bench::routeFor(1);
   for (const int n : sizes) {
     for (const bool piled : {false, true}) {
-      measure(n, piled, frames, route);
+      measure(n, piled, dynamic, frames, route);
     }
   }
 }

@@ -30,6 +30,7 @@ struct World {
       : display(shown), view(shown.newGroup(shown.stage())) {
     physics.setScale(kPhysicsScale);
     physics.setGravity(kGravity);
+    physics.start();  // as the play scene starts it: a world that is not running never steps
     settings.levelsSubFolder = levels.string();  // an absolute folder stands for itself
     settings.viewGroup = view;
   }

@@ -280,7 +280,9 @@ std::vector<Case> cases() {
        kFailedLevel, 0,
        "levels/level1.json: move entry 33 (pills): 100000 pills would lie on one another"},
       {"levelPiled", Where::Asset, "levels/level1.json", Make(piledLevel), false, "1", kFailedLevel,
-       0, "levels/level1.json: move entry 33 (pills): its body would lie on more than 24 others"},
+       0,
+       "levels/level1.json: move entry 33 (pills): a piece of its body would lie on more than 24 "
+       "others"},
       {"levelMissing", Where::Asset, "levels/level1.json", text(""), true, "1", kFailedLevel, 0,
        "levels/level1.json: cannot be read"},
       // The heroine's skeleton: the game stops at start-up, and so before a level too.

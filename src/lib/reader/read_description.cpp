@@ -42,6 +42,7 @@ ShapeDescription readShape(const Fields& f) {
   ShapeDescription s;
   s.bodyShape = f.text("bodyShape").value_or("");
   s.shape = f.numbers("shape").value_or(std::vector<double>{});
+  requireFewPoints(f, "shape", s.shape.size() / 2);
   s.bounce = f.number("bounce").value_or(0);
   s.friction = f.number("friction").value_or(0);
   s.density = f.number("density").value_or(1);
@@ -53,6 +54,13 @@ ShapeDescription readShape(const Fields& f) {
 }
 
 }  // namespace
+
+void requireFewPoints(const Fields& f, const char* key, std::size_t points) {
+  if (points > kMaxOutlinePoints) {
+    f.fail(std::string("\"") + key + "\" holds " + std::to_string(points) + " points (at most " +
+           std::to_string(kMaxOutlinePoints) + "): too many for one outline");
+  }
+}
 
 PhysicsDescription readPhysics(const Fields& f) {
   PhysicsDescription p;
@@ -68,7 +76,12 @@ PhysicsDescription readPhysics(const Fields& f) {
   p.gravityScale = f.numberUnlessFalse("gravityScale");
   p.angularDamping = f.numberUnlessFalse("angularDamping");
   p.linearDamping = f.numberUnlessFalse("linearDamping");
-  for (const auto& shape : f.objects("shapes")) {
+  const auto shapes = f.objects("shapes");
+  if (shapes.size() > kMaxBodyShapes) {
+    f.fail("\"shapes\" holds " + std::to_string(shapes.size()) + " shapes (at most " +
+           std::to_string(kMaxBodyShapes) + "): too much for one body");
+  }
+  for (const auto& shape : shapes) {
     p.shapes.push_back(readShape(shape));
   }
   return p;

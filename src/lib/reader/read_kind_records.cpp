@@ -1,5 +1,7 @@
 #include "lib/reader/read_kind_records.hpp"
 
+#include "lib/reader/read_description.hpp"
+
 namespace lib {
 namespace {
 
@@ -26,6 +28,7 @@ PointDescription readPoints(const Fields& f) {
   if (p.yPoints.size() != p.xPoints.size()) {
     f.fail(R"("xPoints" and "yPoints" must be as long)");
   }
+  requireFewPoints(f, "xPoints", p.xPoints.size());
   return p;
 }
 
