@@ -14,8 +14,9 @@ constexpr double kReleaseSeconds = 0.15;
 // A gain below this turns the mix down by more than 1 dB: enough to be heard as a dip.
 const double kAudibleCut = std::pow(10.0, -1.0 / 20);
 
-constexpr int kTaps = 16;    // input frames that one point between two frames is made of
-constexpr int kBetween = 3;  // points between two frames: four times the rate
+constexpr int kTaps = 16;             // input frames that one point between two frames is made of
+constexpr int kHalfTaps = kTaps / 2;  // frames on either side of the point
+constexpr int kBetween = 3;           // points between two frames: four times the rate
 // What the interpolation may miss of a meter's, whose filter differs: this one stays within
 // 0.3 % of the sound up to 13 kHz at 44100 Hz, and a meter's within its own ripple.
 constexpr float kBetweenAllowance = 1.005F;
@@ -29,9 +30,9 @@ const Phases& phases() {
     for (int k = 0; k < kBetween; ++k) {
       double sum = 0;
       for (int j = 0; j < kTaps; ++j) {
-        const double t = (k + 1) / 4.0 + (kTaps / 2 - 1) - j;
+        const double t = (k + 1) / 4.0 + double(kHalfTaps - 1 - j);
         const double sinc = std::sin(std::numbers::pi * t) / (std::numbers::pi * t);
-        const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * t / (kTaps / 2));
+        const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * t / kHalfTaps);
         p[k][j] = static_cast<float>(sinc * window);
         sum += p[k][j];
       }
