@@ -28,6 +28,7 @@
 #include "screens/game_facts.hpp"
 #include "screens/play_api.hpp"
 #include "session.hpp"
+#include "usage.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -185,6 +186,13 @@ void measure(int objects, bool piled, int frames, const std::vector<std::string>
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (bench::askedForUsage(
+          argc, argv,
+          "usage: bench_level_bound [--frames F] [N...]\n"
+          "Level 1 grown to N objects (474 2000 3000 4000 10000 50000), spread and\n"
+          "piled: the reader's time, the load and the frames along F frames (600).\n")) {
+    return 0;
+  }
   int frames = 600;
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) {

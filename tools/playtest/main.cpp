@@ -22,6 +22,12 @@ int main(int argc, char** argv) {
       "game has exited print the line and end the script with 1."};
   screens::CommandLine options;
   screens::addHostOptions(cli, options, "a fresh temporary folder, removed when the run ends");
+  // There is no window here: the size is that of the screen drawn off screen.
+  const platform::HostOptions defaults;
+  cli.get_option("--size")->description(
+      "size of the screen, which the game lays itself out for and shot draws, such as 1440x960 "
+      "(default: " +
+      std::to_string(defaults.windowWidth) + "x" + std::to_string(defaults.windowHeight) + ")");
   std::uint64_t seed = 1;
   int level = 0;
   std::string scriptFile;

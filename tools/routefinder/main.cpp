@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "levelselect/settings.hpp"
+#include "progress.hpp"
 #include "screens/command_line.hpp"
 #include "search.hpp"
 
@@ -17,12 +18,16 @@ namespace {
 std::vector<std::uint64_t> failingSeeds(const std::string& script,
                                         const routefinder::SearchOptions& options, int count) {
   std::vector<std::uint64_t> failing;
+  routefinder::Progress progress(false);
   for (int seed = 1; seed <= count; ++seed) {
+    progress.show("level " + std::to_string(options.level) + ": checking the route on seed " +
+                  std::to_string(seed) + " of " + std::to_string(count));
     const std::string failure =
         routefinder::checkScript(script, options.level, seed, options.assets);
     if (failure.empty()) {
       continue;
     }
+    progress.end();
     std::fprintf(stderr, "seed %d: %s\n", seed, failure.c_str());
     failing.push_back(seed);
   }
