@@ -7,7 +7,7 @@
 #include <iostream>
 #include <optional>
 
-#include "levelselect/settings.hpp"
+#include "level_option.hpp"
 #include "screens/app.hpp"
 #include "screens/command_line.hpp"
 #include "script.hpp"
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   std::string scriptFile;
   cli.add_option("--seed", seed, "seed of the game's random numbers")->capture_default_str();
   cli.add_option("--level", level, "go straight to this level after start-up")
-      ->check(CLI::Range(1, levelselect::LevelSelectSettings{}.totalLevels));
+      ->check(playtest::levelOfTheGame());
   cli.add_option("SCRIPT", scriptFile, "the script; standard input when absent")
       ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);

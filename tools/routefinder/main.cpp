@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "levelselect/settings.hpp"
+#include "level_option.hpp"
 #include "progress.hpp"
 #include "screens/command_line.hpp"
 #include "search.hpp"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   int checks = 20;
   cli.add_option("--level", options.level, "the level")
       ->required()
-      ->check(CLI::Range(1, levelselect::LevelSelectSettings{}.totalLevels));
+      ->check(playtest::levelOfTheGame());
   cli.add_option("--seeds", options.seeds, "seeds played during the search");
   cli.add_option("--check", checks, "seeds 1..N the route is checked on");
   cli.add_option("--workers", options.workers, "candidates played at once");
