@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/tick.hpp"
 #include "progress.hpp"
 #include "screens/app.hpp"
 #include "screens/command_line.hpp"
@@ -25,7 +26,6 @@ using nlohmann::json;
 
 /// Below every floor: she cannot come back up.
 constexpr double kLostDepth = 640;
-constexpr double kTicksPerSecond = 60;
 
 struct Result {
   double score = -1e9;
@@ -265,7 +265,7 @@ class Search {
   [[nodiscard]] std::string status(int backtracks) const {
     const json r = games_->run(0);
     const double seconds =
-        static_cast<double>(plan_.jumpHeld.size() * kSlotTicks) / kTicksPerSecond;
+        static_cast<double>(plan_.jumpHeld.size() * kSlotTicks) / platform::kTicksPerSecond;
     char text[160];
     std::snprintf(text, sizeof text,
                   "level %d: searching, %.1f s of the run found, %d of %d pills, %d steps back",
