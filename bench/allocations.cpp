@@ -14,6 +14,7 @@
 #include <string>
 
 #include "session.hpp"
+#include "usage.hpp"
 
 namespace {
 
@@ -78,6 +79,13 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::fre
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
+  if (bench::askedForUsage(
+          argc, argv,
+          "usage: bench_allocations [--trace TICK]\n"
+          "Heap allocations in each frame of level 16 along its route; with --trace,\n"
+          "those of the route's tick TICK with their call stacks.\n")) {
+    return 0;
+  }
   int traced = -1;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--trace") {

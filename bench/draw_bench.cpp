@@ -9,6 +9,7 @@
 #include "draw_capture.hpp"
 #include "ratio_main.hpp"
 #include "session.hpp"
+#include "usage.hpp"
 
 namespace {
 
@@ -66,6 +67,13 @@ void plainSdl(benchmark::State& state, int tick) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (bench::askedForUsage(
+          argc, argv,
+          "usage: bench_draw [--window] [FLAG...]\n"
+          "Drawing a frame of level 16 against plain SDL calls, off screen, or in a\n"
+          "window with --window; takes " BENCH_LIBRARY_FLAGS)) {
+    return 0;
+  }
   const bool window = bench::takeWindowFlag(argc, argv);
   benchmark::Initialize(&argc, argv);
   Bench& b = shared();

@@ -20,6 +20,7 @@
 #include "platform/display/texture_cache.hpp"
 #include "screens/game_facts.hpp"
 #include "session.hpp"
+#include "usage.hpp"
 
 namespace {
 
@@ -75,6 +76,13 @@ void printLongest(const std::vector<double>& ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (bench::askedForUsage(
+          argc, argv,
+          "usage: bench_frames [--window] [RELOADS]\n"
+          "Level 16 along its route frame by frame, then RELOADS reloads (200): frame\n"
+          "times, pictures decoded, memory. Off screen, or in a window with --window.\n")) {
+    return 0;
+  }
   const bool window = bench::takeWindowFlag(argc, argv);
   const int reloads = argc > 1 ? std::stoi(argv[1]) : 200;
   const std::vector<std::string> route = bench::routeFor(bench::kLevel);

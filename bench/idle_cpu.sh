@@ -3,6 +3,13 @@
 # minimised (suspended), over SECONDS each:   bench/idle_cpu.sh BUILD_DIR [SECONDS]
 # DISPLAY must name a display (Xvfb serves); xdotool minimises the window.
 set -eu
+case ${1:-} in
+  --help | -h | "")
+    echo "usage: bench/idle_cpu.sh BUILD_DIR [SECONDS]"
+    echo "Processor time of the game idling on its title screen, then minimised, over SECONDS (10)"
+    echo "each; DISPLAY must name a display, and xdotool minimises the window."
+    [ -n "${1:-}" ] && exit 0 || exit 2 ;;
+esac
 build=$1
 seconds=${2:-10}
 data=$(mktemp -d)

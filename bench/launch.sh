@@ -2,6 +2,13 @@
 # Launch to the first presented frame (the loading card) of a built game in a window, N times:
 #   bench/launch.sh BUILD_DIR [N]      (DISPLAY must name a display, Xvfb serves)
 set -eu
+case ${1:-} in
+  --help | -h | "")
+    echo "usage: bench/launch.sh BUILD_DIR [N]"
+    echo "Launch to the first presented frame (the loading card) of the built game, N times (10);"
+    echo "DISPLAY must name a display."
+    [ -n "${1:-}" ] && exit 0 || exit 2 ;;
+esac
 build=$1
 runs=${2:-10}
 here=$(cd "$(dirname "$0")" && pwd)

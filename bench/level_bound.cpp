@@ -35,6 +35,7 @@
 #include "screens/game_facts.hpp"
 #include "screens/play_api.hpp"
 #include "session.hpp"
+#include "usage.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -239,6 +240,13 @@ void measure(int objects, bool piled, Dynamic dynamic, int frames,
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (bench::askedForUsage(
+          argc, argv,
+          "usage: bench_level_bound [--frames F] [N...]\n"
+          "Level 1 grown to N objects (474 2000 3000 4000 10000 50000), spread and\n"
+          "piled: the reader's time, the load and the frames along F frames (600).\n")) {
+    return 0;
+  }
   int frames = 600;
   Dynamic dynamic;
   std::vector<int> sizes;

@@ -14,6 +14,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #define FLOAT_FORMAT 0x8120
 #define S16_FORMAT 0x8010
@@ -49,6 +50,14 @@ static size_t readFrames(FILE* in, int format, int channels, float* out, size_t 
 }
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+    puts(
+        "usage: loudness FILE FORMAT RATE CHANNELS < WINDOWS\n"
+        "The integrated loudness and peaks of a raw recorded mix, then the loudness of each "
+        "window\n"
+        "\"END MS\" read from standard input (see bench/window_route.py).");
+    return 0;
+  }
   if (argc != 5) {
     fail("usage: loudness FILE FORMAT RATE CHANNELS < WINDOWS");
   }

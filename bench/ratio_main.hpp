@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "usage.hpp"
+
 namespace bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -48,13 +50,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 }  // namespace bench
 
-/// main() for a benchmark file whose ratios are the given pairs.
-#define BENCH_MAIN_WITH_RATIOS(target, ...)       \
-  int main(int argc, char** argv) {               \
-    benchmark::Initialize(&argc, argv);           \
-    bench::RatioReporter reporter;                \
-    benchmark::RunSpecifiedBenchmarks(&reporter); \
-    reporter.printRatios({__VA_ARGS__}, target);  \
-    benchmark::Shutdown();                        \
-    return 0;                                     \
+/// main() for a benchmark file whose ratios are the given pairs; `usage` is its --help.
+#define BENCH_MAIN_WITH_RATIOS(usage, target, ...) \
+  int main(int argc, char** argv) {                \
+    if (bench::askedForUsage(argc, argv, usage)) { \
+      return 0;                                    \
+    }                                              \
+    benchmark::Initialize(&argc, argv);            \
+    bench::RatioReporter reporter;                 \
+    benchmark::RunSpecifiedBenchmarks(&reporter);  \
+    reporter.printRatios({__VA_ARGS__}, target);   \
+    benchmark::Shutdown();                         \
+    return 0;                                      \
   }

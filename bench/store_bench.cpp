@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/store/store.hpp"
+#include "usage.hpp"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -116,6 +117,13 @@ std::vector<double> together(const fs::path& folder, int processes, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (bench::askedForUsage(
+          argc, argv,
+          "usage: bench_store [OPERATIONS] [PROCESSES]\n"
+          "One operation on the progress box with the folder's lock, OPERATIONS times\n"
+          "(300), alone and by PROCESSES processes at once (4).\n")) {
+    return 0;
+  }
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
   const int processes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4;
   const fs::path folder = fs::temp_directory_path() / ("bench-store-" + std::to_string(::getpid()));

@@ -78,4 +78,8 @@ void bareWorldTick(benchmark::State& state) {
 BENCHMARK(gameTick)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(bareWorldTick)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
-BENCH_MAIN_WITH_RATIOS(1.5, {"gameTick", "bareWorldTick"})
+BENCH_MAIN_WITH_RATIOS(
+    "usage: bench_tick [FLAG...]\n"
+    "A tick of level 16 along its route against a bare world doing the same;\n"
+    "takes " BENCH_LIBRARY_FLAGS,
+    1.5, {"gameTick", "bareWorldTick"})

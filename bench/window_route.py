@@ -28,6 +28,7 @@ are kept in DIR. With --alone SOUND (a file name, boom.wav), every other sound a
 played silent, and each play of SOUND is checked in the recording against its file: where it
 begins, its samples and its loudness.
 """
+import argparse
 import array
 import functools
 import os
@@ -54,7 +55,6 @@ FORMATS = {
 }
 TICK_S = 1 / 60
 LOADING_CARD_S = 3.5
-LEVELS = 18
 PER_PAGE = 6  # a page of the grid: three tiles a row, two rows
 # Where the title's buttons and the grid's tiles are, in window pixels at 960 x 640.
 CLOSE_OTHER_GAMES = (830, 70)
@@ -128,7 +128,8 @@ def tile_of(level):
 
 def open_data(folder, level):
     page = (level - 1) // PER_PAGE + 1
-    locks = ", ".join(["false"] * LEVELS)
+    # Every level open: one lock for each level file (a longer list than the game's is taken whole).
+    locks = ", ".join(["false"] * len(list((ROOT / "assets" / "levels").glob("level*.json"))))
     (folder / "qellm_levels.json").write_text(f'{{"currentPage": {page}, "locked": [{locks}]}}')
 
 
@@ -491,18 +492,17 @@ def virtual_display(work):
 
 
 def main():
-    args = sys.argv[1:]
-    keep = alone = None
-    while args[:1] in (["--keep"], ["--alone"]) and len(args) > 1:
-        if args[0] == "--keep":
-            keep = Path(args[1])
-        else:
-            alone = args[1]
-        args = args[2:]
-    if not args:
-        sys.exit(__doc__)
-    build = Path(args[0]).resolve()
-    levels = [int(a) for a in args[1:]] or [1, 16]
+    parser = argparse.ArgumentParser(prog="bench/window_route.py", description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--keep", type=Path, metavar="DIR", help="keep each run's recording and log")
+    parser.add_argument("--alone", metavar="SOUND", help="play only this sound, and check it")
+    parser.add_argument("build", type=Path, metavar="BUILD_DIR", help="the build folder (build)")
+    parser.add_argument("levels", type=int, nargs="*", metavar="LEVEL", default=[1, 16])
+    options = parser.parse_args()
+    keep, alone, levels = options.keep, options.alone, options.levels
+    build = options.build.resolve()
+    if not (build / "rooftop").is_file():
+        parser.error(f"{options.build} holds no built game (rooftop)")
     work = Path(tempfile.mkdtemp())
     xvfb = None
     try:

@@ -10,6 +10,12 @@ import json
 import os
 import subprocess
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import preflight  # noqa: E402
+
+preflight.start(__file__, __doc__, programs=("rsvg-convert", "convert"))
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 

@@ -13,8 +13,14 @@ Usage: check.py ASSETS_DIR     (exit status 1 and a list of faults when somethin
 import os
 import subprocess
 import sys
+from pathlib import Path
 
-import numpy as np
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import preflight  # noqa: E402
+
+preflight.start(__file__, __doc__, programs=("identify", "convert"), modules=("numpy",))
+
+import numpy as np  # noqa: E402
 
 TILES = ["%s_%s" % (r, c) for r in ("top", "center", "bottom") for c in ("left", "center", "right")]
 SIZES = dict({t: (64, 64) for t in TILES}, bottom_building01=(634, 235), bottom_building02=(822, 235),

@@ -9,6 +9,12 @@ import base64
 import os
 import subprocess
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import preflight  # noqa: E402
+
+preflight.start(__file__, __doc__, programs=("rsvg-convert",))
 
 SKY = "#6ec6ff"
 

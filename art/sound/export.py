@@ -11,7 +11,12 @@ Usage: export.py ASSETS_DIR
 import sys
 from pathlib import Path
 
-import numpy as np
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import preflight  # noqa: E402
+
+preflight.start(__file__, __doc__, modules=("numpy",))
+
+import numpy as np  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 

@@ -17,6 +17,11 @@ import sys
 import tempfile
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import preflight  # noqa: E402
+
+preflight.start(__file__, __doc__, programs=("rsvg-convert",))
+
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import panels  # noqa: E402

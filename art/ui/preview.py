@@ -9,6 +9,11 @@ import subprocess
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import preflight  # noqa: E402
+
+preflight.start(__file__, __doc__, programs=("rsvg-convert", "montage", "convert"))
+
 FONT = "Bebas Neue"
 
 

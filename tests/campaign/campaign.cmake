@@ -24,6 +24,10 @@ string(REPLACE "," ";" LEVELS "${LEVELS}")
 list(LENGTH LEVELS count)
 math(EXPR want "3 * ${count}")
 foreach(level ${LEVELS})
+  if(NOT EXISTS ${ROUTES}/level${level}.txt)
+    message(FATAL_ERROR "level ${level} has no route, so the campaign cannot be played: the "
+                        "tests route_level${level}_seed* name the command that writes it")
+  endif()
   file(READ ${ROUTES}/level${level}.txt route)
   # Each level ends on the finish overlay, whose next button leads on (after the last level,
   # back to the grid).

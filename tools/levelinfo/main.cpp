@@ -1,6 +1,7 @@
 // levelinfo FILE...: what each level file holds and which conventions it breaks. Exits with 1
 // when a file does not read or breaks a convention; what a level departs from by design is a
 // note and passes, and so does a key of a full description that nothing reads, a warning.
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -52,13 +53,17 @@ void print(const std::string& file, const levelinfo::Summary& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: levelinfo LEVEL.json... (assets.json is read from the same folder)\n";
-    return 2;
-  }
+  CLI::App cli{
+      "Prints what each level file holds (objects by kind and nurse, floor tops, floor gaps) and\n"
+      "which conventions it breaks. Exits with 1 when a file does not read or breaks one."};
+  std::vector<std::filesystem::path> files;
+  cli.add_option("LEVEL", files,
+                 "level files, such as assets/levels/level3.json; assets.json is "
+                 "read from the same folder")
+      ->required();
+  CLI11_PARSE(cli, argc, argv);
   int status = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::filesystem::path file = argv[i];
+  for (const std::filesystem::path& file : files) {
     try {
       const auto catalog = lib::readAssetCatalog(file.parent_path() / "assets.json",
                                                  (file.parent_path() / "assets.json").string());

@@ -1,8 +1,8 @@
 // levelshot ASSETS LEVEL OUT.png [TICKS]: draws a whole level world into a picture, with its
 // invisible floors and boxes shown, so that a level's writer can see what the file builds;
 // with TICKS, after that many ticks of physics and per-frame listeners (nurses settled).
+#include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 
 #include "lib/content.hpp"
@@ -33,12 +33,20 @@ void revealRectangles(lib::Level& level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && argc != 5) {
-    std::cerr << "usage: levelshot ASSETS_DIR LEVEL OUT.png [TICKS] (e.g. levelshot assets level1 "
-                 "l1.png)\n";
-    return 2;
-  }
-  platform::Display display(argv[1]);
+  CLI::App cli{
+      "Draws a whole level into a picture, floors in red, the start box in green and the\n"
+      "finishing box outlined in yellow (levelshot assets level3 level3.png)."};
+  std::string assets;
+  std::string levelName;
+  std::string out;
+  int ticks = 0;
+  cli.add_option("ASSETS", assets, "the assets folder")->required()->check(CLI::ExistingDirectory);
+  cli.add_option("LEVEL", levelName, "the level's name, such as level3")->required();
+  cli.add_option("OUT", out, "the picture to write (PNG)")->required();
+  cli.add_option("TICKS", ticks, "ticks of physics and per-frame listeners before the drawing")
+      ->check(CLI::NonNegativeNumber);
+  CLI11_PARSE(cli, argc, argv);
+  platform::Display display(assets);
   auto metrics = display.metrics();
   metrics.contentWidth = metrics.viewableWidth = kWorldWidth;
   metrics.contentHeight = metrics.viewableHeight = kWorldHeight + 128;
@@ -52,9 +60,8 @@ int main(int argc, char** argv) {
   settings.viewGroup = display.newGroup(display.stage());
   lib::Runtime runtime({display, physics, frames, events, tweens, clock, 2020}, settings);
   try {
-    auto level = lib::VX_Loader::loadLevel(runtime, argv[2]);
+    auto level = lib::VX_Loader::loadLevel(runtime, levelName);
     revealRectangles(*level);
-    const int ticks = argc == 5 ? std::atoi(argv[4]) : 0;
     physics.setScale(30);
     physics.start();
     level->initLevel();
@@ -70,8 +77,8 @@ int main(int argc, char** argv) {
       throw std::runtime_error("no off-screen canvas");
     }
     display.draw(*canvas);
-    if (!canvas->savePng(argv[3])) {
-      throw std::runtime_error(std::string("cannot write ") + argv[3]);
+    if (!canvas->savePng(out)) {
+      throw std::runtime_error("cannot write " + out);
     }
     level->removeLevel();
   } catch (const std::exception& e) {

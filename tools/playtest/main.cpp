@@ -7,7 +7,7 @@
 #include <iostream>
 #include <optional>
 
-#include "levelselect/settings.hpp"
+#include "level_option.hpp"
 #include "screens/app.hpp"
 #include "screens/command_line.hpp"
 #include "script.hpp"
@@ -22,12 +22,18 @@ int main(int argc, char** argv) {
       "game has exited print the line and end the script with 1."};
   screens::CommandLine options;
   screens::addHostOptions(cli, options, "a fresh temporary folder, removed when the run ends");
+  // There is no window here: the size is that of the screen drawn off screen.
+  const platform::HostOptions defaults;
+  cli.get_option("--size")->description(
+      "size of the screen, which the game lays itself out for and shot draws, such as 1440x960 "
+      "(default: " +
+      std::to_string(defaults.windowWidth) + "x" + std::to_string(defaults.windowHeight) + ")");
   std::uint64_t seed = 1;
   int level = 0;
   std::string scriptFile;
   cli.add_option("--seed", seed, "seed of the game's random numbers")->capture_default_str();
   cli.add_option("--level", level, "go straight to this level after start-up")
-      ->check(CLI::Range(1, levelselect::LevelSelectSettings{}.totalLevels));
+      ->check(playtest::levelOfTheGame());
   cli.add_option("SCRIPT", scriptFile, "the script; standard input when absent")
       ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);

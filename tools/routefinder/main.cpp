@@ -7,7 +7,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "levelselect/settings.hpp"
+#include "level_option.hpp"
+#include "progress.hpp"
 #include "screens/command_line.hpp"
 #include "search.hpp"
 
@@ -17,12 +18,16 @@ namespace {
 std::vector<std::uint64_t> failingSeeds(const std::string& script,
                                         const routefinder::SearchOptions& options, int count) {
   std::vector<std::uint64_t> failing;
+  routefinder::Progress progress(false);
   for (int seed = 1; seed <= count; ++seed) {
+    progress.show("level " + std::to_string(options.level) + ": checking the route on seed " +
+                  std::to_string(seed) + " of " + std::to_string(count));
     const std::string failure =
         routefinder::checkScript(script, options.level, seed, options.assets);
     if (failure.empty()) {
       continue;
     }
+    progress.end();
     std::fprintf(stderr, "seed %d: %s\n", seed, failure.c_str());
     failing.push_back(seed);
   }
@@ -39,7 +44,7 @@ int main(int argc, char** argv) {
   int checks = 20;
   cli.add_option("--level", options.level, "the level")
       ->required()
-      ->check(CLI::Range(1, levelselect::LevelSelectSettings{}.totalLevels));
+      ->check(playtest::levelOfTheGame());
   cli.add_option("--seeds", options.seeds, "seeds played during the search");
   cli.add_option("--check", checks, "seeds 1..N the route is checked on");
   cli.add_option("--workers", options.workers, "candidates played at once");

@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/tick.hpp"
+#include "progress.hpp"
 #include "screens/app.hpp"
 #include "screens/command_line.hpp"
 #include "screens/game_facts.hpp"
@@ -214,9 +216,11 @@ class Search {
 
   Found run() {
     Found found;
+    Progress progress(options_.verbose);
     restart();
     int backtracks = 0;
     while (!finished_) {
+      progress.show(status(backtracks));
       const std::size_t start = plan_.jumpHeld.size();
       std::vector<Move> moves = movesAfter(plan_, options_.waitSlots);
       std::erase_if(moves, [&](const Move& m) { return bans_[start].contains(m); });
@@ -258,6 +262,19 @@ class Search {
   }
 
  private:
+  /// How far the kept schedule has come, in the run's own seconds and its pills.
+  [[nodiscard]] std::string status(int backtracks) const {
+    const json r = games_->run(0);
+    const double seconds =
+        static_cast<double>(plan_.jumpHeld.size() * kSlotTicks) / platform::kTicksPerSecond;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "level %d: searching, %.1f s of the run found, %d of %d pills, %d steps back",
+                  options_.level, seconds, r["pills"].get<int>(), r["pillsTotal"].get<int>(),
+                  backtracks);
+    return text;
+  }
+
   void restart() {
     games_.reset();
     games_ = std::make_unique<Games>(options_);

@@ -22,6 +22,12 @@ void say(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::puts(
+        "usage: window_check [ASSETS_DIR]\n"
+        "Opens a window with one rectangle and prints what reaches it; run by window_test.sh.");
+    return 0;
+  }
   HostOptions options;
   options.assets = argc > 1 ? argv[1] : "assets";
   options.data = std::filesystem::temp_directory_path() / "rooftop-window-check";

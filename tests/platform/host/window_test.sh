@@ -4,6 +4,13 @@
 # key press as quick as xdotool's is still seen down by a tick. Usage:
 # window_test.sh WINDOW_CHECK ASSETS
 set -eu
+case ${1:-} in
+  --help | -h | "")
+    echo "usage: window_test.sh WINDOW_CHECK ASSETS"
+    echo "Opens window_check's window on a virtual display of its own (Xvfb), clicks and keys it"
+    echo "with xdotool and checks what the program saw."
+    [ -n "${1:-}" ] && exit 0 || exit 2 ;;
+esac
 program=$1
 assets=$2
 work=$(mktemp -d)

@@ -108,9 +108,14 @@ bool draw(const std::filesystem::path& assets, const std::filesystem::path& out,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: skeleton_strip ASSETS_DIR OUT_DIR\n");
-    return 2;
+  constexpr const char* kUsage =
+      "usage: skeleton_strip ASSETS_DIR OUT_DIR\n"
+      "Draws contact strips of the hero's animations into OUT_DIR, as the play scene poses her.\n";
+  const bool asked =
+      argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
+  if (asked || argc != 3) {
+    std::fputs(kUsage, asked ? stdout : stderr);
+    return asked ? 0 : 2;
   }
   SDL_Init(SDL_INIT_VIDEO);
   const std::filesystem::path assets = argv[1], out = argv[2];
