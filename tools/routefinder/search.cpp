@@ -267,12 +267,12 @@ class Search {
     const json r = games_->run(0);
     const double seconds =
         static_cast<double>(plan_.jumpHeld.size() * kSlotTicks) / platform::kTicksPerSecond;
-    char text[160];
-    std::snprintf(text, sizeof text,
+    std::array<char, 160> text{};
+    std::snprintf(text.data(), text.size(),
                   "level %d: searching, %.1f s of the run found, %d of %d pills, %d steps back",
                   options_.level, seconds, r["pills"].get<int>(), r["pillsTotal"].get<int>(),
                   backtracks);
-    return text;
+    return text.data();
   }
 
   void restart() {
