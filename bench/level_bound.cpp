@@ -242,9 +242,11 @@ void measure(int objects, bool piled, Dynamic dynamic, int frames,
 int main(int argc, char** argv) {
   if (bench::askedForUsage(
           argc, argv,
-          "usage: bench_level_bound [--frames F] [N...]\n"
+          "usage: bench_level_bound [--frames F] [--dynamic D] [--apart A] [N...]\n"
           "Level 1 grown to N objects (474 2000 3000 4000 10000 50000), spread and\n"
-          "piled: the reader's time, the load and the frames along F frames (600).\n")) {
+          "piled: the reader's time, the load and the frames along F frames (600).\n"
+          "D of the objects are dynamic boxes that touch one another, A more pass\n"
+          "through one another, as the nurses do (none by default).\n")) {
     return 0;
   }
   int frames = 600;
