@@ -265,8 +265,11 @@ TEST_F(LevelManagerTest, TheSingleEntryOperationsWorkOnABoxWithoutItsLists) {
   EXPECT_EQ(stored()["locked"].size(), kLevelCount);
 
   // A short list is completed as init completes it: opening level 15 opens no level before it.
-  platform::Box& box = host->context().store.open("qellm_levels");
-  box.set("locked", json(std::vector<bool>(12, false)));
+  {
+    platform::BoxChange box = host->context().store.change("qellm_levels");
+    box.set("locked", json(std::vector<bool>(12, false)));
+    ASSERT_TRUE(box.save());
+  }
   lm->updateLock({}, 15);
   EXPECT_FALSE(lm->getLockStatus(13).isOpen());
   EXPECT_TRUE(lm->getLockStatus(15).isOpen());
@@ -649,7 +652,7 @@ TEST_F(LevelManagerTest, ResetLevelsAndTheUserName) {
   lm->init(*group.get());
   EXPECT_EQ(stored()["userName"], "UserName");
   lm->resetLevels("other");
-  const json other = host->context().store.open("other").data();
+  const json other = host->context().store.read("other").data();
   EXPECT_EQ(other["userName"], "Bea");
   EXPECT_EQ(other["locked"].size(), kLevelCount);
 }

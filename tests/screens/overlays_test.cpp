@@ -210,13 +210,15 @@ TEST(Options, AKeyThatHoldsNothingIsWrittenWithoutChangingTheSetting) {
   for (const bool null : {false, true}) {
     GameFixture g(GameSetup().withBox("gameOptions", {{"audio", "off"}}));
     g.toQuietTitle();
-    platform::Box& box = g.platform().store.open("gameOptions");
-    if (null) {
-      box.set("audio", nullptr);
-    } else {
-      box.erase("audio");
+    {
+      platform::BoxChange box = g.platform().store.change("gameOptions");
+      if (null) {
+        box.set("audio", nullptr);
+      } else {
+        box.erase("audio");
+      }
+      box.save();
     }
-    box.save();
     g.run("tap 280 560\nuntil overlay sceneOption\nexpect masterVolume 0");
     EXPECT_EQ(g.stored("gameOptions")["audio"], "on") << null;
     EXPECT_EQ(g.game().audioOn, "off");

@@ -1,10 +1,14 @@
 #pragma once
-// The file side of a box: reading one that may be damaged or hostile, and writing one so that a
-// kill at any moment leaves either the old file or the new one whole.
+// The file side of a box: reading one that may be damaged, hostile or far too large, and writing
+// one so that a kill at any moment leaves either the old file or the new one whole, and so that
+// a save never replaces a file other than the one its box was read from.
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+
+struct stat;
 
 namespace platform::boxfile {
 
@@ -12,20 +16,38 @@ namespace platform::boxfile {
 /// the game writes nests two deep. A deeper file is damaged and never built in memory, since
 /// copying or writing such a value recurses once per level.
 constexpr int kMaxNesting = 16;
+/// The largest box file, read or written. The game's boxes hold under 2 KB; a larger file is
+/// someone else's, and reading, changing and writing it back would hold the game for long.
+constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+
+/// Which file stands under the box's name: another save in between replaces it with a new file
+/// (another inode) or, should the inode be reused, one of another size or modification time.
+struct Identity {
+  bool present = false;
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t seconds = 0, nanoseconds = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+/// The identity of the file that `info` describes.
+Identity identityOf(const struct ::stat& info);
 
 /// What a box file holds.
 struct Contents {
   nlohmann::json object = nlohmann::json::object();
-  /// The file is there but could not be read, or is not a regular file: it may hold the player's
-  /// progress, so it must not be written over.
+  /// The file is there but could not be read, is not a regular file, or is over kMaxBytes: it
+  /// may hold the player's progress, so it must not be written over.
   bool unreadable = false;
+  /// The file that was read (absent when there was none, or it was moved aside).
+  Identity identity;
 };
 
 /// The object stored in the file; an empty object when the file is absent. A file that is not
 /// a JSON object, or nests deeper than kMaxNesting, is moved aside as <file>.damaged-N (never
 /// overwriting an earlier one) and reported in one console line. A file that is there but
-/// cannot be read, or is not a regular file (a folder, a pipe, a device), is reported in one
-/// console line, left as it is, and counts as empty; it is never opened in a way that blocks.
+/// cannot be read, is not a regular file (a folder, a pipe, a device) or is over kMaxBytes is
+/// reported in one console line, left as it is, and counts as empty; it is never opened in a way
+/// that blocks.
 Contents read(const std::filesystem::path& file);
 
 /// What to do, after a save, with the temporary files that earlier saves of the box left when
@@ -33,10 +55,28 @@ Contents read(const std::filesystem::path& file);
 /// it, one of them may be another copy's save in progress.
 enum class Leftovers { Remove, Keep };
 
+/// How a write ended.
+struct Written {
+  /// Saved; Replaced: another save replaced the box before this one could, which renamed
+  /// nothing; Took: this save is in place, but took out another's, whose contents it must save
+  /// again with its own.
+  enum class Outcome { Saved, Replaced, Took, Failed } outcome = Outcome::Failed;
+  /// With Failed, what went wrong.
+  std::string fault;
+  /// With Saved and Took, the file now under the box's name.
+  Identity identity;
+  /// With Took, what the other save held.
+  Contents taken;
+};
+
 /// Writes a fresh temporary file of a unique name beside the box (made anew, never through a
-/// link), syncs it, renames it over the file and syncs the folder, then deals with leftovers. On
-/// failure the old file is untouched and the returned text says what went wrong; empty on
-/// success.
-std::string write(const std::filesystem::path& file, const std::string& text, Leftovers leftovers);
+/// link) and syncs it. Then, just before putting it in place, looks whether the file is still
+/// `expected`: when another save has replaced it meanwhile (or removed the temporary file),
+/// nothing is put in place and the outcome is Replaced. The file is then exchanged with the box
+/// in one step, so that should another save have come in between after all, its file is taken
+/// out whole (Took). After that the folder is synced and the leftovers dealt with. On Failed or
+/// Replaced the old file is untouched.
+Written write(const std::filesystem::path& file, const std::string& text, const Identity& expected,
+              Leftovers leftovers);
 
 }  // namespace platform::boxfile

@@ -1,11 +1,13 @@
-// Writing a box file so that a kill at any moment leaves the old file or the new one whole, and
-// so that nothing standing beside the box (a stale temporary file, a planted link) is written
-// through.
+// Writing a box file so that a kill at any moment leaves the old file or the new one whole, so
+// that nothing standing beside the box (a stale temporary file, a planted link) is written
+// through, and so that a save never replaces what another save put there after the box was read.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/store/box_file.hpp"
@@ -73,19 +75,44 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-/// Writes, syncs and closes fd; what went wrong, or empty.
-std::string writeSynced(int fd, const std::string& text) {
+/// Writes, syncs and closes fd, taking the identity of the file written; what went wrong, or
+/// empty.
+std::string writeSynced(int fd, const std::string& text, Identity& identity) {
   std::string fault;
+  struct stat info {};
   if (!writeAll(fd, text)) {
     fault = errnoText("cannot write");
   }
   if (fault.empty() && ::fsync(fd) != 0) {
     fault = errnoText("cannot sync");
   }
+  if (fault.empty() && ::fstat(fd, &info) != 0) {
+    fault = errnoText("cannot look at the temporary file");
+  }
   if (::close(fd) != 0 && fault.empty()) {
     fault = errnoText("cannot close");
   }
+  identity = identityOf(info);
   return fault;
+}
+
+/// Puts tmp under the box's name in one step: with RENAME_NOREPLACE only where none stands, with
+/// RENAME_EXCHANGE taking out what stands there to tmp's name. A file system that has neither
+/// gets a plain rename, the look just before it all that guards it.
+bool putInPlace(const fs::path& tmp, const fs::path& file, unsigned how) {
+  if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), how) == 0) {
+    return true;
+  }
+  return errno == EINVAL && ::rename(tmp.c_str(), file.c_str()) == 0;
+}
+
+/// The file under that name now. One that cannot be looked at matches no file that was read.
+Identity lookAt(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) {
+    return identityOf(info);
+  }
+  return errno == ENOENT ? Identity{} : Identity{true};
 }
 
 void syncFolder(const fs::path& folder) {
@@ -99,27 +126,49 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::string write(const fs::path& file, const std::string& text, Leftovers leftovers) {
+Written write(const fs::path& file, const std::string& text, const Identity& expected,
+              Leftovers leftovers) {
+  using Outcome = Written::Outcome;
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   fs::path tmp;
   const int fd = createTemporary(file, tmp);
   if (fd < 0) {
-    return errnoText("cannot create the temporary file");
+    return {Outcome::Failed, errnoText("cannot create the temporary file"), {}};
   }
-  std::string fault = writeSynced(fd, text);
-  if (fault.empty() && ::rename(tmp.c_str(), file.c_str()) != 0) {
-    fault = errnoText("cannot rename");
-  }
+  Identity identity;
+  const std::string fault = writeSynced(fd, text, identity);
   if (!fault.empty()) {
     ::unlink(tmp.c_str());
-    return fault;
+    return {Outcome::Failed, fault, {}};
   }
+  // The sync is the long part of a save, and a copy may be stopped within it: what stands under
+  // the box's name now decides, not what stood there when the save began.
+  if (lookAt(file) != expected) {
+    ::unlink(tmp.c_str());
+    return {Outcome::Replaced, {}, {}};
+  }
+  if (!expected.present ? !putInPlace(tmp, file, RENAME_NOREPLACE) : !putInPlace(tmp, file, RENAME_EXCHANGE)) {
+    // Gone, the temporary file was taken for a killed save's leftover by a holder of the lock,
+    // while this save went on without it; there, the box was made (or removed) meanwhile.
+    const bool lost = errno == ENOENT || errno == EEXIST;
+    Written failed{lost ? Outcome::Replaced : Outcome::Failed, lost ? "" : errnoText("cannot rename"),
+                   {}};
+    ::unlink(tmp.c_str());
+    return failed;
+  }
+  // What the exchange took out is certain, where the look before could only make it likely.
+  if (expected.present && lookAt(tmp) != expected) {
+    Written took{Outcome::Took, {}, identity, read(tmp)};
+    ::unlink(tmp.c_str());
+    return took;
+  }
+  ::unlink(tmp.c_str());
   if (leftovers == Leftovers::Remove) {
     removeStaleTemporaries(file);
   }
   syncFolder(file.parent_path());
-  return {};
+  return {Outcome::Saved, {}, identity};
 }
 
 }  // namespace platform::boxfile

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -95,23 +96,18 @@ void FolderLock::release() {
 FolderAccess::FolderAccess(fs::path folder, std::chrono::milliseconds wait)
     : folder_(std::move(folder)), wait_(wait) {}
 
-FolderAccess::Hold FolderAccess::hold(FolderLock::Mode mode) {
-  if (depth_++ == 0) {
-    lock_ = FolderLock(folder_, mode, wait_);
-    const bool tell = !lock_.fault().empty() && !(lock_.unsupported() && toldUnsupported_);
-    if (tell) {
-      std::fprintf(stderr, "store: the data folder %s was not locked (%s); going on without it\n",
-                   folder_.c_str(), lock_.fault().c_str());
-    }
-    toldUnsupported_ = toldUnsupported_ || lock_.unsupported();
+FolderLock FolderAccess::hold(FolderLock::Mode mode) {
+  FolderLock lock(folder_, mode, keptElsewhere_ ? std::chrono::milliseconds{0} : wait_);
+  const bool failed = !lock.fault().empty();
+  const bool tell = failed && !keptElsewhere_ && !(lock.unsupported() && toldUnsupported_);
+  if (tell) {
+    const char* until = lock.unsupported() ? "" : ", not waiting again until it is free";
+    std::fprintf(stderr, "store: the data folder %s was not locked (%s); going on without it%s\n",
+                 folder_.c_str(), lock.fault().c_str(), until);
   }
-  return Hold(this);
-}
-
-FolderAccess::Hold::~Hold() {
-  if (access_ != nullptr && --access_->depth_ == 0) {
-    access_->lock_ = FolderLock();
-  }
+  keptElsewhere_ = failed && !lock.unsupported();
+  toldUnsupported_ = toldUnsupported_ || lock.unsupported();
+  return lock;
 }
 
 }  // namespace platform

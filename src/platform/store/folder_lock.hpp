@@ -7,12 +7,13 @@
 //
 // The lock is never worth a hang: when it cannot be had within a bounded wait (another copy
 // holds it and does not let go) or the folder's file system has no locks, the operation goes on
-// without it, as a game alone on its folder would, and the console says so in one line.
+// without it, and the console says so in one line. Its save then still replaces only the file
+// that it read, as every save does, so the lock only makes it rare that a save must be made
+// again over another copy's.
 
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <utility>
 
 namespace platform {
 
@@ -53,39 +54,24 @@ class FolderLock {
   bool unsupported_ = false;
 };
 
-/// The folder's lock as one store holds it: taken by the outermost of nested holds and let go
-/// when that ends, since a second lock of the same folder from the same store would wait on the
-/// first. A nested hold keeps the mode of the outermost one.
+/// The folder's lock as one store takes it, one operation after another. Once a wait has run
+/// out (a copy stopped while it holds the lock keeps it for as long as it is stopped), the
+/// operations that follow only try the lock, without waiting, until one has it again: each
+/// would otherwise hold the game for the whole wait. A save made without the lock is still safe
+/// (boxfile::write), only less often spared a second try.
 class FolderAccess {
  public:
   FolderAccess(std::filesystem::path folder, std::chrono::milliseconds wait);
 
-  /// Holds the folder's lock (or, failing that, the operation's turn without it) while alive.
-  class Hold {
-   public:
-    explicit Hold(FolderAccess* access) : access_(access) {}
-    ~Hold();
-    Hold(Hold&& other) noexcept : access_(std::exchange(other.access_, nullptr)) {}
-    Hold& operator=(Hold&&) = delete;
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-   private:
-    FolderAccess* access_;
-  };
-
-  /// Takes the lock unless a hold of this store has it already. Without the lock, the console
-  /// says why in one line: each time another copy keeps it too long, once for a file system
-  /// that gives none.
-  [[nodiscard]] Hold hold(FolderLock::Mode mode);
-  /// Whether this store holds the lock now.
-  [[nodiscard]] bool held() const { return lock_.held(); }
+  /// The lock for one operation, which holds it while alive; the operations of one store follow
+  /// one another. Without the lock, the console says why in one line: when a wait runs out, and
+  /// once for a file system that gives none.
+  [[nodiscard]] FolderLock hold(FolderLock::Mode mode);
 
  private:
   std::filesystem::path folder_;
   std::chrono::milliseconds wait_;
-  FolderLock lock_;
-  int depth_ = 0;
+  bool keptElsewhere_ = false;
   bool toldUnsupported_ = false;
 };
 
