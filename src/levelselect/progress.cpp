@@ -127,8 +127,8 @@ void LevelManager::updateLock(LockValue lockValue, std::optional<int> level) {
     return;
   }
   platform::BoxChange box = context_->store.change(settings.dataFile);
-  box.complete("locked",
-               writeLocks(readLocks(box.get("locked"), settings.totalLevels, settings.numUnlocked)));
+  box.complete("locked", writeLocks(readLocks(box.get("locked"), settings.totalLevels,
+                                              settings.numUnlocked)));
   box.setEntry("locked", static_cast<std::size_t>(n - 1), writeLock(lockValue));
   box.save();
 }

@@ -50,33 +50,27 @@ struct Contents {
 /// that blocks.
 Contents read(const std::filesystem::path& file);
 
-/// What to do, after a save, with the temporary files that earlier saves of the box left when
-/// they were killed halfway. Only a writer that holds the folder's lock may remove them: without
-/// it, one of them may be another copy's save in progress.
-enum class Leftovers { Remove, Keep };
+/// Whether a save holds the folder's lock. Only then may it remove the temporary files that
+/// earlier saves left when they were killed halfway: without it, one of them may be another
+/// copy's save in progress. Without it, the saves made so take turns on the box's file.
+enum class Folder { Locked, Unlocked };
 
 /// How a write ended.
 struct Written {
-  /// Saved; Replaced: another save replaced the box before this one could, which renamed
-  /// nothing; Took: this save is in place, but took out another's, whose contents it must save
-  /// again with its own.
-  enum class Outcome { Saved, Replaced, Took, Failed } outcome = Outcome::Failed;
+  /// Replaced: another save replaced the box before this one could, which renamed nothing.
+  enum class Outcome { Saved, Replaced, Failed } outcome = Outcome::Failed;
   /// With Failed, what went wrong.
   std::string fault;
-  /// With Saved and Took, the file now under the box's name.
+  /// With Saved, the file now under the box's name.
   Identity identity;
-  /// With Took, what the other save held.
-  Contents taken;
 };
 
 /// Writes a fresh temporary file of a unique name beside the box (made anew, never through a
-/// link) and syncs it. Then, just before putting it in place, looks whether the file is still
-/// `expected`: when another save has replaced it meanwhile (or removed the temporary file),
-/// nothing is put in place and the outcome is Replaced. The file is then exchanged with the box
-/// in one step, so that should another save have come in between after all, its file is taken
-/// out whole (Took). After that the folder is synced and the leftovers dealt with. On Failed or
-/// Replaced the old file is untouched.
+/// link) and syncs it. Then, just before renaming it over the file, looks whether the file is
+/// still `expected`: when another save has replaced it meanwhile (or made it, or removed the
+/// temporary file), nothing is renamed and the outcome is Replaced. After the rename the folder
+/// is synced and the leftovers dealt with. On Failed or Replaced the old file is untouched.
 Written write(const std::filesystem::path& file, const std::string& text, const Identity& expected,
-              Leftovers leftovers);
+              Folder folder);
 
 }  // namespace platform::boxfile

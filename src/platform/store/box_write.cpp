@@ -3,12 +3,16 @@
 // through, and so that a save never replaces what another save put there after the box was read.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 #include "platform/store/box_file.hpp"
 
@@ -20,6 +24,10 @@ namespace {
 /// What follows the box's file name in the name of a temporary file; mkstemp fills in the Xs.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::string_view kTemporaryPattern = ".tmp-XXXXXX";
+/// How long a save made without the folder's lock waits for its turn on the box's file, and how
+/// long between two tries: another save holds it for one write and sync.
+constexpr std::chrono::milliseconds kTurnWait{1000};
+constexpr std::chrono::milliseconds kTurnPause{1};
 
 std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
@@ -96,15 +104,30 @@ std::string writeSynced(int fd, const std::string& text, Identity& identity) {
   return fault;
 }
 
-/// Puts tmp under the box's name in one step: with RENAME_NOREPLACE only where none stands, with
-/// RENAME_EXCHANGE taking out what stands there to tmp's name. A file system that has neither
-/// gets a plain rename, the look just before it all that guards it.
-bool putInPlace(const fs::path& tmp, const fs::path& file, unsigned how) {
-  if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), how) == 0) {
-    return true;
+/// The lock of the box's file itself, by which the saves made without the folder's lock take
+/// turns, let go when this ends. A turn not had soon (its holder may be stopped too) is gone
+/// without: the look before the rename still guards the save.
+class Turn {
+ public:
+  explicit Turn(const fs::path& file)
+      : fd_(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    const auto deadline = std::chrono::steady_clock::now() + kTurnWait;
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(kTurnPause);
+    }
   }
-  return errno == EINVAL && ::rename(tmp.c_str(), file.c_str()) == 0;
-}
+  ~Turn() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+ private:
+  int fd_;
+};
 
 /// The file under that name now. One that cannot be looked at matches no file that was read.
 Identity lookAt(const fs::path& file) {
@@ -127,10 +150,14 @@ void syncFolder(const fs::path& folder) {
 }  // namespace
 
 Written write(const fs::path& file, const std::string& text, const Identity& expected,
-              Leftovers leftovers) {
+              Folder folder) {
   using Outcome = Written::Outcome;
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
+  std::optional<Turn> turn;
+  if (folder == Folder::Unlocked) {
+    turn.emplace(file);
+  }
   fs::path tmp;
   const int fd = createTemporary(file, tmp);
   if (fd < 0) {
@@ -148,23 +175,20 @@ Written write(const fs::path& file, const std::string& text, const Identity& exp
     ::unlink(tmp.c_str());
     return {Outcome::Replaced, {}, {}};
   }
-  if (!expected.present ? !putInPlace(tmp, file, RENAME_NOREPLACE) : !putInPlace(tmp, file, RENAME_EXCHANGE)) {
+  // Made only where none stands, should the box be absent: another save may make it meanwhile.
+  const bool placed = expected.present ? ::rename(tmp.c_str(), file.c_str()) == 0
+                                       : ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(),
+                                                     RENAME_NOREPLACE) == 0;
+  if (!placed) {
     // Gone, the temporary file was taken for a killed save's leftover by a holder of the lock,
-    // while this save went on without it; there, the box was made (or removed) meanwhile.
+    // while this save went on without it.
     const bool lost = errno == ENOENT || errno == EEXIST;
-    Written failed{lost ? Outcome::Replaced : Outcome::Failed, lost ? "" : errnoText("cannot rename"),
-                   {}};
+    Written failed{
+        lost ? Outcome::Replaced : Outcome::Failed, lost ? "" : errnoText("cannot rename"), {}};
     ::unlink(tmp.c_str());
     return failed;
   }
-  // What the exchange took out is certain, where the look before could only make it likely.
-  if (expected.present && lookAt(tmp) != expected) {
-    Written took{Outcome::Took, {}, identity, read(tmp)};
-    ::unlink(tmp.c_str());
-    return took;
-  }
-  ::unlink(tmp.c_str());
-  if (leftovers == Leftovers::Remove) {
+  if (folder == Folder::Locked) {
     removeStaleTemporaries(file);
   }
   syncFolder(file.parent_path());

@@ -105,19 +105,15 @@ class Box {
     if (file_.empty() || keptOff_) {
       return;
     }
-    take(boxfile::read(file_));
-    read_ = contents.identity;
-  }
-
- private:
-  /// Takes in what a box file held, with this copy's changes made again on top.
-  void take(boxfile::Contents contents) {
+    boxfile::Contents contents = boxfile::read(file_);
     data_ = std::move(contents.object);
+    read_ = contents.identity;
     keptOff_ = contents.unreadable;
     dirty_ = false;
     for (const auto& [key, change] : changes_) {
       if (change.whole) {
-        dirty_ = (change.value ? assign(data_, key, *change.value) : data_.erase(key) > 0) || dirty_;
+        dirty_ =
+            (change.value ? assign(data_, key, *change.value) : data_.erase(key) > 0) || dirty_;
       }
       for (const auto& [index, value] : change.entries) {
         dirty_ = assignEntry(data_[key], index, value) || dirty_;
@@ -151,8 +147,7 @@ class Box {
   /// Writes the box over the file it was read from; when another copy saved since, reads again,
   /// with this copy's changes on top, and tries again. What went wrong, or empty.
   std::string write(bool locked) {
-    // Under the lock no other copy is writing, so what lies beside the box is left by a kill.
-    const auto leftovers = locked ? boxfile::Leftovers::Remove : boxfile::Leftovers::Keep;
+    const auto folder = locked ? boxfile::Folder::Locked : boxfile::Folder::Unlocked;
     for (int tries = 0; dirty_; ++tries) {
       if (tries == kSaveTries) {
         return "other copies of the game saved it at each of " + std::to_string(kSaveTries) +
@@ -162,22 +157,16 @@ class Box {
       if (text.size() > boxfile::kMaxBytes) {
         return "it would be larger than " + std::to_string(boxfile::kMaxBytes) + " bytes";
       }
-      boxfile::Written written = boxfile::write(file_, text, read_, leftovers);
+      boxfile::Written written = boxfile::write(file_, text, read_, folder);
       using Outcome = boxfile::Written::Outcome;
       if (written.outcome == Outcome::Failed) {
         return written.fault;
       }
       if (written.outcome == Outcome::Replaced) {
         refresh();
-        continue;
-      }
-      read_ = written.identity;
-      dirty_ = false;
-      if (written.outcome == Outcome::Took) {
-        // Another copy's save, taken out of the box: saved again, with this copy's changes.
-        json mine = std::move(data_);
-        take(std::move(written.taken));
-        dirty_ = data_ != mine;
+      } else {
+        read_ = written.identity;
+        dirty_ = false;
       }
       if (keptOff_) {
         return kLeftAsItIs;
