@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/store/folder_lock.hpp"
+
 namespace platform::boxfile {
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -21,22 +23,14 @@ namespace {
 constexpr const char* kNotRegular = "not a regular file";
 constexpr std::size_t kChunk = 64 * 1024;
 
-/// Closes a file descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  [[nodiscard]] int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+Identity identityOf(const struct stat& info) {
+  return {true,
+          info.st_dev,
+          info.st_ino,
+          static_cast<std::uint64_t>(info.st_size),
+          info.st_mtim.tv_sec,
+          info.st_mtim.tv_nsec};
+}
 
 /// The whole text of a file, or why it could not be had. An absent file is no fault.
 struct Raw {
@@ -142,13 +136,12 @@ bool moveAside(const fs::path& file, const std::string& fault) {
 
 }  // namespace
 
-Identity identityOf(const struct ::stat& info) {
-  return {true,
-          static_cast<std::uint64_t>(info.st_dev),
-          static_cast<std::uint64_t>(info.st_ino),
-          static_cast<std::uint64_t>(info.st_size),
-          info.st_mtim.tv_sec,
-          info.st_mtim.tv_nsec};
+Identity lookAt(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) {
+    return identityOf(info);
+  }
+  return errno == ENOENT ? Identity{} : Identity{true};
 }
 
 Contents read(const fs::path& file) {

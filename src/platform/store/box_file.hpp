@@ -1,14 +1,12 @@
 #pragma once
 // The file side of a box: reading one that may be damaged, hostile or far too large, and writing
-// one so that a kill at any moment leaves either the old file or the new one whole, and so that
-// a save never replaces a file other than the one its box was read from.
+// one so that a kill at any moment leaves the old file or the new one whole, and so that a save
+// replaces only the file that its box was read from.
 
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
-
-struct stat;
 
 namespace platform::boxfile {
 
@@ -17,11 +15,11 @@ namespace platform::boxfile {
 /// copying or writing such a value recurses once per level.
 constexpr int kMaxNesting = 16;
 /// The largest box file, read or written. The game's boxes hold under 2 KB; a larger file is
-/// someone else's, and reading, changing and writing it back would hold the game for long.
+/// no box of the game's, and taking it in would hold the game for long.
 constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
 
-/// Which file stands under the box's name: another save in between replaces it with a new file
-/// (another inode) or, should the inode be reused, one of another size or modification time.
+/// Which file stands under a name: a save in between puts another inode there or, should the
+/// inode be reused, one of another size or modification time.
 struct Identity {
   bool present = false;
   std::uint64_t device = 0, inode = 0, size = 0;
@@ -29,14 +27,15 @@ struct Identity {
   bool operator==(const Identity&) const = default;
 };
 
-/// The identity of the file that `info` describes.
-Identity identityOf(const struct ::stat& info);
+/// The file under that name now; absent when there is none. One that cannot be looked at matches
+/// no file that was read.
+Identity lookAt(const std::filesystem::path& file);
 
 /// What a box file holds.
 struct Contents {
   nlohmann::json object = nlohmann::json::object();
-  /// The file is there but could not be read, is not a regular file, or is over kMaxBytes: it
-  /// may hold the player's progress, so it must not be written over.
+  /// The file is there but could not be read, is no regular file, or is over kMaxBytes: it may
+  /// hold the player's progress, so it must not be written over.
   bool unreadable = false;
   /// The file that was read (absent when there was none, or it was moved aside).
   Identity identity;
@@ -50,26 +49,23 @@ struct Contents {
 /// that blocks.
 Contents read(const std::filesystem::path& file);
 
-/// Whether a save holds the folder's lock. Only then may it remove the temporary files that
-/// earlier saves left when they were killed halfway: without it, one of them may be another
-/// copy's save in progress. Without it, the saves made so take turns on the box's file.
+/// Whether a save holds the folder's lock. Only then may it remove what killed saves left: else
+/// it may be another copy's save in progress.
 enum class Folder { Locked, Unlocked };
 
-/// How a write ended.
+/// How a write ended: with Replaced, another save came first and nothing was renamed.
 struct Written {
-  /// Replaced: another save replaced the box before this one could, which renamed nothing.
   enum class Outcome { Saved, Replaced, Failed } outcome = Outcome::Failed;
-  /// With Failed, what went wrong.
-  std::string fault;
-  /// With Saved, the file now under the box's name.
-  Identity identity;
+  std::string fault;  ///< with Failed, what went wrong
+  Identity identity;  ///< with Saved, the file now under the box's name
 };
 
 /// Writes a fresh temporary file of a unique name beside the box (made anew, never through a
-/// link) and syncs it. Then, just before renaming it over the file, looks whether the file is
-/// still `expected`: when another save has replaced it meanwhile (or made it, or removed the
-/// temporary file), nothing is renamed and the outcome is Replaced. After the rename the folder
-/// is synced and the leftovers dealt with. On Failed or Replaced the old file is untouched.
+/// link) and syncs it. Then, in a turn that saves of every copy take on the box's file, looks
+/// whether the file is still `expected` and renames: when another save has replaced it
+/// meanwhile (or made it, or removed the temporary file), nothing is renamed (Replaced). After the
+/// rename the folder is synced and the leftovers dealt with. On Failed or Replaced the old file is
+/// untouched.
 Written write(const std::filesystem::path& file, const std::string& text, const Identity& expected,
               Folder folder);
 

@@ -1,20 +1,17 @@
-// Writing a box file so that a kill at any moment leaves the old file or the new one whole, so
-// that nothing standing beside the box (a stale temporary file, a planted link) is written
-// through, and so that a save never replaces what another save put there after the box was read.
+// Writing a box file so that a kill at any moment leaves the old file or the new one whole, that
+// nothing standing beside the box (a stale temporary file, a planted link) is written through,
+// and that a save never replaces what another save put there since the box was read.
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <optional>
-#include <thread>
 
 #include "platform/store/box_file.hpp"
+#include "platform/store/folder_lock.hpp"
 
 namespace platform::boxfile {
 namespace fs = std::filesystem;
@@ -24,10 +21,8 @@ namespace {
 /// What follows the box's file name in the name of a temporary file; mkstemp fills in the Xs.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::string_view kTemporaryPattern = ".tmp-XXXXXX";
-/// How long a save made without the folder's lock waits for its turn on the box's file, and how
-/// long between two tries: another save holds it for one write and sync.
+/// How long a save waits for its turn on the box's file: another holds it for a look and a rename.
 constexpr std::chrono::milliseconds kTurnWait{1000};
-constexpr std::chrono::milliseconds kTurnPause{1};
 
 std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
@@ -49,11 +44,8 @@ int createTemporary(const fs::path& file, fs::path& tmp) {
 bool isStaleTemporary(const fs::path& entry, const fs::path& file) {
   const std::string name = entry.filename().string();
   const std::string box = file.filename().string();
-  if (name == box + ".tmp") {
-    return true;
-  }
-  const std::string ours = box + std::string(kTemporaryMark);
-  return name.size() == box.size() + kTemporaryPattern.size() && name.starts_with(ours);
+  return name == box + ".tmp" || (name.size() == box.size() + kTemporaryPattern.size() &&
+                                  name.starts_with(box + std::string(kTemporaryMark)));
 }
 
 /// Removes what earlier killed saves of this box left beside it. A link is removed itself, never
@@ -83,68 +75,47 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-/// Writes, syncs and closes fd, taking the identity of the file written; what went wrong, or
-/// empty.
-std::string writeSynced(int fd, const std::string& text, Identity& identity) {
+/// Writes, syncs and closes fd; what went wrong, or empty.
+std::string writeSynced(int fd, const std::string& text) {
   std::string fault;
-  struct stat info {};
   if (!writeAll(fd, text)) {
     fault = errnoText("cannot write");
   }
   if (fault.empty() && ::fsync(fd) != 0) {
     fault = errnoText("cannot sync");
   }
-  if (fault.empty() && ::fstat(fd, &info) != 0) {
-    fault = errnoText("cannot look at the temporary file");
-  }
   if (::close(fd) != 0 && fault.empty()) {
     fault = errnoText("cannot close");
   }
-  identity = identityOf(info);
   return fault;
 }
 
-/// The lock of the box's file itself, by which the saves made without the folder's lock take
-/// turns, let go when this ends. A turn not had soon (its holder may be stopped too) is gone
-/// without: the look before the rename still guards the save.
-class Turn {
- public:
-  explicit Turn(const fs::path& file)
-      : fd_(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-    const auto deadline = std::chrono::steady_clock::now() + kTurnWait;
-    while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
-           std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(kTurnPause);
-    }
+/// The lock of the box's file itself, by which saves take turns for their look at the file and
+/// their rename, let go when the result ends: so copies that went on without the folder's lock
+/// do not meet in between. A turn not had soon (its holder stopped just then) is gone without.
+Descriptor takeTurn(const fs::path& file) {
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() >= 0) {
+    lockWithin(fd.get(), LOCK_EX, kTurnWait);
   }
-  ~Turn() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Turn(const Turn&) = delete;
-  Turn& operator=(const Turn&) = delete;
-
- private:
-  int fd_;
-};
-
-/// The file under that name now. One that cannot be looked at matches no file that was read.
-Identity lookAt(const fs::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) == 0) {
-    return identityOf(info);
-  }
-  return errno == ENOENT ? Identity{} : Identity{true};
+  return fd;
 }
 
 void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    return;
+  const Descriptor fd(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) {
+    ::fsync(fd.get());
   }
-  ::fsync(fd);
-  ::close(fd);
+}
+
+/// Renames tmp over the box's file; where none stood when the box was read, only where none
+/// stands still (another save may have made it meanwhile), where the file system can tell.
+bool putInPlace(const fs::path& tmp, const fs::path& file, bool absent) {
+  if (absent && ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  return (!absent || errno == EINVAL) && ::rename(tmp.c_str(), file.c_str()) == 0;
 }
 
 }  // namespace
@@ -154,39 +125,27 @@ Written write(const fs::path& file, const std::string& text, const Identity& exp
   using Outcome = Written::Outcome;
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
-  std::optional<Turn> turn;
-  if (folder == Folder::Unlocked) {
-    turn.emplace(file);
-  }
   fs::path tmp;
   const int fd = createTemporary(file, tmp);
   if (fd < 0) {
     return {Outcome::Failed, errnoText("cannot create the temporary file"), {}};
   }
-  Identity identity;
-  const std::string fault = writeSynced(fd, text, identity);
-  if (!fault.empty()) {
-    ::unlink(tmp.c_str());
-    return {Outcome::Failed, fault, {}};
-  }
+  std::string fault = writeSynced(fd, text);
+  const Identity identity = lookAt(tmp);
   // The sync is the long part of a save, and a copy may be stopped within it: what stands under
-  // the box's name now decides, not what stood there when the save began.
-  if (lookAt(file) != expected) {
-    ::unlink(tmp.c_str());
-    return {Outcome::Replaced, {}, {}};
-  }
-  // Made only where none stands, should the box be absent: another save may make it meanwhile.
-  const bool placed = expected.present ? ::rename(tmp.c_str(), file.c_str()) == 0
-                                       : ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(),
-                                                     RENAME_NOREPLACE) == 0;
-  if (!placed) {
+  // the box's name now decides, not what stood there when the save began. The look and the
+  // rename are one turn of the saves of every copy.
+  const Descriptor turn = fault.empty() ? takeTurn(file) : Descriptor();
+  bool replaced = fault.empty() && lookAt(file) != expected;
+  if (fault.empty() && !replaced && !putInPlace(tmp, file, !expected.present)) {
     // Gone, the temporary file was taken for a killed save's leftover by a holder of the lock,
     // while this save went on without it.
-    const bool lost = errno == ENOENT || errno == EEXIST;
-    Written failed{
-        lost ? Outcome::Replaced : Outcome::Failed, lost ? "" : errnoText("cannot rename"), {}};
+    replaced = errno == ENOENT || errno == EEXIST;
+    fault = replaced ? "" : errnoText("cannot rename");
+  }
+  if (replaced || !fault.empty()) {
     ::unlink(tmp.c_str());
-    return failed;
+    return {replaced ? Outcome::Replaced : Outcome::Failed, fault, {}};
   }
   if (folder == Folder::Locked) {
     removeStaleTemporaries(file);

@@ -15,20 +15,14 @@ using nlohmann::json;
 namespace {
 
 /// How often a save is made again over what other copies saved meanwhile before it is given up.
-constexpr int kSaveTries = 5;
+/// Of copies that save at once without the folder's lock, one gets through at each try.
+constexpr int kSaveTries = 20;
 constexpr const char* kLeftAsItIs = "its file could not be read, so it is left as it is";
 
 /// A box name must stay a single plain file name inside the data folder.
 bool isPlainName(const std::string& name) {
-  if (name.empty() || name == "." || name.find("..") != std::string::npos) {
-    return false;
-  }
-  for (const char c : name) {
-    if (c == '/' || c == '\\' || c == '\0') {
-      return false;
-    }
-  }
-  return true;
+  return !name.empty() && name != "." && name.find("..") == std::string::npos &&
+         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 /// Puts value in `field`'s entry (0-based) unless an equal one is there (a whole number stays
@@ -51,148 +45,88 @@ bool assignEntry(json& field, std::size_t index, const json& value) {
 /// each equal entry keeps its stored form. Whether the object changed.
 bool assign(json& object, const std::string& key, const json& value) {
   const auto it = object.find(key);
+  if (it != object.end() && *it == value) {
+    return false;
+  }
   if (it == object.end() || !it->is_array() || !value.is_array()) {
-    if (it != object.end() && *it == value) {
-      return false;
-    }
     object[key] = value;
     return true;
   }
-  bool changed = it->size() > value.size();
   it->get_ref<json::array_t&>().resize(std::min(it->size(), value.size()));
   for (std::size_t i = 0; i < value.size(); ++i) {
-    changed = assignEntry(*it, i, value[i]) || changed;
+    assignEntry(*it, i, value[i]);
   }
-  return changed;
+  return true;
 }
 
 }  // namespace
 
 /// A box as a store keeps it from one operation to the next: what its file held when last read,
 /// with this copy's own changes on top, which it keeps, by key and entry, until a save takes them.
-class Box {
- public:
-  /// A box kept in `file`; without one, in memory only.
-  Box(fs::path file, std::string name) : file_(std::move(file)), name_(std::move(name)) {
-    refresh();
-  }
-
-  [[nodiscard]] const json& data() const { return data_; }
-
-  void set(const std::string& key, json value) {
-    dirty_ = assign(data_, key, value) || dirty_;
-    changes_[key] = {true, std::move(value), {}};
-  }
-
-  void erase(const std::string& key) {
-    dirty_ = data_.erase(key) > 0 || dirty_;
-    changes_[key] = {true, std::nullopt, {}};
-  }
-
-  void setEntry(const std::string& key, std::size_t index, json value) {
-    dirty_ = assignEntry(data_[key], index, value) || dirty_;
-    changes_[key].entries[index] = std::move(value);
-  }
-
-  void complete(const std::string& key, const json& value) {
-    dirty_ = assign(data_, key, value) || dirty_;
-  }
-
-  /// Reads the file afresh, to take in what another copy saved since, and makes this copy's
-  /// changes again on top. A file that could not be read is not read again (it was reported
-  /// once and is left alone).
-  void refresh() {
-    if (file_.empty() || keptOff_) {
-      return;
-    }
-    boxfile::Contents contents = boxfile::read(file_);
-    data_ = std::move(contents.object);
-    read_ = contents.identity;
-    keptOff_ = contents.unreadable;
-    dirty_ = false;
-    for (const auto& [key, change] : changes_) {
-      if (change.whole) {
-        dirty_ =
-            (change.value ? assign(data_, key, *change.value) : data_.erase(key) > 0) || dirty_;
-      }
-      for (const auto& [index, value] : change.entries) {
-        dirty_ = assignEntry(data_[key], index, value) || dirty_;
-      }
-    }
-  }
-
-  bool save(bool locked) {
-    if (file_.empty()) {
-      return false;  // said when the box was opened
-    }
-    const std::string fault = keptOff_ ? kLeftAsItIs : write(locked);
-    if (fault.empty()) {
-      changes_.clear();
-      return true;
-    }
-    std::fprintf(stderr, "store: box '%s' was not saved to %s (%s); keeping it in memory\n",
-                 name_.c_str(), file_.c_str(), fault.c_str());
-    return false;
-  }
-
- private:
-  /// A key's changes since the last save: the whole key set (or erased, without a value), then
-  /// entries of its list set.
+struct Box {
+  /// A key's changes since the last save: the whole key set (or erased), then entries set.
   struct Change {
     bool whole = false;
     std::optional<json> value;
     std::unordered_map<std::size_t, json> entries;
   };
 
-  /// Writes the box over the file it was read from; when another copy saved since, reads again,
-  /// with this copy's changes on top, and tries again. What went wrong, or empty.
-  std::string write(bool locked) {
-    const auto folder = locked ? boxfile::Folder::Locked : boxfile::Folder::Unlocked;
-    for (int tries = 0; dirty_; ++tries) {
-      if (tries == kSaveTries) {
-        return "other copies of the game saved it at each of " + std::to_string(kSaveTries) +
-               " tries";
+  /// Reads the file afresh and makes this copy's changes again on top. A file that could not be
+  /// read is not read again (it was reported once and is left alone).
+  void refresh() {
+    if (file.empty() || keptOff) {
+      return;
+    }
+    boxfile::Contents contents = boxfile::read(file);
+    data = std::move(contents.object);
+    read = contents.identity;
+    keptOff = contents.unreadable;
+    dirty = false;
+    for (const auto& [key, change] : changes) {
+      if (change.whole) {
+        dirty = (change.value ? assign(data, key, *change.value) : data.erase(key) > 0) || dirty;
       }
-      const std::string text = data_.dump(2) + "\n";
-      if (text.size() > boxfile::kMaxBytes) {
-        return "it would be larger than " + std::to_string(boxfile::kMaxBytes) + " bytes";
-      }
-      boxfile::Written written = boxfile::write(file_, text, read_, folder);
-      using Outcome = boxfile::Written::Outcome;
-      if (written.outcome == Outcome::Failed) {
-        return written.fault;
-      }
-      if (written.outcome == Outcome::Replaced) {
-        refresh();
-      } else {
-        read_ = written.identity;
-        dirty_ = false;
-      }
-      if (keptOff_) {
-        return kLeftAsItIs;
+      for (const auto& [index, value] : change.entries) {
+        dirty = assignEntry(data[key], index, value) || dirty;
       }
     }
-    return {};
   }
 
-  fs::path file_;
-  std::string name_;
-  json data_ = json::object();
-  /// The file that data_ was read from, the only one that a save may replace.
-  boxfile::Identity read_;
-  /// The file was there but could not be read when last read, so it is never written over.
-  bool keptOff_ = false;
-  /// data_ differs from what the file held.
-  bool dirty_ = false;
-  std::unordered_map<std::string, Change> changes_;
+  /// Writes the box over the file it was read from; when another copy saved since, reads again,
+  /// with this copy's changes on top, and tries again. What went wrong, or empty.
+  std::string write(boxfile::Folder folder) {
+    for (int tries = 0; dirty && !keptOff; ++tries) {
+      const std::string text = data.dump(2) + "\n";
+      if (tries == kSaveTries || text.size() > boxfile::kMaxBytes) {
+        return tries == kSaveTries ? "other copies of the game saved it at every try"
+                                   : "larger than a box may be";
+      }
+      const boxfile::Written written = boxfile::write(file, text, read, folder);
+      if (written.outcome == boxfile::Written::Outcome::Failed) {
+        return written.fault;
+      }
+      if (written.outcome == boxfile::Written::Outcome::Replaced) {
+        refresh();
+      } else {
+        read = written.identity;
+        dirty = false;
+      }
+    }
+    return keptOff ? kLeftAsItIs : "";
+  }
+
+  fs::path file;  ///< empty for a box kept in memory only
+  std::string name;
+  json data = json::object();
+  boxfile::Identity read;  ///< the file data was read from, the only one a save may replace
+  bool keptOff = false;    ///< its file could not be read, so it is never written over
+  bool dirty = false;      ///< data differs from what the file held
+  std::unordered_map<std::string, Change> changes;
 };
 
-BoxReading::BoxReading(FolderLock lock, Box& box) : lock_(std::move(lock)), box_(&box) {}
-BoxReading::~BoxReading() = default;
-
 json BoxReading::get(const std::string& key) const {
-  const auto it = box_->data().find(key);
-  return it == box_->data().end() ? json() : *it;
+  const auto it = box_->data.find(key);
+  return it == box_->data.end() ? json() : *it;
 }
 
 json BoxReading::entry(const std::string& key, std::size_t index) const {
@@ -200,15 +134,41 @@ json BoxReading::entry(const std::string& key, std::size_t index) const {
   return list.is_array() && index < list.size() ? list[index] : json();
 }
 
-const json& BoxReading::data() const { return box_->data(); }
+const json& BoxReading::data() const { return box_->data; }
 
-void BoxChange::set(const std::string& key, json value) { box().set(key, std::move(value)); }
-void BoxChange::erase(const std::string& key) { box().erase(key); }
-void BoxChange::setEntry(const std::string& key, std::size_t index, json value) {
-  box().setEntry(key, index, std::move(value));
+void BoxChange::set(const std::string& key, json value) {
+  box_->dirty = assign(box_->data, key, value) || box_->dirty;
+  box_->changes[key] = {true, std::move(value), {}};
 }
-void BoxChange::complete(const std::string& key, json value) { box().complete(key, value); }
-bool BoxChange::save() { return box().save(locked()); }
+
+void BoxChange::erase(const std::string& key) {
+  box_->dirty = box_->data.erase(key) > 0 || box_->dirty;
+  box_->changes[key] = {true, std::nullopt, {}};
+}
+
+void BoxChange::setEntry(const std::string& key, std::size_t index, json value) {
+  box_->dirty = assignEntry(box_->data[key], index, value) || box_->dirty;
+  box_->changes[key].entries[index] = std::move(value);
+}
+
+void BoxChange::complete(const std::string& key, json value) {
+  box_->dirty = assign(box_->data, key, value) || box_->dirty;
+}
+
+bool BoxChange::save() {
+  if (box_->file.empty()) {
+    return false;  // said when the box was opened
+  }
+  const auto folder = lock_.held() ? boxfile::Folder::Locked : boxfile::Folder::Unlocked;
+  const std::string fault = box_->write(folder);
+  if (fault.empty()) {
+    box_->changes.clear();
+    return true;
+  }
+  std::fprintf(stderr, "store: box '%s' was not saved to %s (%s); keeping it in memory\n",
+               box_->name.c_str(), box_->file.c_str(), fault.c_str());
+  return false;
+}
 
 Store::Store(fs::path folder, std::chrono::milliseconds lockWait)
     : folder_(std::move(folder)), access_(folder_, lockWait) {}
@@ -222,16 +182,17 @@ FolderLock Store::lockFor(const std::string& name, FolderLock::Mode mode) {
 
 Box& Store::fresh(const std::string& name) {
   auto& box = boxes_[name];
-  if (box) {
-    box->refresh();
-    return *box;
+  if (!box) {
+    const bool plain = isPlainName(name);
+    if (!plain) {
+      std::fprintf(stderr, "store: the box name '%s' is refused; the box is kept in memory only\n",
+                   name.c_str());
+    }
+    box = std::make_unique<Box>();
+    box->file = plain ? folder_ / (name + ".json") : fs::path();
+    box->name = name;
   }
-  const bool plain = isPlainName(name);
-  if (!plain) {
-    std::fprintf(stderr, "store: the box name '%s' is refused; the box is kept in memory only\n",
-                 name.c_str());
-  }
-  box = std::make_unique<Box>(plain ? folder_ / (name + ".json") : fs::path(), name);
+  box->refresh();
   return *box;
 }
 
