@@ -21,10 +21,9 @@ namespace {
 constexpr std::chrono::microseconds kFirstPause{100};
 constexpr std::chrono::microseconds kLongestPause{1000};
 
-/// The lock on the descriptor was refused for good by the file system, not by another holder.
-bool refusedByFileSystem(int error) {
-  return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL;
-}
+/// How long an operation waits once a wait has run out, until the lock is had again: long enough
+/// for operations that others hold it for, far too short to hold the game.
+constexpr std::chrono::milliseconds kBriefWait{100};
 
 }  // namespace
 
@@ -69,15 +68,16 @@ FolderLock::FolderLock(const fs::path& folder, Mode mode, std::chrono::milliseco
         "another copy of the game held it for longer than " + std::to_string(wait.count()) + " ms";
   } else {
     fault_ = std::string("cannot lock it: ") + std::strerror(error);
-    unsupported_ = refusedByFileSystem(error);
+    // Refused for good by the file system, not by another holder.
+    unsupported_ = error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL;
   }
 }
 
 FolderLock FolderAccess::hold(FolderLock::Mode mode) {
-  FolderLock lock(folder_, mode, keptElsewhere_ ? std::chrono::milliseconds{0} : wait_);
+  FolderLock lock(folder_, mode, keptElsewhere_ ? std::min(wait_, kBriefWait) : wait_);
   const bool failed = !lock.fault().empty();
   if (failed && !keptElsewhere_ && !(lock.unsupported() && toldUnsupported_)) {
-    const char* until = lock.unsupported() ? "" : ", not waiting again until it is free";
+    const char* until = lock.unsupported() ? "" : ", waiting only briefly until it is free";
     std::fprintf(stderr, "store: the data folder %s was not locked (%s); going on without it%s\n",
                  folder_.c_str(), lock.fault().c_str(), until);
   }

@@ -62,8 +62,8 @@ class FolderLock {
 };
 
 /// The folder's lock as one store takes it, one operation after another. Once a wait has run out
-/// (a copy stopped while it holds the lock keeps it), the operations that follow only try it,
-/// without waiting, until one has it again: each would otherwise hold the game as long.
+/// (a copy stopped while it holds the lock keeps it), the operations that follow wait only
+/// briefly, until one has it again: each would otherwise hold the game as long.
 class FolderAccess {
  public:
   FolderAccess(std::filesystem::path folder, std::chrono::milliseconds wait)

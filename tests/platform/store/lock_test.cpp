@@ -138,7 +138,7 @@ struct Kept {
 };
 
 /// Another copy that keeps the folder: the first operation waits for it a bounded time, says so
-/// once and goes on, and the next ones do not wait again while it is kept. Meanwhile, what might
+/// once and goes on, and the next ones wait only briefly while it is kept. Meanwhile, what might
 /// be that copy's save in progress is left alone. Once the folder is free, the next operation
 /// takes the lock at once and clears what a killed save left; kept again, it is waited for again.
 TEST_F(LockTest, AFolderKeptElsewhereCostsOneWaitUntilItIsFreeAgain) {
