@@ -27,21 +27,23 @@ namespace {
 
 constexpr int kLevels = 18;
 constexpr const char* kBox = "qellm_levels";
+/// Entries in a list far longer than the game's, written back by the game entry by entry.
+constexpr int kLongList = 30000;
 
 /// A box as the game keeps it after a first launch.
 void writeFirstLaunch(platform::Store& store) {
-  const platform::BoxOperation box = store.change(kBox);
+  platform::BoxChange box = store.change(kBox);
   nlohmann::json locked = nlohmann::json::array({false});
   for (int n = 2; n <= kLevels; ++n) {
     locked.push_back(true);
   }
-  box->set("currentPage", 1);
-  box->set("userName", "UserName");
-  box->set("audioOn", true);
-  box->set("locked", locked);
-  box->set("starsOnLevel", std::vector<int>(kLevels, 0));
-  box->set("levelScores", std::vector<int>(kLevels, 0));
-  box->save();
+  box.set("currentPage", 1);
+  box.set("userName", "UserName");
+  box.set("audioOn", true);
+  box.set("locked", locked);
+  box.set("starsOnLevel", std::vector<int>(kLevels, 0));
+  box.set("levelScores", std::vector<int>(kLevels, 0));
+  box.save();
 }
 
 /// Times `operation` `count` times; microseconds, sorted.
@@ -68,9 +70,19 @@ void report(const char* what, const std::vector<double>& sorted) {
 /// One entry changed, as a clear of a level changes one: a new value each time, so that every
 /// save writes.
 void changeOne(platform::Store& store, int i) {
-  const platform::BoxOperation box = store.change(kBox);
-  box->setEntry("levelScores", static_cast<std::size_t>(i % kLevels), i + 1);
-  box->save();
+  platform::BoxChange box = store.change(kBox);
+  box.setEntry("levelScores", static_cast<std::size_t>(i % kLevels), i + 1);
+  box.save();
+}
+
+/// A box whose lists the game writes back otherwise, entry by entry, as a start on a list of
+/// that many entries that are not in the game's form does: the whole change in one operation.
+void changeEveryEntry(platform::Store& store, int entries, int run) {
+  platform::BoxChange box = store.change(kBox);
+  for (int i = 0; i < entries; ++i) {
+    box.setEntry("locked", static_cast<std::size_t>(i), (i + run) % 2 == 0);
+  }
+  box.save();
 }
 
 /// Several processes at once, each timing its own changes; the times go back through a pipe.
@@ -136,9 +148,11 @@ int main(int argc, char** argv) {
              const platform::FolderLock lock(folder, Mode::Exclusive, platform::kFolderLockWait);
            }));
     report("a reading (shared lock, fresh read)",
-           timed(count, [&](int) { (void)store.read(kBox)->entry("starsOnLevel", 0); }));
+           timed(count, [&](int) { (void)store.read(kBox).entry("starsOnLevel", 0); }));
     report("a change (lock, fresh read, one entry, save)",
            timed(count, [&](int i) { changeOne(store, i); }));
+    report("30 000 entries changed in one operation",
+           timed(3, [&](int run) { changeEveryEntry(store, kLongList, run); }));
   }
   const std::string label = "a change, " + std::to_string(processes) + " processes at once";
   report(label.c_str(), together(folder, processes, count));

@@ -26,9 +26,11 @@ const int kPerPage = kGrid.numCols * kGrid.numRows;
 const int kNumPages = (kTotalLevels + kPerPage - 1) / kPerPage;
 const int kNumUnlocked = kGrid.numUnlocked;
 
-/// What the level grid does with its box when it opens, then when a level is won.
-void decodeProgress(platform::Box& box) {
+/// What the level grid does with its box when it opens, then when a level is won; what the box
+/// then holds.
+json decodeProgress(platform::Store& store) {
   using namespace levelselect;
+  platform::BoxChange box = store.change(kProgressBox);
   box.set("currentPage", readPage(box.get("currentPage"), kNumPages).value_or(1));
   const json name = box.get("userName");
   box.set("userName", name.is_string() ? name.get<std::string>() : "UserName");
@@ -42,21 +44,26 @@ void decodeProgress(platform::Box& box) {
   box.setEntry("locked", 1, writeLock(readLock(box.entry("locked", 1))));
   box.setEntry("starsOnLevel", 0, 3);
   box.save();
+  return box.data();
 }
 
-/// What start-up and the options overlay do: read the setting, then flip it.
-void decodeOptions(platform::Box& box) {
+/// What start-up and the options overlay do: read the setting, then flip it; what the box then
+/// holds.
+json decodeOptions(platform::Store& store) {
   std::string setting = "on";
-  screens::readSoundSetting(box, setting);
+  screens::readSoundSetting(store, setting);
+  platform::BoxChange box = store.change(screens::kOptionsBox);
   box.set("audio", setting == "on" ? "off" : "on");
   box.save();
+  return box.data();
 }
 
 void expectReadBack(const fs::path& folder, const std::string& name, const json& saved) {
   platform::Store again(folder);
-  if (again.open(name).data() != saved) {
+  const json read = again.read(name).data();
+  if (read != saved) {
     std::fprintf(stderr, "box %s read back differs from what was saved:\n%s\n%s\n", name.c_str(),
-                 saved.dump().c_str(), again.open(name).data().dump().c_str());
+                 saved.dump().c_str(), read.dump().c_str());
     std::abort();
   }
 }
@@ -69,12 +76,8 @@ void feedBox(std::string_view bytes) {
   data.write(std::string(kProgressBox) + ".json", bytes);
   data.write(std::string(screens::kOptionsBox) + ".json", bytes);
   platform::Store store(folder);
-  platform::Box& progress = store.open(kProgressBox);
-  decodeProgress(progress);
-  platform::Box& options = store.open(screens::kOptionsBox);
-  decodeOptions(options);
-  expectReadBack(folder, kProgressBox, progress.data());
-  expectReadBack(folder, screens::kOptionsBox, options.data());
+  expectReadBack(folder, kProgressBox, decodeProgress(store));
+  expectReadBack(folder, screens::kOptionsBox, decodeOptions(store));
 }
 
 }  // namespace fuzz

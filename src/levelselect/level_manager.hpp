@@ -12,8 +12,8 @@
 // nor opens a level. The rest of the box is kept.
 //
 // Every store operation is one operation of the store (Store::change, Store::read): it reads the
-// box afresh and saves its change while holding the data folder's lock, so that another game on
-// the same folder neither writes in between nor loses any of its progress.
+// box afresh and saves its change over that file alone, so that another game on the same folder
+// loses none of its progress.
 //
 // Without rememberPage, init opens on the page it is given, or on the first, and currentPage
 // follows the page on screen.

@@ -1,7 +1,8 @@
 // The progress store: locks, stars, scores, the page last shown, the player's name and the
-// grid's sound flag, in one box that every operation reads afresh and saves at once, holding
-// the data folder's lock throughout, so that other copies of the game on the folder neither
-// write in between nor lose what they saved.
+// grid's sound flag, in one box that every operation reads afresh and saves at once. What an
+// operation only fills in or brings into form (a default, a list completed) it writes as a
+// completion, which the next reading makes anew: should another copy of the game save in
+// between, only what this copy changed itself is made again over that copy's save.
 
 #include <cmath>
 
@@ -18,24 +19,10 @@ namespace {
 constexpr const char* kStars = "starsOnLevel";
 constexpr const char* kScores = "levelScores";
 
-/// Writes `list` under key as the completion of what the box holds: over a stored list entry by
-/// entry, so that should the save fail and be made again later, an entry that another copy of
-/// the game stored meanwhile is kept.
-void completeList(platform::Box& box, const char* key, const json& list) {
-  if (!box.get(key).is_array()) {
-    box.complete(key, list);
-    return;
-  }
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    box.completeEntry(key, i, list[i]);
-  }
-}
-
 }  // namespace
 
 void LevelManager::loadProgress() {
-  const platform::BoxOperation operation = context_->store.change(settings.dataFile);
-  platform::Box& box = *operation;
+  platform::BoxChange box = context_->store.change(settings.dataFile);
   if (settings.rememberPage) {
     settings.currentPage = readPage(box.get("currentPage"), settings.numPages).value_or(1);
     box.complete("currentPage", settings.currentPage);
@@ -56,11 +43,11 @@ void LevelManager::loadProgress() {
   prevPageSound_ = loadSound(settings.prevPageSoundFile, prevPageSound_);
 
   settings.levelLocked = readLocks(box.get("locked"), settings.totalLevels, settings.numUnlocked);
-  completeList(box, "locked", writeLocks(settings.levelLocked));
+  box.complete("locked", writeLocks(settings.levelLocked));
   settings.starsOnLevel = readNumbers(box.get(kStars), settings.totalLevels);
-  completeList(box, kStars, completeNumbers(box.get(kStars), settings.totalLevels));
+  box.complete(kStars, completeNumbers(box.get(kStars), settings.totalLevels));
   settings.levelScores = readNumbers(box.get(kScores), settings.totalLevels);
-  completeList(box, kScores, completeNumbers(box.get(kScores), settings.totalLevels));
+  box.complete(kScores, completeNumbers(box.get(kScores), settings.totalLevels));
   box.save();
 }
 
@@ -73,15 +60,15 @@ platform::SoundId LevelManager::loadSound(const std::optional<std::string>& file
 }
 
 void LevelManager::updateAudio(bool on) {
-  const platform::BoxOperation box = context_->store.change(settings.dataFile);
-  box->set("audioOn", on);
-  box->save();
+  platform::BoxChange box = context_->store.change(settings.dataFile);
+  box.set("audioOn", on);
+  box.save();
 }
 
 void LevelManager::savePage() {
-  const platform::BoxOperation box = context_->store.change(settings.dataFile);
-  box->set("currentPage", settings.currentPage);
-  box->save();
+  platform::BoxChange box = context_->store.change(settings.dataFile);
+  box.set("currentPage", settings.currentPage);
+  box.save();
 }
 
 void LevelManager::updateScore(double score, std::optional<int> level) {
@@ -91,7 +78,7 @@ void LevelManager::updateScore(double score, std::optional<int> level) {
 double LevelManager::getLevelScore(std::optional<int> level) { return levelNumber(kScores, level); }
 
 std::optional<std::string> LevelManager::getUserName(const std::optional<std::string>& store) {
-  const json name = context_->store.read(store.value_or(settings.dataFile))->get("userName");
+  const json name = context_->store.read(store.value_or(settings.dataFile)).get("userName");
   if (!name.is_string()) {
     return std::nullopt;
   }
@@ -100,13 +87,13 @@ std::optional<std::string> LevelManager::getUserName(const std::optional<std::st
 
 void LevelManager::updateUserName(std::optional<std::string> newName,
                                   const std::optional<std::string>& store) {
-  const platform::BoxOperation box = context_->store.change(store.value_or(settings.dataFile));
+  platform::BoxChange box = context_->store.change(store.value_or(settings.dataFile));
   if (newName) {
-    box->set("userName", *newName);
+    box.set("userName", *newName);
   } else {
-    box->erase("userName");
+    box.erase("userName");
   }
-  box->save();
+  box.save();
 }
 
 void LevelManager::updateStars(double stars, std::optional<int> level) {
@@ -120,16 +107,16 @@ void LevelManager::updateLevelNumber(const char* key, double value, std::optiona
   if (n < 1) {
     return;
   }
-  const platform::BoxOperation box = context_->store.change(settings.dataFile);
-  completeList(*box, key, completeNumbers(box->get(key), settings.totalLevels));
-  box->setEntry(key, static_cast<std::size_t>(n - 1), numberValue(value));
-  box->save();
+  platform::BoxChange box = context_->store.change(settings.dataFile);
+  box.complete(key, completeNumbers(box.get(key), settings.totalLevels));
+  box.setEntry(key, static_cast<std::size_t>(n - 1), numberValue(value));
+  box.save();
 }
 
 double LevelManager::levelNumber(const char* key, std::optional<int> level) {
   const int n = level.value_or(settings.currentLevel);
   const std::vector<double> numbers =
-      readNumbers(context_->store.read(settings.dataFile)->get(key), settings.totalLevels);
+      readNumbers(context_->store.read(settings.dataFile).get(key), settings.totalLevels);
   const auto index = static_cast<std::size_t>(n - 1);
   return n >= 1 && index < numbers.size() ? numbers[index] : 0;
 }
@@ -139,12 +126,11 @@ void LevelManager::updateLock(const LockValue& lockValue, std::optional<int> lev
   if (n < 1 || n > settings.totalLevels) {
     return;
   }
-  const platform::BoxOperation box = context_->store.change(settings.dataFile);
-  completeList(
-      *box, "locked",
-      writeLocks(readLocks(box->get("locked"), settings.totalLevels, settings.numUnlocked)));
-  box->setEntry("locked", static_cast<std::size_t>(n - 1), writeLock(lockValue));
-  box->save();
+  platform::BoxChange box = context_->store.change(settings.dataFile);
+  box.complete("locked", writeLocks(readLocks(box.get("locked"), settings.totalLevels,
+                                              settings.numUnlocked)));
+  box.setEntry("locked", static_cast<std::size_t>(n - 1), writeLock(lockValue));
+  box.save();
 }
 
 void LevelManager::unlockNextLevel() { updateLock(); }
@@ -152,21 +138,21 @@ void LevelManager::unlockNextLevel() { updateLock(); }
 LockValue LevelManager::getLockStatus(std::optional<int> level) {
   const int n = level.value_or(settings.currentLevel);
   const std::vector<LockValue> locks =
-      readLocks(context_->store.read(settings.dataFile)->get("locked"), settings.totalLevels,
+      readLocks(context_->store.read(settings.dataFile).get("locked"), settings.totalLevels,
                 settings.numUnlocked);
   const auto index = static_cast<std::size_t>(n - 1);
   return n >= 1 && index < locks.size() ? locks[index] : LockValue{};
 }
 
 void LevelManager::resetLevels(const std::optional<std::string>& store) {
-  const platform::BoxOperation box = context_->store.change(store.value_or(settings.dataFile));
+  platform::BoxChange box = context_->store.change(store.value_or(settings.dataFile));
   settings.levelLocked = freshLocks(settings.totalLevels, settings.numUnlocked);
-  box->set("locked", writeLocks(settings.levelLocked));
+  box.set("locked", writeLocks(settings.levelLocked));
   settings.starsOnLevel.assign(static_cast<std::size_t>(settings.totalLevels), 0);
-  box->set(kStars, completeNumbers(json(), settings.totalLevels));
+  box.set(kStars, completeNumbers(json(), settings.totalLevels));
   settings.levelScores.assign(static_cast<std::size_t>(settings.totalLevels), 0);
-  box->set(kScores, completeNumbers(json(), settings.totalLevels));
-  box->save();
+  box.set(kScores, completeNumbers(json(), settings.totalLevels));
+  box.save();
 }
 
 }  // namespace levelselect

@@ -19,8 +19,10 @@ class OptionScene : public MenuScene {
     label(game_, view(), "OPTIONS", 40, m.centerX, panelY - 176);
     label(game_, view(), "AUDIO", 54, m.centerX - 120, panelY - 20);
     // A missing key is written as "on" without changing the setting in force. Read afresh, as
-    // another copy of the game on the same folder may have saved since.
-    readSoundSetting(*game_.platform.store.change(kOptionsBox), game_.audioOn);
+    // another copy of the game on the same folder may have saved since; the volume follows
+    // what was read, so that the toggle shows what is heard.
+    readSoundSetting(game_.platform.store, game_.audioOn);
+    game_.platform.audio.setMasterVolume(game_.audioOn == "on" ? 1 : 0);
     toggle_ = game_.platform.display.newRect(view(), m.centerX + 124, panelY - 16,
                                              pictures::kSoundOn.width, pictures::kSoundOn.height);
     if (auto* rect = toggle_.get()) {
@@ -45,7 +47,7 @@ class OptionScene : public MenuScene {
   bool flip() {
     game_.audioOn = game_.audioOn == "on" ? "off" : "on";
     showSetting();
-    saveSoundSetting(*game_.platform.store.change(kOptionsBox), game_.audioOn);
+    saveSoundSetting(game_.platform.store, game_.audioOn);
     game_.platform.audio.setMasterVolume(game_.audioOn == "on" ? 1 : 0);
     return true;
   }

@@ -6,8 +6,9 @@ namespace {
 constexpr const char* kAudioKey = "audio";
 }  // namespace
 
-void readSoundSetting(platform::Box& box, std::string& audioOn) {
-  // Box::get gives null for a missing key as for a stored null: both hold nothing.
+void readSoundSetting(platform::Store& store, std::string& audioOn) {
+  platform::BoxChange box = store.change(kOptionsBox);
+  // get gives null for a missing key as for a stored null: both hold nothing.
   const nlohmann::json stored = box.get(kAudioKey);
   if (stored.is_null()) {
     // A default, which gives way to a setting that another copy of the game saves meanwhile.
@@ -18,7 +19,8 @@ void readSoundSetting(platform::Box& box, std::string& audioOn) {
   audioOn = stored.is_string() ? stored.get<std::string>() : stored.dump();
 }
 
-void saveSoundSetting(platform::Box& box, const std::string& audioOn) {
+void saveSoundSetting(platform::Store& store, const std::string& audioOn) {
+  platform::BoxChange box = store.change(kOptionsBox);
   box.set(kAudioKey, audioOn);
   box.save();
 }

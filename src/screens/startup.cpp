@@ -66,7 +66,7 @@ void startUp(Game& game) {
   game.heroSkeleton = play::readHeroSkeleton(p.display);
   game.audioOn = "on";
   p.system.setMultitouch(true);
-  readSoundSetting(*p.store.change(kOptionsBox), game.audioOn);
+  readSoundSetting(p.store, game.audioOn);
   startMusicAndSounds(game);
   game.fontGame = "Bebas";
   levelselect::LevelSelectSettings progress = levelselect::makeLevelSelectSettings(game.fontGame);

@@ -249,6 +249,28 @@ TEST_F(LevelManagerTest, NumbersAreWrittenBackAsTheyWereStored) {
   EXPECT_EQ(box["currentPage"].dump(), "1");
 }
 
+/// Lists far longer than the game's, whose every other entry is not in the game's form: each is
+/// brought into form once, in a time that grows with the list, not with its square.
+TEST_F(LevelManagerTest, ALongBoxOfOddEntriesIsBroughtIntoFormWhole) {
+  constexpr std::size_t kLong = 30000;
+  json locked = json::array(), stars = json::array();
+  for (std::size_t i = 0; i < kLong; ++i) {
+    locked.push_back(i % 2 == 0 ? json(true) : json());
+    stars.push_back(i % 2 == 0 ? json(3) : json("2"));
+  }
+  locked.back() = true;  // a list of locks ends at its last entry that holds one
+  store({{"locked", locked}, {"starsOnLevel", stars}, {"levelScores", stars}});
+  start();
+  const json box = stored();
+  ASSERT_EQ(box["locked"].size(), kLong);
+  ASSERT_EQ(box["starsOnLevel"].size(), kLong);
+  for (const std::size_t i : {std::size_t{0}, std::size_t{1}, kLong - 3, kLong - 2}) {
+    EXPECT_EQ(box["locked"][i], i % 2 == 0 ? json(true) : json(false)) << i;
+    EXPECT_EQ(box["starsOnLevel"][i], i % 2 == 0 ? 3 : 0) << i;
+    EXPECT_EQ(box["levelScores"][i], i % 2 == 0 ? 3 : 0) << i;
+  }
+}
+
 TEST_F(LevelManagerTest, TheSingleEntryOperationsWorkOnABoxWithoutItsLists) {
   host = std::make_unique<platform::Host>(options);
   lm = std::make_unique<levelselect::LevelManager>(host->context(),
@@ -265,8 +287,11 @@ TEST_F(LevelManagerTest, TheSingleEntryOperationsWorkOnABoxWithoutItsLists) {
   EXPECT_EQ(stored()["locked"].size(), kLevelCount);
 
   // A short list is completed as init completes it: opening level 15 opens no level before it.
-  platform::Box& box = host->context().store.open("qellm_levels");
-  box.set("locked", json(std::vector<bool>(12, false)));
+  {
+    platform::BoxChange box = host->context().store.change("qellm_levels");
+    box.set("locked", json(std::vector<bool>(12, false)));
+    ASSERT_TRUE(box.save());
+  }
   lm->updateLock({}, 15);
   EXPECT_FALSE(lm->getLockStatus(13).isOpen());
   EXPECT_TRUE(lm->getLockStatus(15).isOpen());
@@ -649,7 +674,7 @@ TEST_F(LevelManagerTest, ResetLevelsAndTheUserName) {
   lm->init(*group.get());
   EXPECT_EQ(stored()["userName"], "UserName");
   lm->resetLevels("other");
-  const json other = host->context().store.open("other").data();
+  const json other = host->context().store.read("other").data();
   EXPECT_EQ(other["userName"], "Bea");
   EXPECT_EQ(other["locked"].size(), kLevelCount);
 }

@@ -237,8 +237,11 @@ std::vector<Case> cases() {
        false, "", kToggleSound, 0, "gameOptions.json is damaged (nested too deeply)", true},
       {"progressNestedKey", Where::Box, "qellm_levels", nestedIn(progress, "old", 50000), false, "",
        kToLevelSelect, 0, "qellm_levels.json is damaged (nested too deeply)", true},
+      // Larger than any box of the game's: named and left as it is, the game playing on as for
+      // a box that cannot be read, the sound on.
       {"optionsHuge", Where::Box, "gameOptions", hugeOf(options), false, "",
-       "until scene sceneSplash\nexpect masterVolume 0\n", 0},
+       "until scene sceneSplash\nexpect masterVolume 1\n", 0,
+       "gameOptions.json cannot be read (larger than"},
       {"progressTruncated", Where::Box, "qellm_levels", text(R"({"starsOnLevel": [3, 2)"), false,
        "", kToLevelSelect, 0, "qellm_levels.json is damaged (not JSON)", true},
       {"progressEmpty", Where::Box, "qellm_levels", text(""), false, "1", kPlay, 0,
@@ -253,7 +256,8 @@ std::vector<Case> cases() {
        false, "3", kPlay, 0},
       {"progressNested", Where::Box, "qellm_levels", nested(), false, "", kToLevelSelect, 0,
        "qellm_levels.json is damaged (not an object)", true},
-      {"progressHuge", Where::Box, "qellm_levels", hugeOf(progress), false, "", kToLevelSelect, 0},
+      {"progressHuge", Where::Box, "qellm_levels", hugeOf(progress), false, "", kToLevelSelect, 0,
+       "qellm_levels.json cannot be read (larger than"},
       // A level.
       {"levelTruncated", Where::Asset, "levels/level1.json", half("levels/level1.json"), false, "1",
        kFailedLevel, 0, "levels/level1.json: is not JSON"},

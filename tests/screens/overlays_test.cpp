@@ -193,6 +193,29 @@ TEST(Options, TheChoiceHoldsAcrossARestart) {
   EXPECT_EQ(g.game().audioOn, "off");
 }
 
+/// Another copy of the game on the same folder switched the sound while this one ran: the
+/// overlay shows what was saved, and the sound follows it, both ways.
+TEST(Options, OpenedOnAnotherCopysSettingTheSoundFollowsTheToggle) {
+  for (const char* other : {"off", "on"}) {
+    SCOPED_TRACE(other);
+    const char* mine = std::string(other) == "on" ? "off" : "on";
+    GameFixture g(GameSetup().withBox("gameOptions", {{"audio", mine}}));
+    g.toQuietTitle();
+    {
+      platform::Store another(g.platform().store.folder());
+      platform::BoxChange box = another.change("gameOptions");
+      box.set("audio", other);
+      ASSERT_TRUE(box.save());
+    }
+    const std::string volume = std::string(other) == "on" ? "1" : "0";
+    g.run("tap 280 560\nuntil overlay sceneOption\nuntil changing false\nexpect masterVolume " +
+          volume);
+    EXPECT_EQ(toggleImageOf(g), std::string("images/btn_") + other + ".png");
+    g.run("tap 604 304\nexpect masterVolume " + std::string(volume == "1" ? "0" : "1"));
+    EXPECT_EQ(g.stored("gameOptions")["audio"], mine);
+  }
+}
+
 TEST(Options, AnyStoredValueButOnIsShownOffAndKeptUntilTheFirstTap) {
   for (const json& value : {json(false), json(1), json("yes")}) {
     SCOPED_TRACE(value.dump());
@@ -210,13 +233,15 @@ TEST(Options, AKeyThatHoldsNothingIsWrittenWithoutChangingTheSetting) {
   for (const bool null : {false, true}) {
     GameFixture g(GameSetup().withBox("gameOptions", {{"audio", "off"}}));
     g.toQuietTitle();
-    platform::Box& box = g.platform().store.open("gameOptions");
-    if (null) {
-      box.set("audio", nullptr);
-    } else {
-      box.erase("audio");
+    {
+      platform::BoxChange box = g.platform().store.change("gameOptions");
+      if (null) {
+        box.set("audio", nullptr);
+      } else {
+        box.erase("audio");
+      }
+      box.save();
     }
-    box.save();
     g.run("tap 280 560\nuntil overlay sceneOption\nexpect masterVolume 0");
     EXPECT_EQ(g.stored("gameOptions")["audio"], "on") << null;
     EXPECT_EQ(g.game().audioOn, "off");

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/store/folder_lock.hpp"
+
 namespace platform::boxfile {
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -22,31 +24,24 @@ namespace {
 constexpr const char* kNotRegular = "not a regular file";
 constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
-/// Closes a file descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  [[nodiscard]] int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+Identity identityOf(const struct stat& info) {
+  return {true,
+          info.st_dev,
+          info.st_ino,
+          static_cast<std::uint64_t>(info.st_size),
+          info.st_mtim.tv_sec,
+          info.st_mtim.tv_nsec};
+}
 
 /// The whole text of a file, or why it could not be had. An absent file is no fault.
 struct Raw {
-  bool present = false;
+  Identity identity;
   std::string text;
   std::string fault;
 };
 
-Raw faultOf(const std::string& why) { return {true, {}, why}; }
+Raw faultOf(const std::string& why) { return {{true}, {}, why}; }
+Raw tooLarge() { return faultOf("larger than " + std::to_string(kMaxBytes) + " bytes"); }
 
 Raw readRaw(const fs::path& file) {
   struct stat info {};
@@ -65,10 +60,17 @@ Raw readRaw(const fs::path& file) {
   if (!S_ISREG(info.st_mode)) {
     return faultOf(kNotRegular);
   }
-  Raw raw{true, {}, {}};
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxBytes) {
+    return tooLarge();
+  }
+  Raw raw{identityOf(info), {}, {}};
   raw.text.reserve(static_cast<std::size_t>(info.st_size));
   std::array<char, kChunk> chunk;
   for (;;) {
+    // Bounded as it is read, since the file may grow meanwhile.
+    if (raw.text.size() > kMaxBytes) {
+      return tooLarge();
+    }
     const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
     if (n < 0 && errno == EINTR) {
       continue;
@@ -118,7 +120,8 @@ fs::path damagedName(const fs::path& file) {
   }
 }
 
-void moveAside(const fs::path& file, const std::string& fault) {
+/// Whether the damaged file could be moved aside.
+bool moveAside(const fs::path& file, const std::string& fault) {
   const fs::path aside = damagedName(file);
   std::error_code ec;
   fs::rename(file, aside, ec);
@@ -129,27 +132,40 @@ void moveAside(const fs::path& file, const std::string& fault) {
     std::fprintf(stderr, "store: %s is damaged (%s); kept as %s, starting empty\n", file.c_str(),
                  fault.c_str(), aside.filename().c_str());
   }
+  return !ec;
 }
 
 }  // namespace
+
+Identity lookAt(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) {
+    return identityOf(info);
+  }
+  return errno == ENOENT ? Identity{} : Identity{true};
+}
 
 Contents read(const fs::path& file) {
   const Raw raw = readRaw(file);
   if (!raw.fault.empty()) {
     std::fprintf(stderr, "store: %s cannot be read (%s); starting empty and leaving it as it is\n",
                  file.c_str(), raw.fault.c_str());
-    return {json::object(), true};
+    return {json::object(), true, {}};
   }
-  if (!raw.present) {
-    return {};
+  Contents contents{json::object(), false, raw.identity};
+  if (!raw.identity.present) {
+    return contents;
   }
-  Contents contents;
   const std::string fault = parse(raw.text, contents.object);
   if (fault.empty()) {
     return contents;
   }
-  moveAside(file, fault);
-  return {};
+  contents.object = json::object();
+  // A damaged file that stays where it was may be written over; once moved, there is none.
+  if (moveAside(file, fault)) {
+    contents.identity = {};
+  }
+  return contents;
 }
 
 }  // namespace platform::boxfile

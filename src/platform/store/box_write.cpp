@@ -1,14 +1,17 @@
-// Writing a box file so that a kill at any moment leaves the old file or the new one whole, and
-// so that nothing standing beside the box (a stale temporary file, a planted link) is written
-// through.
+// Writing a box file so that a kill at any moment leaves the old file or the new one whole, that
+// nothing standing beside the box (a stale temporary file, a planted link) is written through,
+// and that a save never replaces what another save put there since the box was read.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/store/box_file.hpp"
+#include "platform/store/folder_lock.hpp"
 
 namespace platform::boxfile {
 namespace fs = std::filesystem;
@@ -18,6 +21,8 @@ namespace {
 /// What follows the box's file name in the name of a temporary file; mkstemp fills in the Xs.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::string_view kTemporaryPattern = ".tmp-XXXXXX";
+/// How long a save waits for its turn on the box's file: another holds it for a look and a rename.
+constexpr std::chrono::milliseconds kTurnWait{1000};
 
 std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
@@ -39,11 +44,8 @@ int createTemporary(const fs::path& file, fs::path& tmp) {
 bool isStaleTemporary(const fs::path& entry, const fs::path& file) {
   const std::string name = entry.filename().string();
   const std::string box = file.filename().string();
-  if (name == box + ".tmp") {
-    return true;
-  }
-  const std::string ours = box + std::string(kTemporaryMark);
-  return name.size() == box.size() + kTemporaryPattern.size() && name.starts_with(ours);
+  return name == box + ".tmp" || (name.size() == box.size() + kTemporaryPattern.size() &&
+                                  name.starts_with(box + std::string(kTemporaryMark)));
 }
 
 /// Removes what earlier killed saves of this box left beside it. A link is removed itself, never
@@ -88,38 +90,68 @@ std::string writeSynced(int fd, const std::string& text) {
   return fault;
 }
 
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    return;
+/// The lock of the box's file itself, by which saves take turns for their look at the file and
+/// their rename, let go when the result ends: so copies that went on without the folder's lock
+/// do not meet in between. A turn not had soon (its holder stopped just then) is gone without.
+Descriptor takeTurn(const fs::path& file) {
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() >= 0) {
+    lockWithin(fd.get(), LOCK_EX, kTurnWait);
   }
-  ::fsync(fd);
-  ::close(fd);
+  return fd;
+}
+
+void syncFolder(const fs::path& folder) {
+  const Descriptor fd(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) {
+    ::fsync(fd.get());
+  }
+}
+
+/// Renames tmp over the box's file; where none stood when the box was read, only where none
+/// stands still (another save may have made it meanwhile), where the file system can tell.
+bool putInPlace(const fs::path& tmp, const fs::path& file, bool absent) {
+  if (absent && ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  return (!absent || errno == EINVAL) && ::rename(tmp.c_str(), file.c_str()) == 0;
 }
 
 }  // namespace
 
-std::string write(const fs::path& file, const std::string& text, Leftovers leftovers) {
+Written write(const fs::path& file, const std::string& text, const Identity& expected,
+              Folder folder) {
+  using Outcome = Written::Outcome;
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   fs::path tmp;
   const int fd = createTemporary(file, tmp);
   if (fd < 0) {
-    return errnoText("cannot create the temporary file");
+    return {Outcome::Failed, errnoText("cannot create the temporary file"), {}};
   }
   std::string fault = writeSynced(fd, text);
-  if (fault.empty() && ::rename(tmp.c_str(), file.c_str()) != 0) {
-    fault = errnoText("cannot rename");
+  const Identity identity = lookAt(tmp);
+  // The sync is the long part of a save, and a copy may be stopped within it: what stands under
+  // the box's name now decides, not what stood there when the save began. The look and the
+  // rename are one turn of the saves of every copy.
+  const Descriptor turn = fault.empty() ? takeTurn(file) : Descriptor();
+  bool replaced = fault.empty() && lookAt(file) != expected;
+  if (fault.empty() && !replaced && !putInPlace(tmp, file, !expected.present)) {
+    // Gone, the temporary file was taken for a killed save's leftover by a holder of the lock,
+    // while this save went on without it.
+    replaced = errno == ENOENT || errno == EEXIST;
+    fault = replaced ? "" : errnoText("cannot rename");
   }
-  if (!fault.empty()) {
+  if (replaced || !fault.empty()) {
     ::unlink(tmp.c_str());
-    return fault;
+    return {replaced ? Outcome::Replaced : Outcome::Failed, fault, {}};
   }
-  if (leftovers == Leftovers::Remove) {
+  if (folder == Folder::Locked) {
     removeStaleTemporaries(file);
   }
   syncFolder(file.parent_path());
-  return {};
+  return {Outcome::Saved, {}, identity};
 }
 
 }  // namespace platform::boxfile

@@ -21,12 +21,33 @@ namespace {
 constexpr std::chrono::microseconds kFirstPause{100};
 constexpr std::chrono::microseconds kLongestPause{1000};
 
-/// The lock on the descriptor was refused for good by the file system, not by another holder.
-bool refusedByFileSystem(int error) {
-  return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL;
-}
+/// How long an operation waits once a wait has run out, until the lock is had again: long enough
+/// for operations that others hold it for, far too short to hold the game.
+constexpr std::chrono::milliseconds kBriefWait{100};
 
 }  // namespace
+
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+}
+
+int lockWithin(int fd, int operation, std::chrono::milliseconds wait) {
+  const Clock::time_point deadline = Clock::now() + wait;
+  std::chrono::microseconds pause = kFirstPause;
+  for (;;) {
+    if (::flock(fd, operation | LOCK_NB) == 0) {
+      return 0;
+    }
+    const int error = errno;
+    if (error != EINTR && (error != EWOULDBLOCK || Clock::now() >= deadline)) {
+      return error;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, kLongestPause);
+  }
+}
 
 FolderLock::FolderLock(const fs::path& folder, Mode mode, std::chrono::milliseconds wait) {
   const fs::path path = folder.empty() ? fs::path(".") : folder;
@@ -34,84 +55,35 @@ FolderLock::FolderLock(const fs::path& folder, Mode mode, std::chrono::milliseco
     std::error_code ec;
     fs::create_directories(path, ec);
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) {
     // Nothing to read is there; and a change will meet the same fault in its save, and say so.
     return;
   }
-  const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
-  const Clock::time_point deadline = Clock::now() + wait;
-  std::chrono::microseconds pause = kFirstPause;
-  for (;;) {
-    if (::flock(fd, operation) == 0) {
-      fd_ = fd;
-      return;
-    }
-    const int error = errno;
-    if (error == EINTR) {
-      continue;
-    }
-    if (error != EWOULDBLOCK) {
-      fault_ = std::string("cannot lock it: ") + std::strerror(error);
-      unsupported_ = refusedByFileSystem(error);
-      break;
-    }
-    if (Clock::now() >= deadline) {
-      fault_ = "another copy of the game held it for longer than " + std::to_string(wait.count()) +
-               " ms";
-      break;
-    }
-    std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, kLongestPause);
-  }
-  ::close(fd);
-}
-
-FolderLock::~FolderLock() { release(); }
-
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      fault_(std::move(other.fault_)),
-      unsupported_(other.unsupported_) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-  if (this != &other) {
-    release();
-    fd_ = std::exchange(other.fd_, -1);
-    fault_ = std::move(other.fault_);
-    unsupported_ = other.unsupported_;
-  }
-  return *this;
-}
-
-void FolderLock::release() {
-  if (fd_ >= 0) {
-    // Closing the only descriptor of the lock lets it go.
-    ::close(fd_);
-    fd_ = -1;
+  const int error = lockWithin(fd.get(), mode == Mode::Exclusive ? LOCK_EX : LOCK_SH, wait);
+  if (error == 0) {
+    fd_ = std::move(fd);
+  } else if (error == EWOULDBLOCK) {
+    fault_ =
+        "another copy of the game held it for longer than " + std::to_string(wait.count()) + " ms";
+  } else {
+    fault_ = std::string("cannot lock it: ") + std::strerror(error);
+    // Refused for good by the file system, not by another holder.
+    unsupported_ = error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL;
   }
 }
 
-FolderAccess::FolderAccess(fs::path folder, std::chrono::milliseconds wait)
-    : folder_(std::move(folder)), wait_(wait) {}
-
-FolderAccess::Hold FolderAccess::hold(FolderLock::Mode mode) {
-  if (depth_++ == 0) {
-    lock_ = FolderLock(folder_, mode, wait_);
-    const bool tell = !lock_.fault().empty() && !(lock_.unsupported() && toldUnsupported_);
-    if (tell) {
-      std::fprintf(stderr, "store: the data folder %s was not locked (%s); going on without it\n",
-                   folder_.c_str(), lock_.fault().c_str());
-    }
-    toldUnsupported_ = toldUnsupported_ || lock_.unsupported();
+FolderLock FolderAccess::hold(FolderLock::Mode mode) {
+  FolderLock lock(folder_, mode, keptElsewhere_ ? std::min(wait_, kBriefWait) : wait_);
+  const bool failed = !lock.fault().empty();
+  if (failed && !keptElsewhere_ && !(lock.unsupported() && toldUnsupported_)) {
+    const char* until = lock.unsupported() ? "" : ", waiting only briefly until it is free";
+    std::fprintf(stderr, "store: the data folder %s was not locked (%s); going on without it%s\n",
+                 folder_.c_str(), lock.fault().c_str(), until);
   }
-  return Hold(this);
-}
-
-FolderAccess::Hold::~Hold() {
-  if (access_ != nullptr && --access_->depth_ == 0) {
-    access_->lock_ = FolderLock();
-  }
+  keptElsewhere_ = failed && !lock.unsupported();
+  toldUnsupported_ = toldUnsupported_ || lock.unsupported();
+  return lock;
 }
 
 }  // namespace platform

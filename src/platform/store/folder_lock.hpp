@@ -1,13 +1,10 @@
 #pragma once
 // The data folder's lock, which every copy of the game on that folder respects: an operation on
-// a box (its fresh read, its change and its save) holds it throughout, so that no other copy
-// writes the box in between and each sees what the others saved. It is an advisory lock on the
-// folder itself, held through an open descriptor, so the system lets it go when the process
-// ends in any way: a killed game leaves no lock behind, and no lock file either.
-//
-// The lock is never worth a hang: when it cannot be had within a bounded wait (another copy
-// holds it and does not let go) or the folder's file system has no locks, the operation goes on
-// without it, as a game alone on its folder would, and the console says so in one line.
+// a box (its fresh read, its change and its save) holds it throughout, so that copies rarely
+// meet. It is an advisory lock on the folder itself, held through an open descriptor, so a
+// killed game leaves no lock behind, and no lock file either. It is never worth a hang: when it
+// cannot be had within a bounded wait, or the file system has no locks, the operation goes on
+// without it (its save still replaces only the file it read) and the console says so.
 
 #include <chrono>
 #include <filesystem>
@@ -20,72 +17,66 @@ namespace platform {
 /// holds it for one read and one synced save, a few milliseconds even on a busy disk.
 inline constexpr std::chrono::milliseconds kFolderLockWait{4000};
 
+/// An open file descriptor, closed when this ends; -1 for none.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor();
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  [[nodiscard]] int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+/// Takes the lock (LOCK_SH or LOCK_EX) of the file open as `fd`, trying for at most `wait` while
+/// another holds it; 0 once held, else the error that refused it.
+int lockWithin(int fd, int operation, std::chrono::milliseconds wait);
+
 class FolderLock {
  public:
   /// Reads share the lock with one another; a change holds it alone.
   enum class Mode { Shared, Exclusive };
 
-  /// Not held.
-  FolderLock() = default;
+  FolderLock() = default;  ///< not held
   /// Takes the lock of `folder`, waiting at most `wait`; an exclusive lock makes a missing
   /// folder first, since the save that follows would. A missing folder taken for reading holds
   /// nothing to protect and is not locked.
   FolderLock(const std::filesystem::path& folder, Mode mode, std::chrono::milliseconds wait);
-  ~FolderLock();
-  FolderLock(FolderLock&& other) noexcept;
-  FolderLock& operator=(FolderLock&& other) noexcept;
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
 
   /// Whether the lock is held, so that no other copy can be writing in the folder.
-  [[nodiscard]] bool held() const { return fd_ >= 0; }
-  /// Why the lock is not held, for the console; empty when it is, or when there was nothing to
-  /// lock.
+  [[nodiscard]] bool held() const { return fd_.get() >= 0; }
+  /// Why the lock is not held, for the console; empty when it is, or there was nothing to lock.
   [[nodiscard]] const std::string& fault() const { return fault_; }
   /// The fault is the file system's, and so will be the same at every operation.
   [[nodiscard]] bool unsupported() const { return unsupported_; }
 
  private:
-  void release();
-
-  int fd_ = -1;
+  Descriptor fd_;
   std::string fault_;
   bool unsupported_ = false;
 };
 
-/// The folder's lock as one store holds it: taken by the outermost of nested holds and let go
-/// when that ends, since a second lock of the same folder from the same store would wait on the
-/// first. A nested hold keeps the mode of the outermost one.
+/// The folder's lock as one store takes it, one operation after another. Once a wait has run out
+/// (a copy stopped while it holds the lock keeps it), the operations that follow wait only
+/// briefly, until one has it again: each would otherwise hold the game as long.
 class FolderAccess {
  public:
-  FolderAccess(std::filesystem::path folder, std::chrono::milliseconds wait);
+  FolderAccess(std::filesystem::path folder, std::chrono::milliseconds wait)
+      : folder_(std::move(folder)), wait_(wait) {}
 
-  /// Holds the folder's lock (or, failing that, the operation's turn without it) while alive.
-  class Hold {
-   public:
-    explicit Hold(FolderAccess* access) : access_(access) {}
-    ~Hold();
-    Hold(Hold&& other) noexcept : access_(std::exchange(other.access_, nullptr)) {}
-    Hold& operator=(Hold&&) = delete;
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-   private:
-    FolderAccess* access_;
-  };
-
-  /// Takes the lock unless a hold of this store has it already. Without the lock, the console
-  /// says why in one line: each time another copy keeps it too long, once for a file system
-  /// that gives none.
-  [[nodiscard]] Hold hold(FolderLock::Mode mode);
-  /// Whether this store holds the lock now.
-  [[nodiscard]] bool held() const { return lock_.held(); }
+  /// The lock for one operation, held while alive. Without it, the console says why in one line:
+  /// when a wait runs out, and once for a file system that gives none.
+  [[nodiscard]] FolderLock hold(FolderLock::Mode mode);
 
  private:
   std::filesystem::path folder_;
   std::chrono::milliseconds wait_;
-  FolderLock lock_;
-  int depth_ = 0;
+  bool keptElsewhere_ = false;
   bool toldUnsupported_ = false;
 };
 

@@ -31,10 +31,10 @@ json payload(int generation) {
 [[noreturn]] void saveForever(const fs::path& dir) {
   platform::Store store(dir);
   for (int g = 1;; ++g) {
-    const platform::BoxOperation box = store.change("progress");
-    box->set("generation", g);
-    box->set("levels", payload(g)["levels"]);
-    box->save();
+    platform::BoxChange box = store.change("progress");
+    box.set("generation", g);
+    box.set("levels", payload(g)["levels"]);
+    box.save();
   }
 }
 
@@ -43,7 +43,7 @@ TEST(KillDuringSave, TheFileIsAlwaysAWholeGeneration) {
   fs::remove_all(dir);
   {
     platform::Store store(dir);
-    auto& box = store.open("progress");
+    platform::BoxChange box = store.change("progress");
     const json first = payload(0);
     box.set("generation", first["generation"]);
     box.set("levels", first["levels"]);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,13 +51,13 @@ class LockTest : public ::testing::Test {
   platform::Store store(dir);
   int faults = 0;
   for (int m = 1; m <= kUpdates; ++m) {
-    const platform::BoxOperation box = store.change(kBox);
-    const json mine = box->entry("counts", static_cast<std::size_t>(copy));
+    platform::BoxChange box = store.change(kBox);
+    const json mine = box.entry("counts", static_cast<std::size_t>(copy));
     faults += mine == (m == 1 ? json() : json(m - 1)) ? 0 : 1;
-    box->setEntry("counts", static_cast<std::size_t>(copy), m);
-    const json total = box->get("total");
-    box->set("total", (total.is_number() ? total.get<int>() : 0) + 1);
-    faults += box->save() ? 0 : 1;
+    box.setEntry("counts", static_cast<std::size_t>(copy), m);
+    const json total = box.get("total");
+    box.set("total", (total.is_number() ? total.get<int>() : 0) + 1);
+    faults += box.save() ? 0 : 1;
   }
   ::_exit(std::min(faults, 100));
 }
@@ -84,46 +85,106 @@ TEST_F(LockTest, CopiesUpdatingTogetherKeepEveryUpdateAndFailNoSave) {
       << "only the box is left";
 }
 
-/// Another copy (here a lock of the test's own) that keeps the folder: an operation waits for
-/// it a bounded time, says so once, and goes on; it then leaves alone what might be that copy's
-/// save in progress. Once the folder is free, the next operation takes the lock at once and
-/// clears what a killed save left.
-TEST_F(LockTest, ACopyThatKeepsTheLockIsWaitedForABoundedTime) {
-  constexpr auto kWait = 300ms;
+/// Raises this copy's entry of "counts" to 1 and saves; the exit code says whether it saved.
+[[noreturn]] void countOnce(const fs::path& dir, int copy, std::chrono::milliseconds wait) {
+  platform::Store store(dir, wait);
+  platform::BoxChange box = store.change(kBox);
+  box.setEntry("counts", static_cast<std::size_t>(copy), 1);
+  ::_exit(box.save() ? 0 : 1);
+}
+
+/// A copy stopped while it holds the lock, after its fresh read, while the others give up
+/// waiting and save all at once without the lock: when it goes on, its save, as each of theirs,
+/// replaces only the box that it read, so no copy's change is lost.
+TEST_F(LockTest, ACopyStoppedInsideAnOperationWritesOverNoneOfTheCopiesThatWentOn) {
+  constexpr int kOthers = 6;
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    platform::Store store(dir);
+    platform::BoxChange box = store.change(kBox);
+    box.setEntry("counts", 0, 1);
+    ::raise(SIGSTOP);
+    ::_exit(box.save() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(holder, &status, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  std::vector<pid_t> others;
+  for (int copy = 1; copy <= kOthers; ++copy) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(2);  // each says once that the folder was not locked
+      countOnce(dir, copy, 200ms);
+    }
+    others.push_back(child);
+  }
+  for (const pid_t child : others) {
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy that went on saved";
+  }
+  ::kill(holder, SIGCONT);
+  ::waitpid(holder, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the stopped copy saved";
+  EXPECT_EQ(stored()["counts"], json(std::vector<int>(kOthers + 1, 1)));
+}
+
+/// What an operation of a store costs while another copy (here a lock of the test's own) keeps
+/// the folder: how long it waited, and what it said.
+struct Kept {
+  std::chrono::steady_clock::duration waited;
+  std::string console;
+};
+
+/// Another copy that keeps the folder: the first operation waits for it a bounded time, says so
+/// once and goes on, and the next ones wait only briefly while it is kept. Meanwhile, what might
+/// be that copy's save in progress is left alone. Once the folder is free, the next operation
+/// takes the lock at once and clears what a killed save left; kept again, it is waited for again.
+TEST_F(LockTest, AFolderKeptElsewhereCostsOneWaitUntilItIsFreeAgain) {
+  constexpr auto kWait = 1000ms;
+  constexpr int kOperations = 4;
   const fs::path inProgress = dir / (std::string(kBox) + ".json.tmp-Ab12Cd");
   platform::Store store(dir, kWait);
-  {
+  const auto operate = [&](int operations) {
     const platform::FolderLock other(dir, platform::FolderLock::Mode::Exclusive, 0ms);
-    ASSERT_TRUE(other.held());
-    std::ofstream(inProgress) << R"({"half": )";
+    EXPECT_TRUE(other.held());
     testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
-    {
-      const platform::BoxOperation box = store.change(kBox);
-      box->set("k", 1);
-      EXPECT_TRUE(box->save());
+    for (int m = 1; m <= operations; ++m) {
+      {
+        platform::BoxChange box = store.change(kBox);
+        box.set("k", m);
+        EXPECT_TRUE(box.save());
+      }
+      EXPECT_EQ(store.read(kBox).get("k"), m);
     }
-    const auto waited = std::chrono::steady_clock::now() - start;
-    const std::string console = testing::internal::GetCapturedStderr();
-    EXPECT_GE(waited, kWait);
-    EXPECT_LT(waited, kWait + 2s) << "it went on soon after the wait";
-    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;
-    EXPECT_THAT(console, testing::HasSubstr(dir.string()));
-    EXPECT_THAT(console, testing::HasSubstr("was not locked"));
-    EXPECT_TRUE(fs::exists(inProgress)) << "another copy's save may be writing it";
-  }
-  EXPECT_EQ(stored()["k"], 1);
+    return Kept{std::chrono::steady_clock::now() - start, testing::internal::GetCapturedStderr()};
+  };
+  std::ofstream(inProgress) << R"({"half": )";
+  const Kept first = operate(kOperations);
+  EXPECT_GE(first.waited, kWait);
+  EXPECT_LT(first.waited, 3 * kWait) << "one wait, not one for each of " << 2 * kOperations;
+  EXPECT_EQ(std::count(first.console.begin(), first.console.end(), '\n'), 1) << first.console;
+  EXPECT_THAT(first.console, testing::HasSubstr(dir.string()));
+  EXPECT_THAT(first.console, testing::HasSubstr("was not locked"));
+  EXPECT_TRUE(fs::exists(inProgress)) << "another copy's save may be writing it";
+  EXPECT_EQ(stored()["k"], kOperations);
+
   testing::internal::CaptureStderr();
   const auto start = std::chrono::steady_clock::now();
   {
-    const platform::BoxOperation box = store.change(kBox);
-    box->set("k", 2);
-    EXPECT_TRUE(box->save());
+    platform::BoxChange box = store.change(kBox);
+    box.set("k", 0);
+    EXPECT_TRUE(box.save());
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, kWait);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(fs::exists(inProgress)) << "under the lock it can only be a killed save's";
-  EXPECT_EQ(stored()["k"], 2);
+
+  const Kept again = operate(1);
+  EXPECT_GE(again.waited, kWait) << "the lock was had in between";
+  EXPECT_EQ(std::count(again.console.begin(), again.console.end(), '\n'), 1) << again.console;
 }
 
 /// Readers share the lock with one another and wait for a writer, which waits for them.

@@ -57,7 +57,7 @@ class StoreTest : public ::testing::Test {
 TEST_F(StoreTest, SavedFieldsComeBackInANewStore) {
   {
     Store store(dir);
-    auto& box = store.open("qellm_levels");
+    platform::BoxChange box = store.change("qellm_levels");
     box.set("currentPage", 2);
     box.set("userName", "UserName");
     box.set("audioOn", true);
@@ -68,7 +68,7 @@ TEST_F(StoreTest, SavedFieldsComeBackInANewStore) {
     ASSERT_TRUE(box.save());
   }
   Store again(dir);
-  auto& box = again.open("qellm_levels");
+  const platform::BoxReading box = again.read("qellm_levels");
   EXPECT_EQ(box.get("currentPage"), 2);
   EXPECT_EQ(box.get("userName"), "UserName");
   EXPECT_EQ(box.get("audioOn"), true);
@@ -86,7 +86,7 @@ TEST_F(StoreTest, SavedFieldsComeBackInANewStore) {
 
 TEST_F(StoreTest, SetEntryReplacesAValueThatIsNotAList) {
   Store store(dir);
-  auto& box = store.open("b");
+  platform::BoxChange box = store.change("b");
   box.set("locked", "yes");
   box.setEntry("locked", 1, true);
   EXPECT_EQ(box.get("locked"), json::parse("[null, true]"));
@@ -95,7 +95,7 @@ TEST_F(StoreTest, SetEntryReplacesAValueThatIsNotAList) {
 TEST_F(StoreTest, UnknownKeysSurviveASave) {
   writeFile("gameOptions.json", R"({"audio": "off", "fromAnOlderVersion": {"x": [1, 2]}})");
   Store store(dir);
-  auto& box = store.open("gameOptions");
+  platform::BoxChange box = store.change("gameOptions");
   EXPECT_EQ(box.get("audio"), "off");
   box.set("audio", "on");
   ASSERT_TRUE(box.save());
@@ -103,38 +103,27 @@ TEST_F(StoreTest, UnknownKeysSurviveASave) {
             json::parse(R"({"audio": "on", "fromAnOlderVersion": {"x": [1, 2]}})"));
 }
 
-TEST_F(StoreTest, OpeningTwiceGivesTheSameBoxAndReloadDropsUnsavedChanges) {
-  Store store(dir);
-  auto& box = store.open("b");
-  box.set("k", 1);
-  EXPECT_EQ(&store.open("b"), &box);
-  box.save();
-  box.set("k", 2);
-  box.reload();
-  EXPECT_EQ(box.get("k"), 1);
-}
-
 /// An operation reads the box afresh: it takes in what another store saved, but never drops what
 /// it could not save itself, and an unreadable file is not read, nor reported, again.
 TEST_F(StoreTest, AnOperationTakesInAnotherSaveButKeepsWhatItsFileLacks) {
   Store first(dir), second(dir);
-  first.open("b").set("k", 1);
-  ASSERT_TRUE(first.open("b").save());
-  second.open("b").set("k", 2);
-  ASSERT_TRUE(second.open("b").save());
-  EXPECT_EQ(first.open("b").get("k"), 1) << "open alone keeps the copy in memory";
-  EXPECT_EQ(first.read("b")->get("k"), 2);
+  const auto save = [](Store& store, const std::string& key, const json& value) {
+    platform::BoxChange box = store.change("b");
+    box.set(key, value);
+    return box.save();
+  };
+  ASSERT_TRUE(save(first, "k", 1));
+  ASSERT_TRUE(save(second, "k", 2));
+  EXPECT_EQ(first.read("b").get("k"), 2);
 
-  first.open("b").set("mine", true);  // not saved yet
-  EXPECT_EQ(first.read("b")->get("mine"), true);
   fs::remove(dir / "b.json");
   fs::create_directory(dir / "b.json");  // so that the save fails
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(first.open("b").save());
-  EXPECT_EQ(first.read("b")->get("mine"), true) << "a failed save is kept in memory";
+  EXPECT_FALSE(save(first, "mine", true));
+  EXPECT_EQ(first.read("b").get("mine"), true) << "a failed save is kept in memory";
 
   Store third(dir);
-  third.open("b");
+  (void)third.read("b");
   const std::string reported = testing::internal::GetCapturedStderr();
   testing::internal::CaptureStderr();
   (void)third.read("b");
@@ -149,7 +138,7 @@ TEST_F(StoreTest, DamagedBoxesAreMovedAsideNeverOverwrittenAndCountAsEmpty) {
     writeFile("gameOptions.json", damaged);
     testing::internal::CaptureStderr();
     Store store(dir);
-    auto& box = store.open("gameOptions");
+    platform::BoxChange box = store.change("gameOptions");
     const std::string console = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(box.data().empty()) << damaged.substr(0, 40);
     EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;
@@ -166,10 +155,10 @@ TEST_F(StoreTest, DamagedBoxesAreMovedAsideNeverOverwrittenAndCountAsEmpty) {
 
 TEST_F(StoreTest, ABoxNestedToTheLimitIsKeptAndOneLevelMoreIsDamaged) {
   writeFile("b.json", nestedBox(platform::boxfile::kMaxNesting));
-  EXPECT_EQ(Store(dir).open("b").data(), json::parse(nestedBox(platform::boxfile::kMaxNesting)));
+  EXPECT_EQ(Store(dir).read("b").data(), json::parse(nestedBox(platform::boxfile::kMaxNesting)));
   writeFile("b.json", nestedBox(platform::boxfile::kMaxNesting + 1));
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(Store(dir).open("b").data().empty());
+  EXPECT_TRUE(Store(dir).read("b").data().empty());
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("nested too deeply"));
   EXPECT_TRUE(fs::exists(dir / "b.json.damaged-1"));
 }
@@ -203,7 +192,7 @@ TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
     const std::string file = c.name + ".json";
     writeFile(file, R"({"k": "old"})");
     Store store(dir);
-    auto& box = store.open(c.name);
+    platform::BoxChange box = store.change(c.name);
     box.set("k", "new");
     box.set("pad", pad);
     c.breakIt();
@@ -225,91 +214,94 @@ TEST_F(StoreTest, AFailedSaveKeepsTheOldFileWholeAndTheValueInMemory) {
 TEST_F(StoreTest, ChangesOfAFailedSaveAreAppliedOnTopOfTheNextFreshRead) {
   Store mine(dir), other(dir);
   {
-    const platform::BoxOperation box = mine.change("p");
-    box->set("stars", json::array({0, 0, 0}));
-    box->set("page", 1);
-    ASSERT_TRUE(box->save());
+    platform::BoxChange box = mine.change("p");
+    box.set("stars", json::array({0, 0, 0}));
+    box.set("page", 1);
+    ASSERT_TRUE(box.save());
   }
   rlimit unlimited{};
   ::getrlimit(RLIMIT_FSIZE, &unlimited);
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit small{kSmallFileLimit, RLIM_INFINITY};
   {
-    const platform::BoxOperation box = mine.change("p");
-    box->setEntry("stars", 0, 3);
-    box->erase("page");
-    box->set("pad", std::string(kSmallFileLimit * 2, 'x'));
+    platform::BoxChange box = mine.change("p");
+    box.setEntry("stars", 0, 3);
+    box.erase("page");
+    box.set("pad", std::string(kSmallFileLimit * 2, 'x'));
     ::setrlimit(RLIMIT_FSIZE, &small);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(box->save());
+    EXPECT_FALSE(box.save());
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved"));
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     std::signal(SIGXFSZ, SIG_DFL);
   }
   {
-    const platform::BoxOperation box = other.change("p");
-    box->setEntry("stars", 1, 2);
-    box->set("name", "other");
-    ASSERT_TRUE(box->save());
+    platform::BoxChange box = other.change("p");
+    box.setEntry("stars", 1, 2);
+    box.set("name", "other");
+    ASSERT_TRUE(box.save());
   }
   {
-    const platform::BoxOperation box = mine.change("p");
-    EXPECT_EQ(box->get("stars"), json::parse("[3, 2, 0]")) << "the other's save and mine";
-    EXPECT_EQ(box->get("name"), "other");
-    EXPECT_TRUE(box->get("page").is_null()) << "what I erased stays erased";
-    box->setEntry("stars", 2, 1);
-    ASSERT_TRUE(box->save());
+    platform::BoxChange box = mine.change("p");
+    EXPECT_EQ(box.get("stars"), json::parse("[3, 2, 0]")) << "the other's save and mine";
+    EXPECT_EQ(box.get("name"), "other");
+    EXPECT_TRUE(box.get("page").is_null()) << "what I erased stays erased";
+    box.setEntry("stars", 2, 1);
+    ASSERT_TRUE(box.save());
   }
   const json saved = json::parse(readFile("p.json"));
   EXPECT_EQ(saved["stars"], json::parse("[3, 2, 1]"));
   EXPECT_EQ(saved["name"], "other");
   EXPECT_FALSE(saved.contains("page"));
-  EXPECT_FALSE(mine.open("p").unsaved());
 }
 
-/// What a copy only filled in or tidied (a default for a missing entry) gives way, once its
-/// failed save is made again, to what another copy stored there meanwhile; what it changed
-/// itself, and what it completed of that, still holds.
-TEST_F(StoreTest, ACompletionOfAFailedSaveGivesWayToWhatAnotherCopyStoredMeanwhile) {
+/// What a copy only filled in or tidied (a default, a list completed) is not made again over
+/// what another copy saved after a failed save, however often it was completed; what it set
+/// itself is, even when it set what it had completed.
+TEST_F(StoreTest, OnlyWhatACopySetItselfIsMadeAgainOverAnotherCopysSave) {
   Store mine(dir), other(dir);
-  writeFile("p.json", R"({"locked": [false], "stars": [0]})");
+  writeFile("p.json", R"({"page": 1, "list": [9], "stars": [0], "gone": 1})");
   rlimit unlimited{};
   ::getrlimit(RLIMIT_FSIZE, &unlimited);
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit small{kSmallFileLimit, RLIM_INFINITY};
-  {
-    const platform::BoxOperation box = mine.change("p");
-    box->completeEntry("locked", 1, 0);
-    box->completeEntry("locked", 2, 0);
-    box->complete("name", "UserName");
-    box->setEntry("stars", 0, 3);
-    box->set("mine", json::array({1}));
-    box->completeEntry("mine", 1, 0);
-    box->set("pad", std::string(kSmallFileLimit * 2, 'x'));
-    EXPECT_EQ(box->get("locked"), json::parse("[false, 0, 0]"));
+  for (int failed = 0; failed < 2; ++failed) {
+    platform::BoxChange box = mine.change("p");
+    box.complete("page", 1);
+    box.complete("page", 2);
+    box.complete("list", json::parse("[9, 0]"));
+    box.complete("list", json::parse("[9, 5]"));
+    box.complete("audio", true);
+    box.set("audio", true);
+    box.setEntry("stars", 0, 3);
+    box.erase("gone");
+    box.set("pad", std::string(kSmallFileLimit * 2, 'x'));
     ::setrlimit(RLIMIT_FSIZE, &small);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(box->save());
-    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(box.save());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved"));
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
-    std::signal(SIGXFSZ, SIG_DFL);
+  }
+  std::signal(SIGXFSZ, SIG_DFL);
+  {
+    platform::BoxChange box = other.change("p");
+    EXPECT_EQ(box.get("page"), 1) << "nothing of the failed saves reached the file";
+    box.set("page", 7);
+    box.set("list", json::parse("[9, 9]"));
+    box.set("audio", false);
+    box.setEntry("stars", 1, 2);
+    ASSERT_TRUE(box.save());
   }
   {
-    const platform::BoxOperation box = other.change("p");
-    box->setEntry("locked", 1, false);
-    box->set("name", "Ann");
-    box->set("mine", json::array({5, 5}));
-    ASSERT_TRUE(box->save());
-  }
-  {
-    const platform::BoxOperation box = mine.change("p");
-    ASSERT_TRUE(box->save());
+    platform::BoxChange box = mine.change("p");
+    ASSERT_TRUE(box.save());
   }
   const json saved = json::parse(readFile("p.json"));
-  EXPECT_EQ(saved["locked"], json::parse("[false, false, 0]")) << "level 2 stays open";
-  EXPECT_EQ(saved["name"], "Ann");
-  EXPECT_EQ(saved["stars"], json::parse("[3]"));
-  EXPECT_EQ(saved["mine"], json::parse("[1, 0]"));
+  EXPECT_EQ(saved["page"], 7);
+  EXPECT_EQ(saved["list"], json::parse("[9, 9]"));
+  EXPECT_EQ(saved["audio"], true) << "set by this copy";
+  EXPECT_EQ(saved["stars"], json::parse("[3, 2]"));
+  EXPECT_FALSE(saved.contains("gone"));
 }
 
 TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWasAndClearsItAway) {
@@ -331,7 +323,7 @@ TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWasAndClea
     std::ofstream(another) << "another box's";
     plant();
     Store store(dir / "data");
-    auto& box = store.open("b");
+    platform::BoxChange box = store.change("b");
     box.set("k", "new");
     ASSERT_TRUE(box.save()) << what;
     EXPECT_EQ(readFile("elsewhere.txt"), "not the game's") << what;
@@ -363,6 +355,12 @@ TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
       {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0644); }, "not a regular file"},
       {"a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); },
        "not a regular file"},
+      {"a box larger than any of the game's",
+       [](const fs::path& f) {
+         std::ofstream(f) << R"({"k": ")" << std::string(platform::boxfile::kMaxBytes, 'x')
+                          << R"("})";
+       },
+       "larger than"},
   };
   // The box of a game once run by another user; its owner can read it, so only others see this.
   if (::geteuid() != 0) {
@@ -380,9 +378,10 @@ TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
     fs::remove_all(file);
     c.make(file);
     const fs::file_type type = fs::symlink_status(file).type();
+    const std::string before = type == fs::file_type::regular ? readFile("b.json") : "";
     testing::internal::CaptureStderr();
     Store store(dir);
-    auto& box = store.open("b");
+    platform::BoxChange box = store.change("b");
     const std::string console = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << c.what << console;
     EXPECT_THAT(console, testing::HasSubstr(file.string())) << c.what;
@@ -394,6 +393,9 @@ TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved")) << c.what;
     EXPECT_EQ(box.get("k"), "new") << c.what;
     EXPECT_EQ(fs::symlink_status(file).type(), type) << c.what;
+    if (type == fs::file_type::regular) {
+      EXPECT_EQ(readFile("b.json"), before) << c.what;
+    }
     EXPECT_FALSE(fs::exists(dir / "b.json.damaged-1")) << c.what;
     std::error_code ec;  // a link loop cannot be looked into
     EXPECT_EQ(fs::exists(file / "kept", ec), type == fs::file_type::directory) << c.what;
@@ -407,11 +409,13 @@ TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefusedAndKeptInMemory) {
   Store store(dir / "data");
   for (const std::string& name : bad) {
     testing::internal::CaptureStderr();
-    auto& box = store.open(name);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("refused"));
-    box.set("k", 1);
-    EXPECT_FALSE(box.save());
-    EXPECT_EQ(store.change(name)->get("k"), 1);
+    {
+      platform::BoxChange box = store.change(name);
+      EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("refused"));
+      box.set("k", 1);
+      EXPECT_FALSE(box.save());
+    }
+    EXPECT_EQ(store.change(name).get("k"), 1);
   }
   EXPECT_FALSE(fs::exists(dir / "data"));
   EXPECT_FALSE(fs::exists(dir / "escape.json"));
@@ -419,7 +423,7 @@ TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefusedAndKeptInMemory) {
 
 TEST_F(StoreTest, SaveMakesAMissingDataFolder) {
   Store store(dir / "new" / "folder");
-  auto& box = store.open("b");
+  platform::BoxChange box = store.change("b");
   box.set("k", 1);
   ASSERT_TRUE(box.save());
   EXPECT_TRUE(fs::exists(dir / "new" / "folder" / "b.json"));
