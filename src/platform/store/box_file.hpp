@@ -16,7 +16,7 @@ namespace platform::boxfile {
 constexpr int kMaxNesting = 16;
 /// The largest box file, read or written. The game's boxes hold under 2 KB; a larger file is
 /// no box of the game's, and taking it in would hold the game for long.
-constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+constexpr std::uintmax_t kMaxBytes = std::uintmax_t{1024} * 1024;
 
 /// Which file stands under a name: a save in between puts another inode there or, should the
 /// inode be reused, one of another size or modification time.

@@ -151,7 +151,7 @@ void BoxChange::setEntry(const std::string& key, std::size_t index, json value) 
   box_->changes[key].entries[index] = std::move(value);
 }
 
-void BoxChange::complete(const std::string& key, json value) {
+void BoxChange::complete(const std::string& key, const json& value) {
   box_->dirty = assign(box_->data, key, value) || box_->dirty;
 }
 

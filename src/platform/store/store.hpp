@@ -62,7 +62,7 @@ class BoxChange : public BoxReading {
   /// Like set, for a value that only completes or tidies what this reading found (a default, a
   /// stored value brought into form): saved with this operation, but never made again over what
   /// another copy saved, since its reader makes it anew at each reading.
-  void complete(const std::string& key, nlohmann::json value);
+  void complete(const std::string& key, const nlohmann::json& value);
   /// Writes the box when its file lacks some of what it holds; true when it did or there was
   /// nothing to write. False (with a console line, the changes kept) when it could not be
   /// written, its file is left as it is, or other copies saved it at every try.
