@@ -151,11 +151,13 @@ int main(int argc, char** argv) {
            timed(count, [&](int) { (void)store.read(kBox).entry("starsOnLevel", 0); }));
     report("a change (lock, fresh read, one entry, save)",
            timed(count, [&](int i) { changeOne(store, i); }));
-    report("30 000 entries changed in one operation",
-           timed(3, [&](int run) { changeEveryEntry(store, kLongList, run); }));
   }
   const std::string label = "a change, " + std::to_string(processes) + " processes at once";
   report(label.c_str(), together(folder, processes, count));
+  // Last, since its list stays in the box and would slow every operation after it.
+  platform::Store store(folder);
+  report("30 000 entries changed in one operation",
+         timed(3, [&](int run) { changeEveryEntry(store, kLongList, run); }));
   fs::remove_all(folder);
   return 0;
 }
