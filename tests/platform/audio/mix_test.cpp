@@ -173,6 +173,9 @@ float largestStep(const std::vector<float>& s, std::size_t from, std::size_t to)
 }
 
 TEST_F(Mix, AChannelsVolumeAndItsPausesGlideWithNoStep) {
+  // Long enough that each change lands in buffers of its own, with the pause's silence in
+  // several, even when the device's thread runs late.
+  constexpr Uint32 kBetweenChanges = 200;
   // A constant level shows a step as it is: a tenth, then full volume, a pause, a resume, and
   // the master volume halved, as the helicopter, the running loop and the sound setting do.
   audio_test::writeWav(root / "audio/level.wav", kRate, 300,
@@ -184,10 +187,10 @@ TEST_F(Mix, AChannelsVolumeAndItsPausesGlideWithNoStep) {
     for (const auto& change : std::vector<std::function<void()>>{
              [&] { audio.setVolume(channel, 1); }, [&] { audio.pause(channel); },
              [&] { audio.resume(channel); }, [&] { audio.setMasterVolume(0.5); }}) {
-      SDL_Delay(80);
+      SDL_Delay(kBetweenChanges);
       change();
     }
-    SDL_Delay(80);
+    SDL_Delay(kBetweenChanges);
   });
   if (samples.empty()) {
     GTEST_SKIP() << "no disk audio driver here";
@@ -202,7 +205,9 @@ TEST_F(Mix, AChannelsVolumeAndItsPausesGlideWithNoStep) {
   // 0.5 each spread over the glide.
   const float glideFrames = kRate * 0.005F;
   EXPECT_LT(largestStep(samples, first, last + 1), 0.6F / glideFrames);
-  EXPECT_NEAR(peakOf(samples, first, first + 2 * kRate / 20), 0.05F, 0.002F);  // the tenth
+  // The tenth, in the first buffer that holds the sound: mixed before the first change was
+  // asked for, however late a busy machine ran the device's thread.
+  EXPECT_NEAR(peakOf(samples, first, first + kRate / 100), 0.05F, 0.002F);
   EXPECT_NEAR(samples[last], 0.25F, 0.002F);  // full volume, the master at half
   // The pause stood still: a stretch of silence between the sounding parts.
   const auto silent = std::count(samples.begin() + static_cast<std::ptrdiff_t>(first),
