@@ -181,7 +181,11 @@ TEST_P(AudioTest, SuspensionStopsTimeButKeepsWhatThePlayerPaused) {
     wait(audio, 500);
     EXPECT_TRUE(audio.isActive(2));
   } else {
-    SDL_Delay(100);  // a pause glides to silence before the mixer pauses the channel
+    // A pause glides to silence before the mixer pauses the channel, in the device's thread,
+    // which a busy machine may run late.
+    for (int waited = 0; Mix_Paused(1) != 1 && waited < 2000; waited += 10) {
+      SDL_Delay(10);
+    }
     EXPECT_EQ(Mix_Paused(1), 1);
   }
   audio.resumeAll();
