@@ -44,21 +44,12 @@ std::vector<Piece> levelPieces(const Fields& file, const LevelData& level) {
   return pieces;
 }
 
-/// The indices of the pieces, ordered by their left edges, those of one edge as they came.
-std::vector<std::size_t> byLeft(const std::vector<Piece>& pieces) {
+/// The indices of the pieces, ordered by one edge of their boxes, those of one edge as they came.
+std::vector<std::size_t> ordered(const std::vector<Piece>& pieces, double platform::Bounds::*edge) {
   std::vector<std::size_t> order(pieces.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
-                   [&](auto a, auto b) { return pieces[a].box.xMin < pieces[b].box.xMin; });
-  return order;
-}
-
-/// The indices of the pieces, ordered by their right edges.
-std::vector<std::size_t> byRight(const std::vector<Piece>& pieces) {
-  std::vector<std::size_t> order(pieces.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(),
-            [&](auto a, auto b) { return pieces[a].box.xMax < pieces[b].box.xMax; });
+                   [&](auto a, auto b) { return pieces[a].box.*edge < pieces[b].box.*edge; });
   return order;
 }
 
@@ -71,9 +62,9 @@ class Sweep {
       : file_(file), pieces_(pieces), spans_(pieces), lying_(pieces.size(), 0) {}
 
   void run() {
-    const auto right = byRight(pieces_);
+    const auto right = ordered(pieces_, &platform::Bounds::xMax);
     std::size_t out = 0;
-    for (const std::size_t id : byLeft(pieces_)) {
+    for (const std::size_t id : ordered(pieces_, &platform::Bounds::xMin)) {
       for (; out < right.size() && pieces_[right[out]].box.xMax <= pieces_[id].box.xMin; ++out) {
         leave(right[out]);
       }
