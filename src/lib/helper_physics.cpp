@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "lib/helper.hpp"
+#include "lib/reader/touching.hpp"
 
 namespace lib {
 namespace {
@@ -29,11 +30,7 @@ platform::ElementDef element(const ShapeDescription& shape, bool scaled, double 
   e.density = shape.density;
   e.friction = shape.friction;
   e.bounce = shape.bounce;
-  if (shape.categoryBits > 0) {
-    e.filter = platform::CollisionFilter{static_cast<std::uint16_t>(shape.categoryBits),
-                                         static_cast<std::uint16_t>(shape.maskBits),
-                                         static_cast<std::int16_t>(shape.groupIndex)};
-  }
+  e.filter = filterOf(shape);
   if (shape.bodyShape == "Round") {
     e.kind = platform::ElementDef::Kind::Circle;
     // A mirrored object's scale is negative; the circle keeps its size.

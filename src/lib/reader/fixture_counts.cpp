@@ -44,10 +44,12 @@ std::vector<std::pair<Filter, int>> filteredFixtures(const PhysicsDescription& p
   std::vector<std::pair<Filter, int>> out;
   const std::size_t segments = segmentCount(d);
   if (segments > 0) {
-    out.emplace_back(filterOf(physics.shapes[0]), static_cast<int>(segments) * kSliverPieces);
+    out.emplace_back(filterOf(physics.shapes[0]).value_or(Filter{}),
+                     static_cast<int>(segments) * kSliverPieces);
   }
   for (std::size_t i = segments; i < physics.shapes.size(); ++i) {
-    out.emplace_back(filterOf(physics.shapes[i]), upperPieces(physics.shapes[i]));
+    out.emplace_back(filterOf(physics.shapes[i]).value_or(Filter{}),
+                     upperPieces(physics.shapes[i]));
   }
   return out;
 }

@@ -1,30 +1,22 @@
 #include "lib/reader/touching.hpp"
 
+#include <cstdint>
+
 namespace lib {
-namespace {
 
-/// The engine's rule: a shared group decides (positive: always, negative: never), else each
-/// category must be in the other's mask.
-bool meet(Filter a, Filter b) {
-  if (a.group == b.group && a.group != 0) {
-    return a.group > 0;
-  }
-  return (a.mask & b.category) != 0 && (b.mask & a.category) != 0;
-}
-
-}  // namespace
-
-Filter filterOf(const ShapeDescription& shape) {
+std::optional<platform::CollisionFilter> filterOf(const ShapeDescription& shape) {
   if (shape.categoryBits <= 0) {
-    return {};
+    return std::nullopt;
   }
-  return {shape.categoryBits, shape.maskBits, shape.groupIndex};
+  return platform::CollisionFilter{static_cast<std::uint16_t>(shape.categoryBits),
+                                   static_cast<std::uint16_t>(shape.maskBits),
+                                   static_cast<std::int16_t>(shape.groupIndex)};
 }
 
-bool DynamicFixtures::touching(Filter filter) const {
+bool DynamicFixtures::touching(const Filter& filter) const {
   for (const auto& [other, count] : counts_) {
     // Two fixtures of one filter touch each other only when there are two of them.
-    if (meet(filter, other) && (other != filter || count > 1)) {
+    if (filter.meets(other) && (other != filter || count > 1)) {
       return true;
     }
   }

@@ -5,26 +5,25 @@
 // another) touch only what stands still, a few each.
 
 #include <map>
-#include <tuple>
+#include <optional>
 
 #include "lib/descriptions.hpp"
+#include "platform/physics/physics.hpp"
 
 namespace lib {
 
-/// The collision filter that the physics gives a shape: its own beside a category above 0,
-/// else the engine's (category 1, meeting everything).
-struct Filter {
-  int category = 1, mask = 0xFFFF, group = 0;
-  friend auto operator<=>(const Filter&, const Filter&) = default;
-};
-Filter filterOf(const ShapeDescription& shape);
+using Filter = platform::CollisionFilter;
+
+/// The collision filter that a shape's body element is given: its own beside a category above 0,
+/// else none, and the engine's default (category 1, meeting everything) stands.
+std::optional<platform::CollisionFilter> filterOf(const ShapeDescription& shape);
 
 /// The dynamic fixtures of a level, counted by filter.
 class DynamicFixtures {
  public:
-  void add(Filter filter, int count) { counts_[filter] += count; }
+  void add(const Filter& filter, int count) { counts_[filter] += count; }
   /// Whether fixtures of this filter can touch another dynamic fixture of the level.
-  [[nodiscard]] bool touching(Filter filter) const;
+  [[nodiscard]] bool touching(const Filter& filter) const;
   /// The fixtures that can touch another.
   [[nodiscard]] int touchingCount() const;
 

@@ -30,6 +30,15 @@ struct CollisionFilter {
   std::uint16_t categoryBits = 1;
   std::uint16_t maskBits = 0xFFFF;
   std::int16_t groupIndex = 0;
+
+  /// Whether elements of these two filters meet, as the physics pairs them.
+  [[nodiscard]] bool meets(const CollisionFilter& other) const {
+    if (groupIndex == other.groupIndex && groupIndex != 0) {
+      return groupIndex > 0;
+    }
+    return (maskBits & other.categoryBits) != 0 && (other.maskBits & categoryBits) != 0;
+  }
+  friend auto operator<=>(const CollisionFilter&, const CollisionFilter&) = default;
 };
 
 /// One element of a body, placed around the object's position (its anchor point). A Box with no
