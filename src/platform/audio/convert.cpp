@@ -12,7 +12,6 @@ namespace platform::audio {
 
 namespace {
 
-constexpr int kPcm = 1;
 constexpr int kFloat = 3;
 constexpr int kALaw = 6;
 constexpr int kMuLaw = 7;
@@ -50,14 +49,14 @@ float decode(const unsigned char* p, const WavHeader& h) {
   const int bytes = h.bits / 8;
   switch (h.encoding) {
     case kFloat: {
-      const float v = std::bit_cast<float>(littleEndian(p, 4));
+      const auto v = std::bit_cast<float>(littleEndian(p, 4));
       return std::isfinite(v) ? v : 0.0F;
     }
     case kALaw:
       return static_cast<float>(expandALaw(*p) / kSampleScale);
     case kMuLaw:
       return static_cast<float>(expandMuLaw(*p) / kSampleScale);
-    default:
+    default:  // PCM
       break;
   }
   if (bytes == 1) {  // 8-bit PCM is unsigned

@@ -277,7 +277,7 @@ TEST_F(Mix, ASoundStartsAtItsVolumeAndAStopGlidesOut) {
   ASSERT_EQ(runs.size(), 2U);
   for (const auto& [first, last] : runs) {
     // The first samples at the tenth, not at the volume the channel had before.
-    EXPECT_NEAR(peakOf(samples, first, first + 2 * 32), 0.05F, 0.002F);
+    EXPECT_NEAR(peakOf(samples, first, first + std::size_t{64}), 0.05F, 0.002F);
     // The turn up and the stop, each spread over the glide.
     EXPECT_LT(largestStep(samples, first, last + 2), 0.6F / kGlideFrames);
   }
