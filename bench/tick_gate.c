@@ -93,13 +93,6 @@ typedef struct {
   AudioCallback callback;
   void* userdata;
 } DeviceFormat;
-/* The head of SDL_mixer's Mix_Chunk. */
-typedef struct {
-  int allocated;
-  uint8_t* abuf;
-  uint32_t alen;
-  uint8_t volume;
-} Chunk;
 
 static AudioCallback mixerCallback;
 static uint32_t audioDevice;
@@ -378,8 +371,8 @@ int Mix_OpenAudioDevice(int frequency, unsigned short format, int channels, int 
   return result;
 }
 
-/* The game reads each sound file whole, then hands the mixer its bytes: the file last opened
-   for reading names the sound that is loaded next. */
+/* The game reads each sound file whole, then hands the mixer its samples converted: the file
+   last opened for reading names the sound that is loaded next. */
 static char lastOpened[64];
 
 FILE* fopen64(const char* file, const char* mode) {
@@ -392,23 +385,18 @@ FILE* fopen64(const char* file, const char* mode) {
   return open(file, mode);
 }
 
-void* Mix_LoadWAV_RW(void* source, int freeSource) {
-  static void* (*load)(void*, int);
+void* Mix_QuickLoad_RAW(uint8_t* samples, uint32_t bytes) {
+  static void* (*load)(uint8_t*, uint32_t);
   if (!load) {
-    load = (void* (*)(void*, int))real("Mix_LoadWAV_RW");
+    load = (void* (*)(uint8_t*, uint32_t))real("Mix_QuickLoad_RAW");
   }
-  void* chunk = load(source, freeSource);
+  void* chunk = load(samples, bytes);
   if (chunk && soundCount < MOST_SOUNDS) {
     sounds[soundCount].chunk = chunk;
     snprintf(sounds[soundCount].name, sizeof sounds[0].name, "%s", lastOpened);
     const char* alone = aloneSound();
     if (alone && strcmp(alone, sounds[soundCount].name) != 0) {
-      static void* (*quickLoad)(uint8_t*, uint32_t);
-      if (!quickLoad) {
-        quickLoad = (void* (*)(uint8_t*, uint32_t))real("Mix_QuickLoad_RAW");
-      }
-      const uint32_t bytes = ((Chunk*)chunk)->alen;
-      sounds[soundCount].silent = quickLoad(calloc(bytes, 1), bytes);
+      sounds[soundCount].silent = load(calloc(bytes, 1), bytes);
     }
     ++soundCount;
   }

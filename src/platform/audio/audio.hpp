@@ -1,12 +1,14 @@
 #pragma once
-// Sound: 32 channels, numbered 1 to 32. Each file is read once; sounds are converted whole and
-// the music is streamed from the bytes read. A
+// Sound: 32 channels, numbered 1 to 32. Each file is read once; sounds are converted whole to
+// the device's format and the music is streamed from the bytes read. A
 // reserved channel is never picked as a free one; a paused channel is not free either. A sound
 // that lands on a free channel plays at full channel volume, whatever played there before. The
-// master volume scales every channel, the music's included. A channel's volume and its pauses
-// glide over a few milliseconds (glide.hpp); the music's take effect at once. The channels and the
-// music are added up unclamped and limited on their way to the device, so the mix never reaches
-// full scale, however many loud sounds meet (device.hpp). With no sound device everything is
+// master volume scales every channel, the music's included. A channel's volume, its pauses and
+// its stops glide over a few milliseconds (glide.hpp), and a sound starts at the volume its
+// channel is given as it starts; the music's own volume and pause take effect at once, and the
+// master volume glides for the music and every channel alike. The channels and the music are
+// added up unclamped and limited on their way to the device, so the mix never reaches full
+// scale, however many loud sounds meet (device.hpp). With no sound device everything is
 // accepted and nothing is heard, but every channel keeps the same state (file, volume, paused)
 // as with a device, so state reports and tests see the same thing; the host says so once.
 
@@ -38,8 +40,9 @@ class Audio {
   Audio& operator=(const Audio&) = delete;
 
   [[nodiscard]] bool hasDevice() const;
-  /// A missing file, one whose header does not pass (wav_header.hpp), or a sound longer than a
-  /// minute (sound_file.hpp) gives an empty id and one console line.
+  /// A missing file, one whose header does not pass (wav_header.hpp), or a sound that would
+  /// keep more than kMaxEffectBytes once converted (convert.hpp) gives an empty id and one
+  /// console line.
   SoundId loadSound(const std::string& file);
   SoundId loadStream(const std::string& file);
   /// Returns the channel used, or 0 when none was free or the sound is unknown.
@@ -51,7 +54,7 @@ class Audio {
   [[nodiscard]] double volume(int channel) const;
   void pause(int channel);   ///< 0: every channel
   void resume(int channel);  ///< 0: every channel
-  void stop(int channel);    ///< 0: every channel
+  void stop(int channel);    ///< 0: every channel; inactive at once, heard fading out
   void rewind(SoundId stream);
   [[nodiscard]] bool isActive(int channel) const;  ///< playing or paused
   [[nodiscard]] bool isPaused(int channel) const;

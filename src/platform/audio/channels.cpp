@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/audio/convert.hpp"
 #include "platform/audio/sound_file.hpp"
 
 namespace platform::audio {
@@ -11,22 +12,36 @@ Channels::~Channels() {
   for (int n = 1; n <= kAudioChannels; ++n) {
     stop(n);
   }
-  for (const Sound& s : sounds_) {
-    device_.free(s.chunk, s.music);
-  }
+  device_.haltAll();  // nothing is left fading out on a sound about to be freed
+  sounds_.clear();    // while the device is open
 }
 
 std::string Channels::loadInto(const std::string& file, bool stream, Sound& sound) {
-  SoundFile read = readSoundFile(root_ / file, !stream);
+  SoundFile read = readSoundFile(root_ / file);
   if (!read.fault.empty()) {
     return read.fault;
   }
   sound.lengthMs = read.header.lengthMs();
-  if (!stream) {
-    return device_.loadChunk(read.bytes, &sound.chunk);  // converted whole: the bytes may go
+  if (stream) {
+    if (!device_.isOpen()) {
+      return {};
+    }
+    sound.bytes = std::move(read.bytes);  // the music is streamed from them while it lives
+    return device_.loadMusic(sound.bytes, sound.music);
   }
-  sound.bytes = std::move(read.bytes);  // the music is streamed from them while it lives
-  return device_.loadMusic(sound.bytes, &sound.music);
+  // Bounded by what it keeps in the device's format, with a device or without.
+  if (std::string fault = checkConvertedSize(read.header, device_.format()); !fault.empty()) {
+    return fault;
+  }
+  if (!device_.isOpen()) {
+    return {};
+  }
+  Converted converted = convert(read.bytes, read.header, device_.format());
+  if (!converted.fault.empty()) {
+    return converted.fault;
+  }
+  sound.samples = std::move(converted.samples);  // the file's bytes go with `read`
+  return device_.loadChunk(sound.samples, sound.chunk);
 }
 
 SoundId Channels::load(const std::string& file, bool stream) {
@@ -63,8 +78,8 @@ int Channels::play(SoundId id, PlayOptions options) {
   }
   stop(n);
   applyVolume(n);  // before it plays: a new sound starts at its channel's volume
-  const bool ok = sound.stream ? device_.playMusic(sound.music, options.loops)
-                               : device_.playChunk(n - 1, sound.chunk, options.loops);
+  const bool ok = sound.stream ? device_.playMusic(sound.music.get(), options.loops)
+                               : device_.playChunk(n - 1, sound.chunk.get(), options.loops);
   if (!ok) {
     return 0;
   }
@@ -102,9 +117,7 @@ void Channels::reserve(int count) {
 
 void Channels::setMaster(double v) {
   master_ = std::clamp(v, 0.0, 1.0);
-  for (int n = 1; n <= kAudioChannels; ++n) {
-    applyVolume(n);
-  }
+  device_.setMaster(master_);
 }
 
 void Channels::setVolume(int n, double v) {
@@ -123,10 +136,10 @@ void Channels::setVolume(int n, double v) {
 
 double Channels::volume(int n) const { return valid(n) ? slot(n).volume : 0; }
 
-// The master volume is applied here rather than by the mixer, whose own master leaves music out.
+// The master volume is the device's, on the whole mix (post_mix.hpp), rather than the mixer's,
+// whose own master leaves music out.
 void Channels::applyVolume(int n) {
-  const Channel& c = slot(n);
-  const double v = master_ * c.volume;
+  const double v = slot(n).volume;
   device_.setChunkVolume(n - 1, v);
   if (n == 1) {
     device_.setMusicVolume(v);

@@ -17,10 +17,12 @@ namespace platform::audio {
 struct Sound {
   std::string file;
   bool stream = false;
-  double lengthMs = -1;       ///< one pass; negative when unknown
-  std::vector<char> bytes{};  ///< a stream's file, which the mixer reads as it plays
-  Mix_Chunk* chunk = nullptr;
-  Mix_Music* music = nullptr;
+  double lengthMs = -1;          ///< one pass; negative when unknown
+  std::vector<char> bytes{};     ///< a stream's file, which the mixer reads as it plays
+  std::vector<float> samples{};  ///< an effect in the device's format, which its chunk plays
+  // After what they play, so that they are freed first.
+  ChunkPtr chunk{};
+  MusicPtr music{};
 };
 
 struct Channel {

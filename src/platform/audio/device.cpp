@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "platform/audio/audio.hpp"
-#include "platform/audio/limiter.hpp"
 #include "platform/audio/mix_counts.hpp"
+#include "platform/audio/post_mix.hpp"
 
 namespace platform::audio {
 
@@ -64,14 +64,10 @@ class QuietAlsa {
   SetHandler setHandler_ = nullptr;
 };
 
-/// The mixer's post-mix hook: every channel and the music added up, before the device has it.
-void limit(void* limiter, Uint8* stream, int bytes) {
-  auto& l = *static_cast<PeakLimiter*>(limiter);
-  const auto frameBytes = static_cast<std::size_t>(l.channels()) * sizeof(float);
-  l.process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / frameBytes);
-}
-
 }  // namespace
+
+void FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void FreeMusic::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 Device::Device(bool silent) {
   if (silent) {
@@ -89,12 +85,13 @@ Device::Device(bool silent) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
+  format_ = {rate, channels};
   for (Glide& glide : glides_) {
     glide.setFormat(rate, channels);
   }
-  limiter_ = std::make_unique<PeakLimiter>(PeakLimiter::forRate(rate, channels));
-  Mix_SetPostMix(limit, limiter_.get());
-  publishLimiter(limiter_.get());
+  postMix_ = std::make_unique<PostMix>(rate, channels);
+  Mix_SetPostMix(PostMix::run, postMix_.get());
+  publishLimiter(&postMix_->limiter());
   Mix_AllocateChannels(kAudioChannels);
   open_ = true;
 }
@@ -105,36 +102,29 @@ Device::~Device() {
   }
   publishLimiter(nullptr);
   Mix_SetPostMix(nullptr, nullptr);
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  haltAll();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string Device::loadChunk(std::span<const char> bytes, Mix_Chunk** chunk) {
+std::string Device::loadChunk(std::span<const float> samples, ChunkPtr& chunk) {
   if (!open_) {
-    return {};  // silent: the file, checked by its loader, is not needed
+    return {};
   }
-  *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  return *chunk ? std::string() : std::string(Mix_GetError());
+  // The mixer plays the samples where they are and, since it did not allocate them, never
+  // frees them.
+  auto* bytes = reinterpret_cast<Uint8*>(const_cast<float*>(samples.data()));
+  chunk.reset(Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size_bytes())));
+  return chunk ? std::string() : std::string(Mix_GetError());
 }
 
-std::string Device::loadMusic(std::span<const char> bytes, Mix_Music** music) {
+std::string Device::loadMusic(std::span<const char> bytes, MusicPtr& music) {
   if (!open_) {
     return {};  // silent: the file, checked by its loader, is not needed
   }
   SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  *music = Mix_LoadMUSType_RW(file, MUS_WAV, 1);
-  return *music ? std::string() : std::string(Mix_GetError());
-}
-
-void Device::free(Mix_Chunk* chunk, Mix_Music* music) {
-  if (chunk) {
-    Mix_FreeChunk(chunk);
-  }
-  if (music) {
-    Mix_FreeMusic(music);
-  }
+  music.reset(Mix_LoadMUSType_RW(file, MUS_WAV, 1));
+  return music ? std::string() : std::string(Mix_GetError());
 }
 
 bool Device::playChunk(int channel, Mix_Chunk* chunk, int loops) {
@@ -157,6 +147,12 @@ void Device::setChunkVolume(int channel, double v) {
 void Device::setMusicVolume(double v) {
   if (open_) {
     Mix_VolumeMusic(mixerVolume(v));
+  }
+}
+
+void Device::setMaster(double v) {
+  if (open_) {
+    postMix_->setMaster(static_cast<float>(std::clamp(v, 0.0, 1.0)));
   }
 }
 
@@ -189,8 +185,15 @@ void Device::halt(int channel, bool music) {
   }
   if (music) {
     Mix_HaltMusic();
-  } else {
+  } else if (!glides_[static_cast<std::size_t>(channel)].stop()) {
     Mix_HaltChannel(channel);
+  }
+}
+
+void Device::haltAll() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
   }
 }
 

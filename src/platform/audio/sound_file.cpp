@@ -33,15 +33,9 @@ void silenceNonNumbers(std::vector<char>& bytes, const WavHeader& h) {
   }
 }
 
-std::string tooLong(const WavHeader& h) {
-  const double seconds = h.lengthMs() / 1000;
-  return "it lasts " + std::to_string(std::lround(seconds)) + " s, longer than an effect may (" +
-         std::to_string(std::lround(kMaxEffectMs / 1000)) + " s)";
-}
-
 }  // namespace
 
-SoundFile readSoundFile(const std::filesystem::path& file, bool effect) {
+SoundFile readSoundFile(const std::filesystem::path& file) {
   SoundFile sound;
   // A pipe or a folder is never opened: the one would wait for ever, the other fail unnamed.
   if (sound.fault = notAFile(file); !sound.fault.empty()) {
@@ -67,9 +61,6 @@ SoundFile readSoundFile(const std::filesystem::path& file, bool effect) {
   const WavCheck wav = checkWav(std::string_view(sound.bytes.data(), sound.bytes.size()));
   sound.header = wav.header;
   sound.fault = wav.fault;
-  if (sound.fault.empty() && effect && wav.header.lengthMs() > kMaxEffectMs) {
-    sound.fault = tooLong(wav.header);
-  }
   if (sound.fault.empty()) {
     silenceNonNumbers(sound.bytes, wav.header);
   }

@@ -3,11 +3,10 @@
 // (wav_header.hpp); and handed on as those same bytes, so the file is opened once and what the
 // mixer plays is what was checked, even if the file changes on disk meanwhile.
 //
-// Two bounds keep a file that passes the check from costing what no shipped sound comes near:
-// a file is read only up to kMaxSoundFileBytes, and an effect (loaded whole, then converted
-// whole to the device's format) lasts at most kMaxEffectMs; the music is streamed, so only the
-// first bound holds it. Samples that are no number (a NaN or an infinity in a float file) are
-// made silence here, so that one damaged sound is silent alone and never takes the mix with it.
+// A file is read only up to kMaxSoundFileBytes, which bounds the music, streamed from those
+// bytes; an effect is bounded by what it keeps once converted (convert.hpp). Samples that are no
+// number (a NaN or an infinity in a float file) are made silence here, so that one damaged sound
+// is silent alone and never takes the mix with it.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,8 +19,6 @@ namespace platform::audio {
 
 /// Far above the music (3.6 MB); a minute of 8-channel float at 192000 frames a second is more.
 inline constexpr std::uint64_t kMaxSoundFileBytes = 64ULL << 20;
-/// The longest shipped effect lasts about 2.5 s.
-inline constexpr double kMaxEffectMs = 60'000;
 
 struct SoundFile {
   std::vector<char> bytes;  ///< the whole file, its non-numbers silenced
@@ -29,7 +26,7 @@ struct SoundFile {
   std::string fault;  ///< empty when the file may be handed to the mixer
 };
 
-/// Reads and checks a sound file; `effect` when it is to be loaded whole.
-SoundFile readSoundFile(const std::filesystem::path& file, bool effect);
+/// Reads and checks a sound file.
+SoundFile readSoundFile(const std::filesystem::path& file);
 
 }  // namespace platform::audio

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -126,7 +127,7 @@ TEST_P(AudioTest, SoundsEndAfterTheirLoopsAndLoopMinusOneNeverEnds) {
   EXPECT_EQ(audio.channelFiles(), (std::map<int, std::string>{{3, "audio/short.wav"}}));
 }
 
-TEST_P(AudioTest, ChannelOneControlsTheMusicAndTheMasterVolumeReachesIt) {
+TEST_P(AudioTest, ChannelOneControlsTheMusic) {
   Audio audio(root, silent());
   const auto music = audio.loadStream("audio/music.wav");
   audio.reserveChannels(1);
@@ -138,18 +139,15 @@ TEST_P(AudioTest, ChannelOneControlsTheMusicAndTheMasterVolumeReachesIt) {
   const auto sound = audio.loadSound("audio/running.wav");
   ASSERT_EQ(audio.play(sound, {0, -1}), 2);
   audio.setVolume(2, 0.5);
-  if (audio.hasDevice()) {
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);  // a channel's is its glide's (mix_test)
-  }
-  audio.setMasterVolume(0);
-  if (audio.hasDevice()) {
-    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
-  }
-  EXPECT_DOUBLE_EQ(audio.volume(1), 0.5);
-  audio.setMasterVolume(1);
+  // The channel's own volume; the master's is the whole mix's, as a channel's is its glide's
+  // (mix_test).
   if (audio.hasDevice()) {
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
   }
+  audio.setMasterVolume(0);
+  EXPECT_DOUBLE_EQ(audio.volume(1), 0.5);
+  EXPECT_DOUBLE_EQ(audio.masterVolume(), 0);
+  audio.setMasterVolume(1);
 
   audio.pause(1);
   EXPECT_TRUE(audio.isPaused(1));
@@ -205,6 +203,30 @@ TEST_P(AudioTest, AMissingFileGivesAnEmptyIdAndOneLine) {
   EXPECT_THAT(console, testing::HasSubstr("audio/none.wav"));
   EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2);
   EXPECT_EQ(audio.loadSound("audio/short.wav").value, audio.loadSound("audio/short.wav").value);
+}
+
+TEST_P(AudioTest, AnEffectKeepsExactlyWhatConversionToTheDevicesFormatMakes) {
+  // A tenth of a second at 192000 frames a second, 16-bit mono: 38 KB in the file, and at the
+  // device's format its frames at the device's rate, each of its channels a 4-byte float.
+  const std::uint32_t rate = 192000;
+  audio_test::writeWav(root / "audio/fast.wav", rate, 100,
+                       [](std::uint32_t) { return std::int16_t{1000}; });
+  Audio audio(root, silent());
+  const auto sound = audio.loadSound("audio/fast.wav");
+  ASSERT_TRUE(sound);
+  ASSERT_EQ(audio.play(sound, {5, -1}), 5);
+  if (!audio.hasDevice()) {
+    return;
+  }
+  int deviceRate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_EQ(Mix_QuerySpec(&deviceRate, &format, &channels), 1);
+  const Mix_Chunk* chunk = Mix_GetChunk(4);
+  ASSERT_NE(chunk, nullptr);
+  const auto frames = static_cast<std::size_t>(deviceRate) / 10;
+  EXPECT_EQ(chunk->alen, frames * static_cast<std::size_t>(channels) * 4);
+  // And nothing beside it: the buffer is no larger than the samples it holds.
+  EXPECT_LT(::malloc_usable_size(chunk->abuf), chunk->alen + 64);
 }
 
 TEST(AudioDevice, TheSoundLibrariesPrintNothingWhileTheDeviceIsSought) {

@@ -2,10 +2,12 @@
 // and the music at once add up to four times full scale, and the mix still never reaches it;
 // the limiter's counts, read as a measuring tool reads them, tell how far it was turned down.
 // A file of samples that are no number is silent and leaves the rest of the mix as it was; the
-// music plays the bytes that were checked, whatever its file becomes; and a channel's volume and
-// its pauses glide, with no step in the mix.
+// music plays the bytes that were checked, whatever its file becomes; a channel's volume, its
+// pauses and its stops glide, a sound starts at its volume, and the master volume glides for the
+// music and every channel alike, with no step in the mix.
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -166,7 +168,7 @@ TEST_F(Mix, TheMusicPlaysTheBytesThatWereCheckedWhateverItsFileBecomes) {
 /// The largest change from one sample of a channel to the next, between `from` and `to`.
 float largestStep(const std::vector<float>& s, std::size_t from, std::size_t to) {
   float step = 0;
-  for (std::size_t i = from + 2; i < to; ++i) {
+  for (std::size_t i = from + 2; i < std::min(to, s.size()); ++i) {
     step = std::max(step, std::fabs(s[i] - s[i - 2]));
   }
   return step;
@@ -213,6 +215,99 @@ TEST_F(Mix, AChannelsVolumeAndItsPausesGlideWithNoStep) {
   const auto silent = std::count(samples.begin() + static_cast<std::ptrdiff_t>(first),
                                  samples.begin() + static_cast<std::ptrdiff_t>(last), 0.0F);
   EXPECT_GT(silent, static_cast<long>(2 * kRate / 20));
+}
+
+}  // namespace
+
+namespace {
+
+/// A mono 16-bit WAV of a steady level (1: full scale), 300 ms long.
+void writeLevel(const fs::path& file, double level) {
+  audio_test::writeWav(file, kRate, 300, [level](std::uint32_t) {
+    return static_cast<std::int16_t>(std::lround(32767 * level));
+  });
+}
+
+/// The stretches of sound in a recording: [first, last] samples between silences of at least
+/// `gap` samples.
+std::vector<std::pair<std::size_t, std::size_t>> stretches(const std::vector<float>& s,
+                                                           std::size_t gap) {
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == 0) {
+      continue;
+    }
+    if (found.empty() || i - found.back().second > gap) {
+      found.emplace_back(i, i);
+    }
+    found.back().second = i;
+  }
+  return found;
+}
+
+constexpr float kGlideFrames = kRate * 0.005F;
+
+TEST_F(Mix, ASoundStartsAtItsVolumeAndAStopGlidesOut) {
+  // As the helicopter: its loop started on its channel and given its idling volume just after,
+  // turned up, stopped at the run's end, and started again for the next run.
+  writeLevel(root / "audio/level.wav", 0.5);
+  const int channel = 6;
+  bool inactiveAtOnce = false;
+  int playingAfterTheFade = -1;
+  const std::vector<float> samples = record([&](platform::Audio& audio) {
+    const auto sound = audio.loadSound("audio/level.wav");
+    for (int run = 0; run < 2; ++run) {
+      audio.play(sound, {channel, -1});
+      audio.setVolume(channel, 0.1);
+      SDL_Delay(150);
+      audio.setVolume(channel, 1);
+      SDL_Delay(150);
+      audio.stop(channel);
+      inactiveAtOnce = !audio.isActive(channel);
+      SDL_Delay(150);
+      playingAfterTheFade = Mix_Playing(channel - 1);
+    }
+  });
+  if (samples.empty()) {
+    GTEST_SKIP() << "no disk audio driver here";
+  }
+  EXPECT_TRUE(inactiveAtOnce);
+  EXPECT_EQ(playingAfterTheFade, 0) << "faded out, the channel is halted";
+  const auto runs = stretches(samples, 2 * kRate / 20);
+  ASSERT_EQ(runs.size(), 2U);
+  for (const auto& [first, last] : runs) {
+    // The first samples at the tenth, not at the volume the channel had before.
+    EXPECT_NEAR(peakOf(samples, first, first + std::size_t{64}), 0.05F, 0.002F);
+    // The turn up and the stop, each spread over the glide.
+    EXPECT_LT(largestStep(samples, first, last + 2), 0.6F / kGlideFrames);
+  }
+}
+
+TEST_F(Mix, TheMasterVolumeGlidesForTheMusicAndEveryChannel) {
+  // The sound setting turned off and on again over the music and a loop.
+  writeLevel(root / "audio/music.wav", 0.25);
+  writeLevel(root / "audio/loop.wav", 0.25);
+  // Both start while it is off, so that neither's first sample is a step.
+  const std::vector<float> samples = record([](platform::Audio& audio) {
+    audio.setMasterVolume(0);
+    SDL_Delay(50);
+    audio.play(audio.loadStream("audio/music.wav"), {1, -1});
+    audio.play(audio.loadSound("audio/loop.wav"), {3, -1});
+    for (const double master : {1, 0, 1}) {
+      SDL_Delay(150);
+      audio.setMasterVolume(master);
+    }
+    SDL_Delay(150);
+  });
+  if (samples.empty()) {
+    GTEST_SKIP() << "no disk audio driver here";
+  }
+  const auto runs = stretches(samples, 2 * kRate / 20);
+  ASSERT_EQ(runs.size(), 2U) << "the music and the loop both silenced while the sound is off";
+  for (const auto& [first, last] : runs) {
+    EXPECT_LT(largestStep(samples, first - 2, last + 2), 0.6F / kGlideFrames);
+  }
+  EXPECT_NEAR(samples[runs.back().second], 0.5F, 0.002F);  // both at full again
 }
 
 }  // namespace

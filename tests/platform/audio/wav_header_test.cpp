@@ -241,9 +241,10 @@ TEST_F(WavFiles, EveryEncodingPlayedPassesAndPlaysAsMusicAndAsASound) {
   }
 }
 
-TEST_F(WavFiles, AnEffectPastAMinuteOrAFilePastTheReadBoundIsRefusedByName) {
+TEST_F(WavFiles, AnEffectPastWhatItMayKeepOrAFilePastTheReadBoundIsRefusedByName) {
   // 8-bit mono at 8000 frames a second: a minute is less than half a megabyte on disk, and
-  // some 21 MB once converted to the device's format.
+  // some 21 MB once converted to 32-bit float stereo at 44100 frames a second; the bound on
+  // what an effect keeps lies between 59 and 61 s of it.
   Fmt slow8;
   slow8.bits = 8, slow8.align = 1, slow8.rate = slow8.byteRate = 8000;
   const std::string longer = write(riff(slow8.bytes() + data(std::string(8000 * 61, '\x80'))));
@@ -255,9 +256,10 @@ TEST_F(WavFiles, AnEffectPastAMinuteOrAFilePastTheReadBoundIsRefusedByName) {
     platform::Audio audio(root, silent);
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(audio.loadSound(longer));
-    EXPECT_EQ(
-        ::testing::internal::GetCapturedStderr(),
-        "audio: cannot load " + longer + ": it lasts 61 s, longer than an effect may (60 s)\n");
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(console, ::testing::StartsWith("audio: cannot load " + longer + ": converted"));
+    EXPECT_THAT(console, ::testing::HasSubstr("more than an effect may (20971520 bytes, "));
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1);
     EXPECT_TRUE(audio.loadStream(longer));
     EXPECT_TRUE(audio.loadSound(shorter));
     ::testing::internal::CaptureStderr();
