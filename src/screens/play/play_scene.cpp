@@ -52,8 +52,10 @@ void PlayScene::create(const platform::SceneEvent&) {
 /// The music starts over; the helicopter idles quietly until the finishing box comes on screen.
 void PlayScene::startSounds() {
   platform_.audio.rewind(game_.sndBG);
-  platform_.audio.play(game_.soundTable["heli"], {.channel = channel::kHelicopter, .loops = -1});
+  // The volume first: a channel keeps it for the next sound, which then starts at it, whenever
+  // the device mixes its first samples.
   platform_.audio.setVolume(channel::kHelicopter, kHeliVolume);
+  platform_.audio.play(game_.soundTable["heli"], {.channel = channel::kHelicopter, .loops = -1});
 }
 
 void PlayScene::show(const platform::SceneEvent& event) {
