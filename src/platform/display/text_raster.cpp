@@ -57,10 +57,16 @@ SDL_Point measureLines(TTF_Font* f, const std::string& text) {
   std::string_view rest = text;
   while (true) {
     const std::size_t nl = rest.find('\n');
-    line.assign(rest.substr(0, nl));
+    // The last line ends where the text does and is measured in place; the others are copied
+    // to end them. A text of one line, as most are, is measured without allocating.
+    const char* start = text.c_str() + (text.size() - rest.size());
+    if (nl != std::string_view::npos) {
+      line.assign(rest.substr(0, nl));
+      start = line.c_str();
+    }
     int w = 0, h = 0;
-    if (!line.empty()) {
-      TTF_SizeUTF8(f, line.c_str(), &w, &h);
+    if (*start != '\0') {
+      TTF_SizeUTF8(f, start, &w, &h);
     }
     widest = std::max(widest, w);
     ++lines;
