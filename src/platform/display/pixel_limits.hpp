@@ -15,7 +15,7 @@ inline constexpr long long kBytesPerPixel = 4;
 /// one picture at the largest size with half as much again beside it.
 inline constexpr long long kPictureBudget = 384LL << 20;
 /// The largest raster of one text: as many pixels a side as a picture, and at most 64 MiB of
-/// pixels (a line of about 40 letters at the largest font size a level may ask for).
+/// pixels (one line of about 44 letters at the largest font size a level may ask for).
 inline constexpr long long kMaxTextPixels = 1LL << 24;
 
 /// What the pictures and the texts of a display may hold.

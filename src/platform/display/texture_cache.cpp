@@ -182,6 +182,9 @@ bool TextureCache::decode(ImageEntry& e, int variant) {
     fault = std::string("it does not decode (") + IMG_GetError() + ")";
   }
   const std::string file = variant == 0 ? e.file : hiResPath(e.file).string();
+  if (variant == 0 && overBudget) {
+    e.failed[1] = true;  // its @2x variant, four times as large, would pass the budget too
+  }
   if (variant == 1 || overBudget) {
     // A picture past the budget keeps its entry, and so its size, and draws nothing.
     std::fprintf(stderr, "display: cannot load the image file %s: %s; %s\n", file.c_str(),
