@@ -12,8 +12,9 @@
 
 namespace platform {
 
-Display::Display(std::filesystem::path assetsRoot)
-    : assetsRoot_(std::move(assetsRoot)), textures_(std::make_unique<TextureCache>(assetsRoot_)) {
+Display::Display(std::filesystem::path assetsRoot, PixelLimits limits)
+    : assetsRoot_(std::move(assetsRoot)),
+      textures_(std::make_unique<TextureCache>(assetsRoot_, limits)) {
   // Made here, not in the initialiser list, because objects register with tracked_.
   stage_ = std::make_shared<Group>(*this);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/display/objects.hpp"
+#include "platform/display/pixel_limits.hpp"
 #include "platform/display/sheet.hpp"
 
 namespace platform {
@@ -47,8 +48,9 @@ struct DrawingDefaults {
 
 class Display {
  public:
-  /// assetsRoot is the folder that relative file names are read from.
-  explicit Display(std::filesystem::path assetsRoot);
+  /// assetsRoot is the folder that relative file names are read from; limits bound what the
+  /// decoded pictures and each text's raster hold.
+  explicit Display(std::filesystem::path assetsRoot, PixelLimits limits = {});
   ~Display();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;

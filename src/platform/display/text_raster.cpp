@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/display/objects.hpp"
 #include "platform/display/texture_cache.hpp"
+#include "platform/printable.hpp"
 
 #ifndef ROOFTOP_FONT_FILE
 #define ROOFTOP_FONT_FILE ""
@@ -55,10 +57,16 @@ SDL_Point measureLines(TTF_Font* f, const std::string& text) {
   std::string_view rest = text;
   while (true) {
     const std::size_t nl = rest.find('\n');
-    line.assign(rest.substr(0, nl));
+    // The last line ends where the text does and is measured in place; the others are copied
+    // to end them. A text of one line, as most are, is measured without allocating.
+    const char* start = text.c_str() + (text.size() - rest.size());
+    if (nl != std::string_view::npos) {
+      line.assign(rest.substr(0, nl));
+      start = line.c_str();
+    }
     int w = 0, h = 0;
-    if (!line.empty()) {
-      TTF_SizeUTF8(f, line.c_str(), &w, &h);
+    if (*start != '\0') {
+      TTF_SizeUTF8(f, start, &w, &h);
     }
     widest = std::max(widest, w);
     ++lines;
@@ -68,6 +76,19 @@ SDL_Point measureLines(TTF_Font* f, const std::string& text) {
     rest.remove_prefix(nl + 1);
   }
   return {widest, TTF_FontHeight(f) + (lines - 1) * TTF_FontLineSkip(f)};
+}
+
+/// The first letters of a text, as a console line may quote them.
+std::string textStart(const std::string& text) {
+  constexpr std::size_t kQuoted = 24;
+  if (text.size() <= kQuoted) {
+    return printable(text);
+  }
+  std::size_t end = kQuoted;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
+    --end;  // not inside a letter's bytes
+  }
+  return printable(text.substr(0, end)) + "...";
 }
 
 int wrapAlign(TextAlign a) {
@@ -106,19 +127,46 @@ const TextRaster& TextureCache::text(const Text& t, double pixelScale) {
   if (!f || t.text().empty() || !renderer_) {
     return r;
   }
+  // The raster is as large as the lines measure, and is bounded before any of it is made.
+  const SDL_Point size = measureLines(f, t.text());
+  if (size.x == 0) {
+    return r;  // only line breaks: nothing to draw
+  }
+  std::string fault = rasterFault(size.x, size.y);
+  if (fault.empty()) {
+    fault = render(r, f, t);
+  }
+  if (!fault.empty()) {
+    std::fprintf(stderr, "display: cannot draw the text \"%s\": %s\n", textStart(t.text()).c_str(),
+                 fault.c_str());
+  }
+  return r;
+}
+
+std::string TextureCache::rasterFault(long long width, long long height) const {
+  if (width <= kMaxImageSide && height <= kMaxImageSide && width * height <= limits_.textPixels) {
+    return "";
+  }
+  return "its raster would be " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels (at most " + std::to_string(kMaxImageSide) + " a side and " +
+         std::to_string(limits_.textPixels) + " in all)";
+}
+
+std::string TextureCache::render(TextRaster& r, TTF_Font* f, const Text& t) {
   ++textRasters_;
   TTF_SetFontWrappedAlign(f, wrapAlign(t.align()));
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, t.text().c_str(), {255, 255, 255, 255}, 0);
   if (!s) {
-    return r;
+    return std::string("it does not render (") + TTF_GetError() + ")";
   }
   r.texture = SDL_CreateTextureFromSurface(renderer_, s);
-  r.width = s->w, r.height = s->h;
   SDL_FreeSurface(s);
-  if (r.texture) {
-    SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+  if (!r.texture) {
+    return std::string("its texture cannot be made (") + SDL_GetError() + ")";
   }
-  return r;
+  SDL_QueryTexture(r.texture, nullptr, nullptr, &r.width, &r.height);
+  SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+  return "";
 }
 
 void TextureCache::forgetText(const Text& t) {

@@ -91,7 +91,8 @@ std::filesystem::path hiResPath(const std::filesystem::path& plain) {
 
 }  // namespace
 
-TextureCache::TextureCache(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {
+TextureCache::TextureCache(std::filesystem::path assetsRoot, PixelLimits limits)
+    : root_(std::move(assetsRoot)), limits_(limits) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     std::fprintf(stderr, "text: %s\n", TTF_GetError());
   }
@@ -160,6 +161,11 @@ bool TextureCache::decode(ImageEntry& e, int variant) {
   if (fault.empty() && !chunksFit(e.path[variant])) {
     fault = kCutShort;
   }
+  bool overBudget = false;
+  if (fault.empty()) {
+    fault = charge(e, variant, size->width * size->height * kBytesPerPixel);
+    overBudget = !fault.empty();
+  }
   if (fault.empty()) {
     ++decodes_;
     // Decoded as a PNG only: the library would take any format it knows by its content, and
@@ -172,14 +178,19 @@ bool TextureCache::decode(ImageEntry& e, int variant) {
       e.failed[variant] = false;
       return true;
     }
+    release(e, variant);
     fault = std::string("it does not decode (") + IMG_GetError() + ")";
   }
   const std::string file = variant == 0 ? e.file : hiResPath(e.file).string();
-  if (variant == 0) {
-    e.fault = "cannot load the image file " + file + ": " + fault;
+  if (variant == 0 && overBudget) {
+    e.failed[1] = true;  // its @2x variant, four times as large, would pass the budget too
+  }
+  if (variant == 1 || overBudget) {
+    // A picture past the budget keeps its entry, and so its size, and draws nothing.
+    std::fprintf(stderr, "display: cannot load the image file %s: %s; %s\n", file.c_str(),
+                 fault.c_str(), variant == 1 ? "the plain file is drawn" : "it is drawn empty");
   } else {
-    std::fprintf(stderr, "display: cannot load the image file %s: %s; the plain file is drawn\n",
-                 file.c_str(), fault.c_str());
+    e.fault = "cannot load the image file " + file + ": " + fault;
   }
   return false;
 }
@@ -191,11 +202,7 @@ SDL_Texture* TextureCache::texture(ImageEntry& e, bool hiRes, bool* usedHiRes) {
       v = 0;
     }
     if (!e.texture[v] && decode(e, v)) {
-      e.texture[v] = SDL_CreateTextureFromSurface(renderer_, e.surface[v]);
-      if (e.texture[v]) {
-        ++fileTextures_;
-        SDL_SetTextureScaleMode(e.texture[v], SDL_ScaleModeLinear);
-      }
+      upload(e, v);
     }
   }
   if (usedHiRes) {
@@ -241,11 +248,14 @@ void TextureCache::dropTextures() {
   // A renderer that is gone took its textures with it; only a living one's are destroyed here.
   const bool alive = !rendererLife_.expired();
   for (auto& [file, e] : images_) {
-    for (SDL_Texture*& t : e->texture) {
-      if (t && alive) {
-        SDL_DestroyTexture(t);
+    for (int v = 0; v < 2; ++v) {
+      if (e->texture[v] && alive) {
+        SDL_DestroyTexture(e->texture[v]);
       }
-      t = nullptr;
+      e->texture[v] = nullptr;
+      if (!e->surface[v]) {
+        release(*e, v);
+      }
     }
   }
   for (auto& [text, r] : texts_) {

@@ -13,6 +13,14 @@
 // exhaust memory or overflow the image library's offsets. A picture that cannot be loaded gives
 // no entry and, the first time it is asked for, one console line naming the file and the fault,
 // as a missing file does; a faulty @2x variant is named once and the plain file drawn instead.
+//
+// The decoded pictures together hold at most a budget of pixels, counted from each file's header
+// before it is decoded. A picture is held once: its surface is freed as soon as its texture is
+// made (another renderer decodes the file again), so a variant is charged while a surface or a
+// texture holds it. A picture that would pass the budget is named once, keeps its natural size
+// and draws nothing; an @2x variant that would pass it gives way to the plain file. A text's
+// raster is bounded too, from the font's measure before it is rendered; one past the bound is
+// named and not drawn.
 
 #include <array>
 #include <filesystem>
@@ -21,6 +29,7 @@
 #include <string>
 
 #include "platform/display/geometry.hpp"
+#include "platform/display/pixel_limits.hpp"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -28,11 +37,6 @@ struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier,modernize-use-using)
 
 namespace platform {
-
-/// The largest picture decoded: as many pixels a side as a level may size a sheet, and at most
-/// 256 MiB of pixels at four bytes each.
-inline constexpr int kMaxImageSide = 16384;
-inline constexpr long long kMaxImagePixels = 1LL << 26;
 
 class Canvas;
 class Text;
@@ -47,7 +51,8 @@ struct ImageEntry {
   std::array<bool, 2> failed{};
   std::array<SDL_Surface*, 2> surface{};
   std::array<SDL_Texture*, 2> texture{};
-  std::string fault;  ///< why the picture cannot be loaded; empty when it can
+  std::array<long long, 2> charged{};  ///< bytes held against the budget, by variant
+  std::string fault;                   ///< why the picture cannot be loaded; empty when it can
 };
 
 /// A text's pixels at one pixel scale, white on clear (the fill colour is a colour mod).
@@ -61,7 +66,7 @@ struct TextRaster {
 
 class TextureCache {
  public:
-  explicit TextureCache(std::filesystem::path assetsRoot);
+  explicit TextureCache(std::filesystem::path assetsRoot, PixelLimits limits = {});
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -91,15 +96,31 @@ class TextureCache {
   /// Textures made from decoded files (texts and the white texture aside).
   [[nodiscard]] int fileTextures() const { return fileTextures_; }
   [[nodiscard]] int textRasters() const { return textRasters_; }
+  /// Bytes of pixels that the pictures hold, in surfaces and textures together.
+  [[nodiscard]] long long pictureBytes() const { return pictureBytes_; }
+  /// Of those, the bytes of decoded surfaces that wait for their upload.
+  [[nodiscard]] long long surfaceBytes() const;
 
  private:
   bool decode(ImageEntry& entry, int variant);
+  /// Charges a variant of this many bytes to the budget; why not, when it would pass it.
+  std::string charge(ImageEntry& entry, int variant, long long bytes);
+  void release(ImageEntry& entry, int variant);
+  /// Makes the texture of a decoded variant, and frees what the texture now holds.
+  void upload(ImageEntry& entry, int variant);
+  /// Frees the decoded surfaces of an entry, and the charges that no texture holds.
+  void freeSurfaces(ImageEntry& entry);
+  /// Why a text's raster of this many pixels is not made; empty when it may be.
+  [[nodiscard]] std::string rasterFault(long long width, long long height) const;
+  /// Renders a text into its raster; why not, when it cannot be made.
+  std::string render(TextRaster& raster, TTF_Font* font, const Text& text);
   /// Why a new entry's picture cannot be loaded: its size read, the drawn variant decoded.
   std::string admit(ImageEntry& entry);
   TTF_Font* font(const std::string& name, int pixelSize);
   void dropTextures();
 
   std::filesystem::path root_;
+  PixelLimits limits_;
   SDL_Renderer* renderer_ = nullptr;
   std::weak_ptr<const void> rendererLife_;  // expires with the canvas, and its textures with it
   std::map<std::string, std::unique_ptr<ImageEntry>> images_;
@@ -110,6 +131,7 @@ class TextureCache {
   int decodes_ = 0;
   int fileTextures_ = 0;
   int textRasters_ = 0;
+  long long pictureBytes_ = 0;
 };
 
 /// The typeface file for a font name: the one beside the program, else the build's default.
