@@ -3,6 +3,7 @@
 // floor tops and the gaps between floors, and the conventions that the level breaks.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,24 @@
 
 namespace levelinfo {
 
+/// A stretch of x between floors that no floor covers, and the jump across it.
+struct Gap {
+  double left = 0, width = 0;
+  /// How far the top of the floor beyond it lies below the top of the floor before it.
+  double drop = 0;
+  /// The widest gap that a jump from the floor before it clears onto the floor beyond it;
+  /// nothing when that floor stands above the most she rises.
+  std::optional<double> widest;
+};
+
 struct Summary {
   std::size_t game = 0, move = 0;
-  std::map<std::string, int> kinds;   ///< "tile piece", "building", "poster", "floor", ...
+  /// "tile piece", "building", "poster", "pill", "nurse", ... by the entry that made them, but
+  /// "floor" counts what plays as a floor (its class), a full description's as well.
+  std::map<std::string, int> kinds;
   std::map<std::string, int> nurses;  ///< by asset
   double topHighest = 0, topLowest = 0;
-  std::vector<double> gaps;  ///< widths of the floor gaps along x, in order
+  std::vector<Gap> gaps;  ///< along x, in order
   std::vector<std::string> problems;
   /// What departs from the conventions on purpose, as the level is designed: shown, not failed.
   std::vector<std::string> notes;
