@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "gaps.hpp"
 #include "lib/content.hpp"
 #include "screens/play/jump.hpp"
 
@@ -15,10 +16,6 @@ namespace {
 
 using lib::ObjectDescription;
 using lib::PlacedDescription;
-
-struct Box {
-  double left, right, top, bottom;
-};
 
 Box boxOf(const ObjectDescription& d) {
   const double w = d.width.value_or(0), h = d.height.value_or(0);
@@ -130,68 +127,6 @@ void checkFinishReach(Summary& s, const lib::LevelData& level, const std::vector
   }
 }
 
-/// The gaps between the floors along x. A gap lies between the floor that reaches furthest
-/// before it and the floor that starts it; of several that end or start at its edges, the jump
-/// is judged from the highest before it to the lowest beyond it, the easiest way across.
-std::vector<Gap> floorGaps(std::vector<Box> floors) {
-  std::sort(floors.begin(), floors.end(), [](auto& a, auto& b) { return a.left < b.left; });
-  std::vector<Gap> gaps;
-  if (floors.empty()) {
-    return gaps;
-  }
-  double reach = floors[0].right;
-  double nearTop = floors[0].top;  // the highest top among the floors that end at `reach`
-  for (std::size_t i = 0; i < floors.size(); ++i) {
-    const Box& f = floors[i];
-    if (f.left > reach) {
-      double farTop = f.top;
-      for (std::size_t j = i; j < floors.size() && floors[j].left == f.left; ++j) {
-        farTop = std::max(farTop, floors[j].top);
-      }
-      const double drop = farTop - nearTop;
-      gaps.push_back({reach, f.left - reach, drop, screens::play::widestGap(drop)});
-    }
-    if (f.right > reach) {
-      nearTop = f.top;
-    } else if (f.right == reach) {
-      nearTop = std::min(nearTop, f.top);
-    }
-    reach = std::max(reach, f.right);
-  }
-  return gaps;
-}
-
-/// Where the floor beyond a gap stands against the one before it.
-std::string farFloor(double drop) {
-  if (drop == 0) {
-    return "the far floor as high";
-  }
-  std::array<char, 48> text{};
-  std::snprintf(text.data(), text.size(), "the far floor %g %s", std::abs(drop),
-                drop > 0 ? "lower" : "higher");
-  return text.data();
-}
-
-/// A gap that no jump clears ends every run at its edge.
-void checkGaps(Summary& s) {
-  for (const Gap& g : s.gaps) {
-    if (g.widest && g.width <= *g.widest) {
-      continue;
-    }
-    std::array<char, 96> where{};
-    std::snprintf(where.data(), where.size(), "floor gap of %g at x %g to %g: ", g.width, g.left,
-                  g.left + g.width);
-    std::array<char, 96> why{};
-    if (g.widest) {
-      std::snprintf(why.data(), why.size(), "wider than a jump clears (%g, ", *g.widest);
-    } else {
-      std::snprintf(why.data(), why.size(), "above the most she rises (%g, ",
-                    screens::play::kJumpRise);
-    }
-    s.problems.push_back(std::string(where.data()) + why.data() + farFloor(g.drop) + ")");
-  }
-}
-
 }  // namespace
 
 Summary summarise(const lib::LevelData& level) {
@@ -221,7 +156,9 @@ Summary summarise(const lib::LevelData& level) {
     }
   }
   s.gaps = floorGaps(floors);
-  checkGaps(s);
+  for (auto& problem : gapsPastHerReach(s.gaps)) {
+    s.problems.push_back(std::move(problem));
+  }
   for (const auto& p : level.move) {
     const auto kind = kindOf(p);
     if (kind == "pill") {

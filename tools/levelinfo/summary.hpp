@@ -3,23 +3,13 @@
 // floor tops and the gaps between floors, and the conventions that the level breaks.
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "gaps.hpp"
 #include "lib/reader/level_file.hpp"
 
 namespace levelinfo {
-
-/// A stretch of x between floors that no floor covers, and the jump across it.
-struct Gap {
-  double left = 0, width = 0;
-  /// How far the top of the floor beyond it lies below the top of the floor before it.
-  double drop = 0;
-  /// The widest gap that a jump from the floor before it clears onto the floor beyond it;
-  /// nothing when that floor stands above the most she rises.
-  std::optional<double> widest;
-};
 
 struct Summary {
   std::size_t game = 0, move = 0;
