@@ -23,11 +23,11 @@ std::string whereTheRunEnds(const SearchOptions& options, double furthestX) {
     }
     if (gap.widest) {
       std::snprintf(text.data(), text.size(),
-                    ", before the floor gap of %g at x %g to %g (a jump clears %g there)",
-                    gap.width, gap.left, gap.left + gap.width, *gap.widest);
+                    ", at the floor gap of %g at x %g to %g (a jump clears %g there)", gap.width,
+                    gap.left, gap.left + gap.width, *gap.widest);
     } else {
       std::snprintf(text.data(), text.size(),
-                    ", before the floor gap of %g at x %g to %g (its far floor stands above the "
+                    ", at the floor gap of %g at x %g to %g (its far floor stands above the "
                     "most she rises)",
                     gap.width, gap.left, gap.left + gap.width);
     }
