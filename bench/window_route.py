@@ -21,12 +21,16 @@ route alone (from the start box's boom to the end), as measured by the BS.1770 /
 libebur128 (loudness.c): the samples at full scale, the integrated loudness, the true and the
 sample peak; the limiter's own count of frames it turned down by more than 1 dB, and its deepest
 cut; how far the first RISE_WINDOW_S of each kind of sound started along the route rises over the
-mix just before it, apart for those with earlier sounds in that window; the loading card's length
-in real time; and the run's game time against real time. With --keep, the kept recording of each
-run (mixN.raw, 32-bit float or 16-bit stereo as the device opened) and what the game logged (logN)
-are kept in DIR. With --alone SOUND (a file name, boom.wav), every other sound and the music are
-played silent, and each play of SOUND is checked in the recording against its file: where it
-begins, its samples and its loudness.
+mix just before it, apart for those with earlier sounds in that window; the loading card's
+length in real time; and the run's game time against real time. With --keep, each run's two
+recordings (32-bit float or 16-bit stereo as the device opened) and what the game logged (logN)
+are kept in DIR: mixN-played.raw is the mix as the device played it, with the silence the driver
+writes before it is first unpaused and every frame in order, the stretches mixed while the
+game's clock was held back included; mixN-cut.raw is the one measured, with those stretches cut
+out so that it keeps to the game's clock, and each cut is a step that the game never played.
+With --alone SOUND (a file name, boom.wav), every other sound and the music are played silent,
+and each play of SOUND is checked in the recording against its file: where it begins, its
+samples and its loudness.
 """
 import argparse
 import array
@@ -494,7 +498,9 @@ def virtual_display(work):
 def main():
     parser = argparse.ArgumentParser(prog="bench/window_route.py", description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--keep", type=Path, metavar="DIR", help="keep each run's recording and log")
+    parser.add_argument("--keep", type=Path, metavar="DIR",
+                        help="keep each run's log and its two recordings: mixN-played.raw as "
+                        "played, mixN-cut.raw with the held stretches cut out (has steps)")
     parser.add_argument("--alone", metavar="SOUND", help="play only this sound, and check it")
     parser.add_argument("build", type=Path, metavar="BUILD_DIR", help="the build folder (build)")
     parser.add_argument("levels", type=int, nargs="*", metavar="LEVEL", default=[1, 16])
@@ -520,7 +526,11 @@ def main():
             if keep:
                 keep.mkdir(parents=True, exist_ok=True)
                 shutil.copy(work / f"log{level}", keep / f"log{level}")
-                shutil.copy(work / f"kept{level}.raw", keep / f"mix{level}.raw")
+                shutil.copy(work / f"mix{level}.raw", keep / f"mix{level}-played.raw")
+                shutil.copy(work / f"kept{level}.raw", keep / f"mix{level}-cut.raw")
+                print(f"  kept in {keep}: mix{level}-played.raw, the mix as the device played "
+                      f"it; mix{level}-cut.raw, the one measured, with the stretches mixed while "
+                      f"the game's clock was held back cut out (a step at each cut); log{level}")
     finally:
         if xvfb:
             xvfb.terminate()

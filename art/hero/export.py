@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Exports the hero: the skeleton file and one picture for each of its attachments.
 
 Usage: export.py ASSETS_DIR

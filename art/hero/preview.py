@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Contact strips of the hero's animations, posed from the exported skeleton file.
 
 Usage: preview.py ASSETS_DIR OUT_DIR [FRAMES]

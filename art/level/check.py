@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Checks the exported level pictures against what the levels rely on.
 
 Usage: check.py ASSETS_DIR     (exit status 1 and a list of faults when something is off)

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Exports the level pictures (roof tiles, buildings, posters, pill, nurses, helicopter).
 
 Usage: export.py ASSETS_DIR

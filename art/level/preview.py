@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Proof sheets for judging the level pictures by eye.
 
 Usage: preview.py ASSETS_DIR OUT_DIR

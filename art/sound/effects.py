@@ -1,5 +1,11 @@
 """The game's sound effects. Each builder takes a seeded generator and returns mono samples
 at full scale; the export sets the final level."""
+
+# A module of export.py, not a program: run by mistake, it says so in one line instead of
+# failing on what it imports.
+if __name__ == "__main__":
+    raise SystemExit("art/sound/effects.py is a module of art/sound/export.py; run that instead")
+
 import numpy as np
 
 from synth import (RATE, additive, bandpass, convolve, decay, envelope, fade_edges, length,

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Writes every sound of the game into <assets>/audio/ as 16-bit mono WAV at 44100 Hz.
 
 Nothing is recorded: each effect is built from oscillators, filtered noise and envelopes

@@ -7,6 +7,12 @@ A' (bars 17-24) the theme again with a harmony voice and open hats, turning back
 The piece is rendered onto a ring of exactly 24 bars (a beat is a whole number of samples),
 so notes and reverb that ring past the last bar land in the first and the loop has no seam.
 """
+
+# A module of export.py, not a program: run by mistake, it says so in one line instead of
+# failing on what it imports.
+if __name__ == "__main__":
+    raise SystemExit("art/sound/music.py is a module of art/sound/export.py; run that instead")
+
 import numpy as np
 
 from synth import (RATE, additive, bandpass, convolve, decay, envelope, highpass, lowpass,

@@ -5,6 +5,12 @@ Everything works on float64 numpy arrays at RATE samples per second. Tones are a
 static filters are applied in the frequency domain, sweeping ones by a state-variable
 filter run sample by sample.
 """
+
+# A module of export.py, not a program: run by mistake, it says so in one line instead of
+# failing on what it imports.
+if __name__ == "__main__":
+    raise SystemExit("art/sound/synth.py is a module of art/sound/export.py; run that instead")
+
 import wave
 
 import numpy as np

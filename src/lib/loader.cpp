@@ -2,6 +2,7 @@
 
 #include "lib/content.hpp"
 #include "lib/reader/level_file.hpp"
+#include "lib/world.hpp"
 
 namespace lib {
 namespace {
@@ -11,7 +12,7 @@ constexpr double kCanvasHeight = 640;
 
 void setWorld(Services& services) {
   services.display.defaults() = platform::DrawingDefaults{{0, 0, 0, 1}, 0.5, 0.5, false};
-  services.physics.setGravity({0, 80});
+  services.physics.setGravity({0, kGravity});
   services.physics.setDrawMode("normal");
   services.physics.setIterations(8, 3);
 }

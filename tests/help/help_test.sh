@@ -3,8 +3,9 @@
 # it exits with 0, prints a usage on standard output within a few seconds, and writes no file,
 # neither in the source tree nor in its working, home or temporary folder.
 #   help_test.sh SOURCE_DIR BUILD_DIR PROGRAM...
-# The scripts are found in the source tree (each tracked file that starts with #!, or a Python
-# file that runs as a program), so a new one is held to the same.
+# The scripts are found in the source tree by one rule: a program starts with a #! line and has
+# the run bit, and a file that is no program has neither (a Python module is imported, not run).
+# A file with only one of the two fails, so a new script is held to the same.
 set -euo pipefail
 case ${1:-} in
   --help | -h)
@@ -32,33 +33,31 @@ if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   mapfile -t files < <(cd "$root" && find . -path ./.git -prune -o -type f -print | sed 's|^\./||')
 fi
-commands=()
-for file in "${files[@]}"; do
-  path=$root/$file
-  [[ -f $path ]] || continue
-  if [[ $file == *.py ]]; then
-    if head -1 "$path" | grep -q '^#!' || grep -q '^if __name__ == "__main__":' "$path"; then
-      commands+=("python3 $path")
-    fi
-  elif head -c 2 "$path" | grep -q '^#!'; then
-    if [[ -x $path ]]; then
-      commands+=("$path")
-    else
-      commands+=("sh $path")
-    fi
-  fi
-done
-commands+=("${programs[@]}")
-
 failures=0
 fail() {
   echo "FAIL: $1"
   failures=$((failures + 1))
 }
 
+commands=()
+for file in "${files[@]}"; do
+  path=$root/$file
+  [[ -f $path && ! -L $path ]] || continue
+  if [[ $(head -c 2 "$path") == "#!" ]]; then
+    if [[ -x $path ]]; then
+      commands+=("$path")
+    else
+      fail "$file starts with #! but has no run bit"
+    fi
+  elif [[ -x $path ]]; then
+    fail "$file has the run bit but no #! line"
+  fi
+done
+commands+=("${programs[@]}")
+
 stamp=$scratch/stamp
 for command in "${commands[@]}"; do
-  if [[ $command == "python3 "* ]] && ! command -v python3 >/dev/null; then
+  if [[ $command == *.py ]] && ! command -v python3 >/dev/null; then
     echo "skipped (no python3): $command"
     continue
   fi
@@ -66,9 +65,8 @@ for command in "${commands[@]}"; do
     touch "$stamp"
     sleep 0.01  # a file written at once is newer than the stamp
     status=0
-    # shellcheck disable=SC2086 # a command is the program and, for a script, its interpreter
     (cd "$scratch/cwd" && HOME=$scratch/home TMPDIR=$scratch/tmp XDG_DATA_HOME=$scratch/home \
-      timeout "$answer_within" $command "$flag" >"$scratch/out" 2>"$scratch/err" </dev/null) ||
+      timeout "$answer_within" "$command" "$flag" >"$scratch/out" 2>"$scratch/err" </dev/null) ||
       status=$?
     what="${command#"$root"/} $flag"
     if [[ $status -eq 124 ]]; then

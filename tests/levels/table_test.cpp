@@ -218,9 +218,13 @@ TEST(Levels, TheGridCountsOneLevelForEachLevelFile) {
     }
   }
   const int total = levelselect::LevelSelectSettings{}.totalLevels;
-  ASSERT_EQ(numbers.size(), static_cast<std::size_t>(total));
-  EXPECT_EQ(*numbers.begin(), 1);
-  EXPECT_EQ(*numbers.rbegin(), total);
+  const std::string count =
+      " (the count is totalLevels in src/levelselect/settings.hpp, " + std::to_string(total) + ")";
+  ASSERT_EQ(numbers.size(), static_cast<std::size_t>(total))
+      << numbers.size() << " level files in assets/levels against " << total << " levels" << count;
+  EXPECT_EQ(*numbers.begin(), 1) << "the level files are numbered from 1";
+  EXPECT_EQ(*numbers.rbegin(), total)
+      << "the last level file is level" << *numbers.rbegin() << ".json" << count;
 }
 
 /// A nurse that starts over a floor, her feet at most 40 above it, still stands on it when the

@@ -75,9 +75,6 @@ TEST(Reader, ExpandsEachKindIntoItsDescriptions) {
       {R"({"kind": "building", "name": "img_481", "asset": "bottom_building01_png", "right": 9600, "bottom": 640})",
        {{"img_481", "bottom_building01_png", 9283, 522.5, 634, 235}}},
       {R"({"kind": "heli"})", {{"heli", "helicopter0001.png", 9339, 330, 333, 200}}},
-      // An asset that the level's table lacks: the object is still described, at the size given.
-      {R"({"kind": "poster", "id": 3, "asset": "affiche09_png", "x": 10, "bottom": 60, "width": 30, "height": 40})",
-       {{"img_3", "affiche09_png", 10, 40, 30, 40}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -233,6 +230,11 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
        R"(levels/t.json: move entry 1 (object): description: textProps: "size" must be at most 1024)"},
       {R"([{"kind": "object", "description": {"fillProps": {"fillType": 1, "fillAssetName": "nurseboy010001.png", "fillFrame": 21}}}])",
        R"(levels/t.json: move entry 1 (object): description: fillProps: "fillFrame" 21 is not among the 20 frames of its sheet)"},
+      // An asset that no table holds is a slip: built, it would have no picture and no body.
+      {R"([{"kind": "nurse", "id": 5, "asset": "nursegirl01001.png", "x": 900, "bottom": 400}])",
+       R"(levels/t.json: move entry 1 (nurse): "asset": "nursegirl01001.png" is not an asset of assets.json)"},
+      {R"([{"kind": "poster", "id": 3, "asset": "affiche09_png", "x": 10, "bottom": 60}])",
+       R"(levels/t.json: move entry 1 (poster): "asset": "affiche09_png" is not an asset of assets.json)"},
       // A text of the file is quoted whole, a NUL byte and all.
       {R"([{"kind": "fl\u0000oor"}])",
        R"(levels/t.json: move entry 1 (fl\u0000oor): unknown kind "fl\u0000oor")"},
@@ -357,6 +359,13 @@ TEST(Reader, ALevelTableHoldsTheListedAssetsAndTheNurseSheets) {
           R"({"name": "t", "assets": ["antibio_png", "nursegirl010001.png"], "game": [], "move": []})"),
       "levels/t.json", catalog());
   EXPECT_EQ(level.assets.entries.size(), 2u);
+  // An asset of assets.json that the level's table lacks: the object is still described, at
+  // the size given, and built without a picture.
+  const auto unlisted = lib::readLevelJson(json::parse(R"({"name": "t", "assets": ["antibio_png"],
+      "game": [{"kind": "poster", "id": 3, "asset": "affiche01_png", "x": 10, "bottom": 60,
+                "width": 30, "height": 40}], "move": []})"),
+                                           "levels/t.json", catalog());
+  expectImages(unlisted.game, {{"img_3", "affiche01_png", 10, 40, 30, 40}});
   for (const char* sheet : {"nb1_xml", "nb2_xml", "ng1_xml"}) {
     EXPECT_TRUE(level.assets.spriteSheetData.contains(sheet)) << sheet;
   }

@@ -34,10 +34,11 @@ void print(const std::string& file, const levelinfo::Summary& s) {
   std::cout << ")\n  floor tops " << number(s.topHighest) << " to " << number(s.topLowest)
             << "\n  floor gaps " << s.gaps.size();
   if (!s.gaps.empty()) {
-    auto [lo, hi] = std::minmax_element(s.gaps.begin(), s.gaps.end());
-    std::cout << ", " << number(*lo) << " to " << number(*hi) << " (";
+    auto [lo, hi] = std::minmax_element(s.gaps.begin(), s.gaps.end(),
+                                        [](auto& a, auto& b) { return a.width < b.width; });
+    std::cout << ", " << number(lo->width) << " to " << number(hi->width) << " (";
     for (std::size_t i = 0; i < s.gaps.size(); ++i) {
-      std::cout << (i ? " " : "") << number(s.gaps[i]);
+      std::cout << (i ? " " : "") << number(s.gaps[i].width);
     }
     std::cout << ")";
   }

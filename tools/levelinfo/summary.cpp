@@ -7,18 +7,15 @@
 #include <map>
 #include <set>
 
+#include "gaps.hpp"
 #include "lib/content.hpp"
-#include "screens/play/run_state.hpp"
+#include "screens/play/jump.hpp"
 
 namespace levelinfo {
 namespace {
 
 using lib::ObjectDescription;
 using lib::PlacedDescription;
-
-struct Box {
-  double left, right, top, bottom;
-};
 
 Box boxOf(const ObjectDescription& d) {
   const double w = d.width.value_or(0), h = d.height.value_or(0);
@@ -130,19 +127,6 @@ void checkFinishReach(Summary& s, const lib::LevelData& level, const std::vector
   }
 }
 
-std::vector<double> floorGaps(std::vector<Box> floors) {
-  std::sort(floors.begin(), floors.end(), [](auto& a, auto& b) { return a.left < b.left; });
-  std::vector<double> gaps;
-  double reach = floors.empty() ? 0 : floors[0].right;
-  for (const auto& f : floors) {
-    if (f.left > reach) {
-      gaps.push_back(f.left - reach);
-    }
-    reach = std::max(reach, f.right);
-  }
-  return gaps;
-}
-
 }  // namespace
 
 Summary summarise(const lib::LevelData& level) {
@@ -152,7 +136,7 @@ Summary summarise(const lib::LevelData& level) {
   std::vector<Box> floors;
   for (const auto* layer : {&level.game, &level.move}) {
     for (const auto& p : *layer) {
-      const auto kind = kindOf(p);
+      const auto kind = isFloor(p) ? "floor" : kindOf(p);
       ++s.kinds[kind];
       if (kind == "nurse") {
         ++s.nurses[*p.description.assetName];
@@ -172,6 +156,9 @@ Summary summarise(const lib::LevelData& level) {
     }
   }
   s.gaps = floorGaps(floors);
+  for (auto& problem : gapsPastHerReach(s.gaps)) {
+    s.problems.push_back(std::move(problem));
+  }
   for (const auto& p : level.move) {
     const auto kind = kindOf(p);
     if (kind == "pill") {

@@ -13,20 +13,26 @@ namespace {
 
 constexpr double kWorldWidth = 9600, kWorldHeight = 640;
 
-/// Floors in translucent red, the start box in green, the finishing box outlined in yellow.
+/// Floors in translucent red, the start box in translucent green, the finishing box outlined in
+/// yellow, so that each stands apart from the others and from the art.
 void revealRectangles(lib::Level& level) {
   for (const auto& o : level.layerObjects(lib::layer::kMove)) {
     auto* rect = dynamic_cast<platform::Rect*>(o->view.get());
-    const bool box =
-        o->name == lib::object_name::kStartBox || o->name == lib::object_name::kFinishBox;
-    if (!rect || (rect->isVisible() && !box)) {
+    const bool start = o->name == lib::object_name::kStartBox;
+    const bool finish = o->name == lib::object_name::kFinishBox;
+    if (!rect || (rect->isVisible() && !start && !finish)) {
       continue;
     }
     rect->setVisible(true);
+    if (finish) {
+      rect->setFill(platform::Color{0, 0, 0, 0});
+      rect->setStrokeColor({1, 0.9, 0.1, 1});
+      rect->setStrokeWidth(4);
+      continue;
+    }
     const bool floor = o->className == lib::object_class::kFloor;
-    rect->setFill(floor ? platform::Color{1, 0.1, 0.1, 0.55} : platform::Color{0.1, 1, 0.2, 0.3});
-    rect->setStrokeColor({1, 0.9, 0.1, 1});
-    rect->setStrokeWidth(floor ? 0 : 4);
+    rect->setFill(floor ? platform::Color{1, 0.1, 0.1, 0.55} : platform::Color{0.1, 1, 0.2, 0.45});
+    rect->setStrokeWidth(0);
   }
 }
 

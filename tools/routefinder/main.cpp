@@ -4,11 +4,13 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "level_option.hpp"
 #include "progress.hpp"
+#include "route_file.hpp"
+#include "run_end.hpp"
 #include "screens/command_line.hpp"
 #include "search.hpp"
 
@@ -34,6 +36,15 @@ std::vector<std::uint64_t> failingSeeds(const std::string& script,
   return failing;
 }
 
+/// "1 7 4242": a list of seeds as the option takes it.
+std::string joined(const std::vector<std::uint64_t>& seeds) {
+  std::string text;
+  for (const std::uint64_t seed : seeds) {
+    text += (text.empty() ? "" : " ") + std::to_string(seed);
+  }
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,14 +56,26 @@ int main(int argc, char** argv) {
   cli.add_option("--level", options.level, "the level")
       ->required()
       ->check(playtest::levelOfTheGame());
-  cli.add_option("--seeds", options.seeds, "seeds played during the search");
-  cli.add_option("--check", checks, "seeds 1..N the route is checked on");
-  cli.add_option("--workers", options.workers, "candidates played at once");
-  cli.add_option("--assets", assets, "the assets folder");
-  cli.add_option("--out", out, "where the script goes; standard output when absent");
+  // Each default is shown from the value that the option starts with.
+  const auto withDefault = [](const std::string& what, const std::string& value) {
+    return what + " (default: " + value + ")";
+  };
+  cli.add_option("--seeds", options.seeds,
+                 withDefault("seeds played during the search", joined(options.seeds)));
+  cli.add_option("--check", checks,
+                 withDefault("seeds 1..N the route is checked on", std::to_string(checks)));
+  cli.add_option("--workers", options.workers,
+                 withDefault("candidates played at once", std::to_string(options.workers)));
+  cli.add_option("--assets", assets,
+                 withDefault("the assets folder", "the one beside the program"));
+  cli.add_option("--out", out, withDefault("where the script goes", "standard output"));
   cli.add_flag("--verbose", options.verbose, "report each kept jump");
   CLI11_PARSE(cli, argc, argv);
   try {
+    std::optional<routefinder::RouteFile> file;
+    if (!out.empty()) {
+      file.emplace(out);
+    }
     screens::CommandLine line;
     line.assets = assets;
     options.assets =
@@ -65,15 +88,17 @@ int main(int argc, char** argv) {
                    found.finished ? "finished" : "not finished", found.pills, found.pillsTotal,
                    needed, found.schedule.jumps());
       if (!found.finished) {
+        std::fprintf(stderr, "level %d: %s\n", options.level,
+                     routefinder::whereTheRunEnds(options, found.furthestX).c_str());
         return 1;
       }
       const std::string script = routefinder::routeScript(options.level, found);
       const std::vector<std::uint64_t> failing = failingSeeds(script, options, checks);
       if (failing.empty()) {
-        if (out.empty()) {
-          std::cout << script;
+        if (file) {
+          file->write(script);
         } else {
-          std::ofstream(out) << script;
+          std::cout << script;
         }
         return found.pills >= needed ? 0 : 2;
       }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "screens/app.hpp"
 #include "screens/command_line.hpp"
 #include "screens/game_facts.hpp"
+#include "screens/play/run_state.hpp"
 #include "screens/play_api.hpp"
 #include "script.hpp"
 
@@ -78,6 +80,14 @@ class Games {
     auto* play = dynamic_cast<screens::PlayApi*>(
         games_[game].app->game().platform.composer.find(screens::scene::kGame));
     return play != nullptr ? play->runState() : json(nullptr);
+  }
+
+  /// Where the hero is, in the level's x: the level has scrolled past her place on screen.
+  [[nodiscard]] double heroX() const {
+    const json r = run(0);
+    const double place =
+        games_[0].app->game().metrics.screenWidth * screens::play::kHeroScreenShare;
+    return r.is_null() ? 0 : r["scroll"].get<double>() + place;
   }
 
   /// She stands or has not jumped since her last landing, so a touch now starts a jump.
@@ -221,6 +231,7 @@ class Search {
     int backtracks = 0;
     while (!finished_) {
       progress.show(status(backtracks));
+      found.furthestX = std::max(found.furthestX, games_->heroX());
       const std::size_t start = plan_.jumpHeld.size();
       std::vector<Move> moves = movesAfter(plan_, options_.waitSlots);
       std::erase_if(moves, [&](const Move& m) { return bans_[start].contains(m); });
@@ -253,6 +264,7 @@ class Search {
                      move.wait, move.hold, results[best].pills, results[best].livesLost);
       }
     }
+    found.furthestX = std::max(found.furthestX, games_->heroX());
     found.schedule = plan_;
     found.finished = finished_;
     const json r = games_->run(0);
@@ -269,9 +281,10 @@ class Search {
         static_cast<double>(plan_.jumpHeld.size() * kSlotTicks) / platform::kTicksPerSecond;
     std::array<char, 160> text{};
     std::snprintf(text.data(), text.size(),
-                  "level %d: searching, %.1f s of the run found, %d of %d pills, %d steps back",
+                  "level %d: searching, %.1f s of the run found, %d of %d pills, %d of %d steps "
+                  "back",
                   options_.level, seconds, r["pills"].get<int>(), r["pillsTotal"].get<int>(),
-                  backtracks);
+                  backtracks, options_.maxBacktracks);
     return text.data();
   }
 

@@ -19,9 +19,9 @@ struct SearchOptions {
   std::vector<std::uint64_t> seeds{1};
   std::filesystem::path assets;
   int workers = 8;
-  int waitSlots = 8;  ///< how far ahead a first or second jump may start
-  int tailSlots = 8;  ///< slots played after the last jump of a candidate
-  int maxBacktracks = 400;
+  int waitSlots = 8;        ///< how far ahead a first or second jump may start
+  int tailSlots = 8;        ///< slots played after the last jump of a candidate
+  int maxBacktracks = 400;  ///< steps back before the search gives up
   bool verbose = false;
 };
 
@@ -30,6 +30,8 @@ struct Found {
   bool finished = false;
   int pills = 0;
   int pillsTotal = 0;
+  /// The furthest the kept route came, in the level's x of the hero.
+  double furthestX = 0;
 };
 
 Found findRoute(const SearchOptions& options);

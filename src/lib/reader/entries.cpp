@@ -15,7 +15,7 @@ namespace {
 void expandImage(const Fields& f, EntryContext& ctx, const char* kind) {
   f.onlyKeys({"kind", "id", "name", "asset", "x", "left", "right", "y", "top", "bottom", "width",
               "height", "rotation", "flags"});
-  const auto asset = f.requireText("asset");
+  const auto asset = requireAsset(f, ctx);
   const auto native = assetSize(ctx, asset);
   const double w = f.size("width").value_or(native.width);
   const double h = f.size("height").value_or(native.height);
@@ -29,7 +29,7 @@ void expandImage(const Fields& f, EntryContext& ctx, const char* kind) {
 void expandNurse(const Fields& f, EntryContext& ctx) {
   f.onlyKeys({"kind", "id", "name", "asset", "x", "left", "right", "y", "top", "bottom", "width",
               "height", "mirrored", "rotation", "flags", "offFloor"});
-  const auto asset = f.requireText("asset");
+  const auto asset = requireAsset(f, ctx);
   const auto native = assetSize(ctx, asset);
   const double w = f.size("width").value_or(native.width);
   const double h = f.size("height").value_or(native.height);
@@ -156,6 +156,14 @@ double scaleOf(double drawn, double native) {
   std::array<char, 32> text{};
   std::snprintf(text.data(), text.size(), "%.15g", drawn / native);
   return std::strtod(text.data(), nullptr);
+}
+
+std::string requireAsset(const Fields& f, const EntryContext& ctx) {
+  auto asset = f.requireText("asset");
+  if (ctx.catalog.find(asset) == nullptr) {
+    f.fail(R"("asset": ")" + asset + R"(" is not an asset of assets.json)");
+  }
+  return asset;
 }
 
 NativeSize assetSize(const EntryContext& ctx, const std::string& asset) {

@@ -37,7 +37,8 @@ inline constexpr std::size_t kMaxLevelObjects = 3000;
 inline constexpr long long kMaxStackedPieces = 8;
 
 struct EntryContext {
-  const AssetTable& table;  ///< the level's table
+  const AssetTable& table;    ///< the level's table
+  const AssetTable& catalog;  ///< every asset of assets.json, the level's table among them
   std::vector<PlacedDescription>& out;
   int entry = 0;
   std::size_t earlier = 0;  ///< objects of the level expanded before this layer
@@ -56,6 +57,9 @@ double placeAxis(const Fields& f, double size, const char* centre, const char* l
                  const char* high, std::optional<double> fallback = std::nullopt);
 /// Drawn size over native size, rounded to 15 significant digits as a person would write it.
 double scaleOf(double drawn, double native);
+/// The entry's `asset`, which must be an asset of assets.json: a name that none holds is a slip
+/// of its writer, whose object would be built with no picture and no body.
+std::string requireAsset(const Fields& f, const EntryContext& ctx);
 /// The asset's native size; 0 x 0 for an asset that the level's table lacks.
 NativeSize assetSize(const EntryContext& ctx, const std::string& asset);
 ObjectDescription imageDescription(const std::string& name, const std::string& asset,

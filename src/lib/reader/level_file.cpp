@@ -40,7 +40,8 @@ AssetTable levelTable(const Fields& top, const AssetTable& catalog) {
 }
 
 std::vector<PlacedDescription> readLayer(const Fields& top, const char* layer,
-                                         const AssetTable& table, std::size_t earlier) {
+                                         const AssetTable& table, const AssetTable& catalog,
+                                         std::size_t earlier) {
   if (!top.has(layer)) {
     top.fail(std::string("needs \"") + layer + "\", a list of entries");
   }
@@ -49,7 +50,7 @@ std::vector<PlacedDescription> readLayer(const Fields& top, const char* layer,
     top.fail(std::string("\"") + layer + "\" must be a list of entries");
   }
   std::vector<PlacedDescription> out;
-  EntryContext ctx{table, out, 0, earlier};
+  EntryContext ctx{table, catalog, out, 0, earlier};
   for (const auto& entry : entries) {
     ++ctx.entry;
     expandEntry(Fields(entry, top.where() + ": " + entryPlace(layer, ctx.entry, &entry)), ctx);
@@ -98,15 +99,22 @@ LevelData readLevelJson(const nlohmann::json& json, const std::string& shown,
     level.parallax = readParallax(*parallax);
   }
   level.assets = levelTable(top, catalog);
-  level.game = readLayer(top, layer::kGame, level.assets, 0);
-  level.move = readLayer(top, layer::kMove, level.assets, level.game.size());
+  level.game = readLayer(top, layer::kGame, level.assets, catalog, 0);
+  level.move = readLayer(top, layer::kMove, level.assets, catalog, level.game.size());
   requireBodiesSpread(top, level);
   return level;
 }
 
 LevelData readLevelFile(const std::filesystem::path& file, const std::string& shown,
                         const AssetTable& catalog) {
-  return readLevelJson(readJsonFile(file, shown), shown, catalog);
+  auto level = readLevelJson(readJsonFile(file, shown), shown, catalog);
+  // The game asks for a level by its file's name, so a name that differs is a copied file
+  // whose name was not changed with it.
+  const std::string stem = file.stem().string();
+  if (level.name != stem) {
+    throw LevelError(shown + R"(: "name" is ")" + level.name + R"(", not ")" + stem + '"');
+  }
+  return level;
 }
 
 LevelData readLevel(const std::filesystem::path& assetsRoot,
@@ -117,12 +125,7 @@ LevelData readLevel(const std::filesystem::path& assetsRoot,
   }
   const auto dir = folder ? assetsRoot / *folder : assetsRoot;
   const auto catalog = readAssetCatalog(dir / "assets.json", prefix + "assets.json");
-  auto level = readLevelFile(dir / (name + ".json"), prefix + name + ".json", catalog);
-  if (level.name != name) {
-    throw LevelError(prefix + name + R"(.json: "name" is ")" + level.name + R"(", not ")" + name +
-                     '"');
-  }
-  return level;
+  return readLevelFile(dir / (name + ".json"), prefix + name + ".json", catalog);
 }
 
 }  // namespace lib

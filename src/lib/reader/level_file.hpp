@@ -44,6 +44,7 @@ LevelData readLevel(const std::filesystem::path& assetsRoot,
                     const std::optional<std::string>& folder, const std::string& name);
 
 /// Reads one level file against an asset catalog already read; `shown` names it in messages.
+/// Its `name` must be its file's name without ".json", as the game finds it.
 LevelData readLevelFile(const std::filesystem::path& file, const std::string& shown,
                         const AssetTable& catalog);
 LevelData readLevelJson(const nlohmann::json& json, const std::string& shown,

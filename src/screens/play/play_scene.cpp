@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "screens/game_facts.hpp"
+#include "screens/play/jump.hpp"
 #include "screens/play/pictures.hpp"
 
 namespace screens {
@@ -14,7 +15,6 @@ std::unique_ptr<platform::Scene> makePlayScene(Game& game) {
 namespace play {
 namespace {
 
-constexpr double kUnitsPerMetre = 30;
 constexpr double kHeliVolume = 0.1;
 
 }  // namespace

@@ -13,14 +13,9 @@ inline constexpr double kHeroHalfWidth = 40;
 inline constexpr double kHeroAbove = 60;
 inline constexpr double kHeroBelow = 50;
 /// A jump's push holds her rise at kJumpSpeed (units a second) until she is kJumpHeight above
-/// where it began, or until the touch ends.
+/// where it began, or until the touch ends (what follows is in jump.hpp).
 inline constexpr double kJumpHeight = 170;
 inline constexpr double kJumpSpeed = 600;
-/// How far a jump held to its top lifts her in all: the push, then the climb that its speed
-/// still gives her against the world's gravity, tick by tick. The level tools judge by it what
-/// she can reach; it is measured on the real jump (the play tests hold it to that), since the
-/// climb comes of the physics' steps and is not worth deriving a second time.
-inline constexpr double kJumpRise = 247;
 inline constexpr int kLives = 3;
 
 struct RunState {

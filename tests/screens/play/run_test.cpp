@@ -7,6 +7,7 @@
 
 #include "play_fixture.hpp"
 #include "screens/game_facts.hpp"
+#include "screens/play/jump.hpp"
 
 namespace screens::play::testing {
 namespace {
