@@ -16,11 +16,13 @@
 // dynamic bodies sweep past, each one a pair for the engine to look at every tick.
 // For each it prints the reader's time (and that of its bound on piles alone), the load (the
 // launch and the level entered), the first frame, the frame where the run starts to scroll, the
-// median and the longest frame after it, all in processor time, or the reader's refusal.
+// median and the longest frame after it, and the longest tick after it without its drawing, all
+// in processor time, or the reader's refusal.
 //
-// bench_level_bound [--frames F] [--dynamic D] [--apart A] [--pieces P] [--drop H] [N...]: N
-// objects (default 474 2000 3000 4000 10000 50000), F frames of the route (default 600, the first
-// ten seconds), D and A of them dynamic (default none), P of them floor pieces under the boxes.
+// bench_level_bound [--frames F] [--dynamic D] [--apart A] [--pieces P] [--drop H] [--bullets]
+// [N...]: N objects (default 474 2000 3000 4000 10000 50000), F frames of the route (default 600,
+// the first ten seconds), D and A of them dynamic (default none), P of them floor pieces under
+// the boxes, which are bullets with --bullets.
 
 #include <stdlib.h>
 #include <time.h>
@@ -65,13 +67,14 @@ const fs::path& sourceAssets() {
 
 struct Dynamic {
   int touching = 0, apart = 0;
-  int pieces = 0;     ///< small floor pieces under the boxes, which then bounce; 0: one floor
-  double drop = 300;  ///< how far above the pieces the bouncing boxes start
+  int pieces = 0;        ///< small floor pieces under the boxes, which then bounce; 0: one floor
+  double drop = 300;     ///< how far above the pieces the bouncing boxes start
+  bool bullets = false;  ///< the boxes are bullets, swept against dynamic bodies as well
   [[nodiscard]] int all() const { return touching + apart; }
   [[nodiscard]] int floors() const { return pieces > 0 ? pieces : 1; }
 };
 
-json dynamicBox(int i, double x, double y, bool apart, bool bouncing) {
+json dynamicBox(int i, double x, double y, bool apart, bool bouncing, bool bullet) {
   json shape = {{"bodyShape", "Rectangle"}};
   if (bouncing) {
     shape.update({{"bounce", 1}, {"friction", 0}});
@@ -88,7 +91,10 @@ json dynamicBox(int i, double x, double y, bool apart, bool bouncing) {
             {"width", kBoxSize},
             {"height", kBoxSize},
             {"physics",
-             {{"isEnabled", true}, {"bodyType", "dynamic"}, {"shapes", json::array({shape})}}}}}};
+             {{"isEnabled", true},
+              {"bodyType", "dynamic"},
+              {"isBullet", bullet},
+              {"shapes", json::array({shape})}}}}}};
 }
 
 /// The floor under the boxes: one 9600 wide, or rows of small pieces across the world.
@@ -122,7 +128,7 @@ void addBoxes(json& level, Dynamic dynamic, bool piled) {
     const int column = piled ? i / high : i % kBoxesInARow, row = piled ? 0 : i / kBoxesInARow;
     const double x = 40 + column * (piled ? kPitchX : kBoxPitch);
     const double y = kBoxFloorTop - kBoxSize / 2 - row * kBoxPitch - (bouncing ? dynamic.drop : 0);
-    level["move"].push_back(dynamicBox(i, x, y, i >= dynamic.touching, bouncing));
+    level["move"].push_back(dynamicBox(i, x, y, i >= dynamic.touching, bouncing, dynamic.bullets));
   }
 }
 
@@ -234,13 +240,14 @@ void measure(int objects, bool piled, Dynamic dynamic, int frames,
     return;
   }
   const double load = cpuMs() - loadStart;
-  std::vector<double> ms;
+  std::vector<double> ms, ticks;
   std::vector<bool> scrolling;
   double start = 0;
   auto& p = session->platform();
   session->play(
       route,
       [&] {
+        ticks.push_back(cpuMs() - start);
         p.display.draw(target->canvas());
         target->finish();
         ms.push_back(cpuMs() - start);
@@ -260,10 +267,11 @@ void measure(int objects, bool piled, Dynamic dynamic, int frames,
   const double most = *longest;
   const auto at = longest - after.begin() + first + 1;
   std::sort(after.begin(), after.end());
+  const double longestTick = *std::max_element(ticks.begin() + first, ticks.end());
   std::printf(
       "load %.0f ms, first frame %.2f ms, first of the run (frame %td) %.2f ms, then median %.2f "
-      "ms, longest %.2f ms (frame %td)\n",
-      load, ms.front(), first + 1, firstRun, after[after.size() / 2], most, at);
+      "ms, longest %.2f ms (frame %td), longest tick without its drawing %.2f ms\n",
+      load, ms.front(), first + 1, firstRun, after[after.size() / 2], most, at, longestTick);
 }
 
 }  // namespace
@@ -272,13 +280,13 @@ int main(int argc, char** argv) {
   if (bench::askedForUsage(
           argc, argv,
           "usage: bench_level_bound [--frames F] [--dynamic D] [--apart A] [--pieces P]\n"
-          "                         [--drop H] [N...]\n"
+          "                         [--drop H] [--bullets] [N...]\n"
           "Level 1 grown to N objects (474 2000 3000 4000 10000 50000), spread and\n"
           "piled: the reader's time, the load and the frames along F frames (600).\n"
           "D of the objects are dynamic boxes that touch one another, A more pass\n"
           "through one another, as the nurses do (none by default). With P, the\n"
           "boxes bounce, dropped from H (300) above P floor pieces of 8 x 8 instead\n"
-          "of one floor.\n")) {
+          "of one floor; with --bullets, the boxes are bullets.\n")) {
     return 0;
   }
   int frames = 600;
@@ -293,6 +301,8 @@ int main(int argc, char** argv) {
       dynamic.apart = std::atoi(argv[++i]);
     } else if (std::string(argv[i]) == "--pieces" && i + 1 < argc) {
       dynamic.pieces = std::atoi(argv[++i]);
+    } else if (std::string(argv[i]) == "--bullets") {
+      dynamic.bullets = true;
     } else if (std::string(argv[i]) == "--drop" && i + 1 < argc) {
       dynamic.drop = std::atof(argv[++i]);
     } else {
