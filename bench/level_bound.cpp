@@ -10,14 +10,19 @@
 // the floor, so that they fall into columns; piled, columns as high as the reader lets them be,
 // each column's boxes on one spot, so that they burst apart and fall on the floor and on one
 // another. With --apart A, A more such boxes pass through one another, as the nurses do (they
-// meet the floor only), spread or piled in the same way after the others.
+// meet the floor only), spread or piled in the same way after the others. With --pieces P the
+// boxes' floor is P pieces of 8 x 8 instead, in rows 12 apart across the world, and the boxes
+// bounce off them without losing speed, dropped from H above (--drop H, 300): the pieces that fast
+// dynamic bodies sweep past, each one a pair for the engine to look at every tick.
 // For each it prints the reader's time (and that of its bound on piles alone), the load (the
 // launch and the level entered), the first frame, the frame where the run starts to scroll, the
-// median and the longest frame after it, all in processor time, or the reader's refusal.
+// median and the longest frame after it, and the longest tick after it without its drawing, all
+// in processor time, or the reader's refusal.
 //
-// bench_level_bound [--frames F] [--dynamic D] [--apart A] [N...]: N objects (default 474 2000
-// 3000 4000 10000 50000), F frames of the route (default 600, the first ten seconds), D and A of
-// them dynamic (default none).
+// bench_level_bound [--frames F] [--dynamic D] [--apart A] [--pieces P] [--drop H] [--bullets]
+// [N...]: N objects (default 474 2000 3000 4000 10000 50000), F frames of the route (default 600,
+// the first ten seconds), D and A of them dynamic (default none), P of them floor pieces under
+// the boxes, which are bullets with --bullets.
 
 #include <stdlib.h>
 #include <time.h>
@@ -47,6 +52,7 @@ constexpr double kTop = 720;  // below the world
 constexpr double kBoxSize = 20, kBoxPitch = 30;
 constexpr int kBoxesInARow = 300;
 constexpr double kBoxFloorTop = 2600;  // below the pills
+constexpr double kPieceSize = 8, kPiecePitch = 12;
 
 double cpuMs() {
   timespec t{};
@@ -61,11 +67,18 @@ const fs::path& sourceAssets() {
 
 struct Dynamic {
   int touching = 0, apart = 0;
+  int pieces = 0;        ///< small floor pieces under the boxes, which then bounce; 0: one floor
+  double drop = 300;     ///< how far above the pieces the bouncing boxes start
+  bool bullets = false;  ///< the boxes are bullets, swept against dynamic bodies as well
   [[nodiscard]] int all() const { return touching + apart; }
+  [[nodiscard]] int floors() const { return pieces > 0 ? pieces : 1; }
 };
 
-json dynamicBox(int i, double x, double y, bool apart) {
+json dynamicBox(int i, double x, double y, bool apart, bool bouncing, bool bullet) {
   json shape = {{"bodyShape", "Rectangle"}};
+  if (bouncing) {
+    shape.update({{"bounce", 1}, {"friction", 0}});
+  }
   if (apart) {
     shape.update({{"categoryBits", 8}, {"maskBits", 2}});  // a nurse's feet: floors only
   }
@@ -78,23 +91,44 @@ json dynamicBox(int i, double x, double y, bool apart) {
             {"width", kBoxSize},
             {"height", kBoxSize},
             {"physics",
-             {{"isEnabled", true}, {"bodyType", "dynamic"}, {"shapes", json::array({shape})}}}}}};
+             {{"isEnabled", true},
+              {"bodyType", "dynamic"},
+              {"isBullet", bullet},
+              {"shapes", json::array({shape})}}}}}};
+}
+
+/// The floor under the boxes: one 9600 wide, or rows of small pieces across the world.
+void addBoxFloor(json& level, int pieces) {
+  if (pieces == 0) {
+    level["move"].push_back({{"kind", "floor"},
+                             {"id", 200000},
+                             {"left", 0},
+                             {"top", kBoxFloorTop},
+                             {"width", 9600},
+                             {"height", 40}});
+    return;
+  }
+  const int inARow = static_cast<int>(9600 / kPiecePitch);
+  for (int i = 0; i < pieces; ++i) {
+    level["move"].push_back({{"kind", "floor"},
+                             {"id", 200000 + i},
+                             {"left", (i % inARow) * kPiecePitch},
+                             {"top", kBoxFloorTop + (i / inARow) * kPiecePitch},
+                             {"width", kPieceSize},
+                             {"height", kPieceSize}});
+  }
 }
 
 /// The dynamic boxes on a floor of their own, spread or piled.
 void addBoxes(json& level, Dynamic dynamic, bool piled) {
-  level["move"].push_back({{"kind", "floor"},
-                           {"id", 200000},
-                           {"left", 0},
-                           {"top", kBoxFloorTop},
-                           {"width", 9600},
-                           {"height", 40}});
+  addBoxFloor(level, dynamic.pieces);
   const int high = lib::kMaxBodiesOnOne + 1;
+  const bool bouncing = dynamic.pieces > 0;
   for (int i = 0; i < dynamic.all(); ++i) {
     const int column = piled ? i / high : i % kBoxesInARow, row = piled ? 0 : i / kBoxesInARow;
     const double x = 40 + column * (piled ? kPitchX : kBoxPitch);
-    const double y = kBoxFloorTop - kBoxSize / 2 - row * kBoxPitch;
-    level["move"].push_back(dynamicBox(i, x, y, i >= dynamic.touching));
+    const double y = kBoxFloorTop - kBoxSize / 2 - row * kBoxPitch - (bouncing ? dynamic.drop : 0);
+    level["move"].push_back(dynamicBox(i, x, y, i >= dynamic.touching, bouncing, dynamic.bullets));
   }
 }
 
@@ -106,7 +140,8 @@ json levelOf(int objects, bool piled, Dynamic dynamic) {
   if (dynamic.all() > 0) {
     addBoxes(level, dynamic, piled);
   }
-  const int extra = std::max(0, objects - own - (dynamic.all() > 0 ? dynamic.all() + 1 : 0));
+  const int extra =
+      std::max(0, objects - own - (dynamic.all() > 0 ? dynamic.all() + dynamic.floors() : 0));
   if (!piled) {
     std::vector<std::string> rows(std::size_t(extra / kColumns), std::string(kColumns, 'o'));
     if (extra % kColumns != 0) {
@@ -187,8 +222,8 @@ bool measureRead(const json& level) {
 
 void measure(int objects, bool piled, Dynamic dynamic, int frames,
              const std::vector<std::string>& route) {
-  std::printf("%6d objects (dynamic %d touching, %d apart), %s: ", objects, dynamic.touching,
-              dynamic.apart, piled ? "piled " : "spread");
+  std::printf("%6d objects (dynamic %d touching, %d apart, over %d floor pieces), %s: ", objects,
+              dynamic.touching, dynamic.apart, dynamic.floors(), piled ? "piled " : "spread");
   const json level = levelOf(objects, piled, dynamic);
   if (!measureRead(level)) {
     return;
@@ -205,13 +240,14 @@ void measure(int objects, bool piled, Dynamic dynamic, int frames,
     return;
   }
   const double load = cpuMs() - loadStart;
-  std::vector<double> ms;
+  std::vector<double> ms, ticks;
   std::vector<bool> scrolling;
   double start = 0;
   auto& p = session->platform();
   session->play(
       route,
       [&] {
+        ticks.push_back(cpuMs() - start);
         p.display.draw(target->canvas());
         target->finish();
         ms.push_back(cpuMs() - start);
@@ -231,10 +267,11 @@ void measure(int objects, bool piled, Dynamic dynamic, int frames,
   const double most = *longest;
   const auto at = longest - after.begin() + first + 1;
   std::sort(after.begin(), after.end());
+  const double longestTick = *std::max_element(ticks.begin() + first, ticks.end());
   std::printf(
       "load %.0f ms, first frame %.2f ms, first of the run (frame %td) %.2f ms, then median %.2f "
-      "ms, longest %.2f ms (frame %td)\n",
-      load, ms.front(), first + 1, firstRun, after[after.size() / 2], most, at);
+      "ms, longest %.2f ms (frame %td), longest tick without its drawing %.2f ms\n",
+      load, ms.front(), first + 1, firstRun, after[after.size() / 2], most, at, longestTick);
 }
 
 }  // namespace
@@ -242,11 +279,14 @@ void measure(int objects, bool piled, Dynamic dynamic, int frames,
 int main(int argc, char** argv) {
   if (bench::askedForUsage(
           argc, argv,
-          "usage: bench_level_bound [--frames F] [--dynamic D] [--apart A] [N...]\n"
+          "usage: bench_level_bound [--frames F] [--dynamic D] [--apart A] [--pieces P]\n"
+          "                         [--drop H] [--bullets] [N...]\n"
           "Level 1 grown to N objects (474 2000 3000 4000 10000 50000), spread and\n"
           "piled: the reader's time, the load and the frames along F frames (600).\n"
           "D of the objects are dynamic boxes that touch one another, A more pass\n"
-          "through one another, as the nurses do (none by default).\n")) {
+          "through one another, as the nurses do (none by default). With P, the\n"
+          "boxes bounce, dropped from H (300) above P floor pieces of 8 x 8 instead\n"
+          "of one floor; with --bullets, the boxes are bullets.\n")) {
     return 0;
   }
   int frames = 600;
@@ -259,6 +299,12 @@ int main(int argc, char** argv) {
       dynamic.touching = std::atoi(argv[++i]);
     } else if (std::string(argv[i]) == "--apart" && i + 1 < argc) {
       dynamic.apart = std::atoi(argv[++i]);
+    } else if (std::string(argv[i]) == "--pieces" && i + 1 < argc) {
+      dynamic.pieces = std::atoi(argv[++i]);
+    } else if (std::string(argv[i]) == "--bullets") {
+      dynamic.bullets = true;
+    } else if (std::string(argv[i]) == "--drop" && i + 1 < argc) {
+      dynamic.drop = std::atof(argv[++i]);
     } else {
       sizes.push_back(std::atoi(argv[i]));
     }

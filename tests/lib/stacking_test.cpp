@@ -251,13 +251,13 @@ TEST(Stacking, WhatOneObjectBringsToThePhysicsIsBounded) {
       {"51 of them", joined({rows(5, squares(10), "dynamic", 20), copies(kDynamic, 1)}),
        "levels/t.json: move entry 6 (object): the level's dynamic bodies that can touch one "
        "another would make more than 50 fixtures (this one 1)"},
-      {"300 dynamic fixtures, 50 of them touching",
-       joined({rows(5, squares(10), "dynamic", 20), rows(25, squares(10, kFeet), "dynamic", 20)}),
+      {"100 dynamic fixtures, 50 of them touching",
+       joined({rows(5, squares(10), "dynamic", 20), rows(5, squares(10, kFeet), "dynamic", 20)}),
        ""},
-      {"301 dynamic fixtures",
-       joined({rows(30, squares(10, kFeet), "dynamic", 20), copies(kDynamic, 1)}),
-       "levels/t.json: move entry 31 (object): the level's dynamic bodies would make more than "
-       "300 fixtures (this one 1)"},
+      {"101 dynamic fixtures",
+       joined({rows(10, squares(10, kFeet), "dynamic", 20), copies(kDynamic, 1)}),
+       "levels/t.json: move entry 11 (object): the level's dynamic bodies would make more than "
+       "100 fixtures (this one 1)"},
       {"two of a group that never meets", rows(51, squares(1, kNever), "dynamic", 20), ""},
   };
   for (const auto& c : cases) {

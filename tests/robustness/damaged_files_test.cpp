@@ -58,13 +58,17 @@ std::string hugeBox(json box) {
 }
 
 /// Level 1 laid out again and again along the way, `copies` times as long, with the one start
-/// box and the one finishing box of level 1, whose places are their defaults.
-std::string longLevel(int copies) {
+/// box and the one finishing box of level 1, whose places are their defaults, and the nurses of
+/// the first `nursed` copies.
+std::string longLevel(int copies, int nursed) {
   json level = json::parse(realAsset("levels/level1.json"));
   json move = json::array();
   for (int copy = 0; copy < copies; ++copy) {
     for (json entry : level["move"]) {
       if ((entry["kind"] == "startBox" || entry["kind"] == "finishBox") && copy > 0) {
+        continue;
+      }
+      if (entry["kind"] == "nurse" && copy >= nursed) {
         continue;
       }
       for (const char* key : {"x", "left"}) {
@@ -79,10 +83,12 @@ std::string longLevel(int copies) {
   return level.dump();
 }
 
-/// As long as a level may be: 28 copies of level 1 hold 2924 objects, 29 more than 3000.
-std::string hugeLevel() { return longLevel(28); }
+/// As long as a level may be: 28 copies of level 1 hold 2924 objects with all their nurses, 29
+/// more than 3000. The nurses of 12 of them make 96 dynamic fixtures, of 13 more than 100.
+std::string hugeLevel() { return longLevel(28, 12); }
+std::string overNursedLevel() { return longLevel(28, 28); }
 /// A hundred copies, some 10000 objects: every tick of the run took two frames.
-std::string tooLongLevel() { return longLevel(100); }
+std::string tooLongLevel() { return longLevel(100, 100); }
 
 /// A PNG whose header claims 23200 x 23200 RGBA pixels, more than 2 GiB, and whose data ends at
 /// once: a reader that trusts the header allocates it all before it finds the data missing.
@@ -278,6 +284,8 @@ std::vector<Case> cases() {
        text(R"({"name": "level1", "game": [], "move": [{"kind": "floor", "left": 1e400}]})"), false,
        "1", kFailedLevel, 0, "levels/level1.json: is not JSON"},
       {"levelHuge", Where::Asset, "levels/level1.json", Make(hugeLevel), false, "1", kPlay, 0},
+      {"levelOverNursed", Where::Asset, "levels/level1.json", Make(overNursedLevel), false, "1",
+       kFailedLevel, 0, "the level's dynamic bodies would make more than 100 fixtures"},
       {"levelTooLarge", Where::Asset, "levels/level1.json", Make(tooLongLevel), false, "1",
        kFailedLevel, 0, "the level would hold more than 3000 objects"},
       {"levelCrowded", Where::Asset, "levels/level1.json", Make(crowdedLevel), false, "1",

@@ -9,47 +9,19 @@
 namespace lib {
 namespace {
 
-/// Whether the points turn one way only, as the physics finds them before it cuts an outline
-/// (dropping repeated and collinear points from such an outline leaves it so).
-bool turnsOneWay(const std::vector<double>& xy) {
-  const std::size_t n = xy.size() / 2;
-  bool left = false, right = false;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t j = (i + 1) % n, k = (i + 2) % n;
-    const double turn = (xy[2 * j] - xy[2 * i]) * (xy[2 * k + 1] - xy[2 * i + 1]) -
-                        (xy[2 * j + 1] - xy[2 * i + 1]) * (xy[2 * k] - xy[2 * i]);
-    left = left || turn > 0, right = right || turn < 0;
-  }
-  return !(left && right);
-}
-
-/// A segment's sliver of four points, cut in two at most.
-constexpr int kSliverPieces = 2;
-
-/// As many fixtures as a shape becomes at most: an outline that turns one way is cut into a fan
-/// of pieces of up to eight points, any other into triangles; anything else is one.
-int upperPieces(const ShapeDescription& shape) {
-  constexpr std::size_t kFanStep = 6;  // each piece of eight points adds six to the fan
-  const std::size_t points = shape.shape.size() / 2;
-  if (shape.bodyShape == "Round" || shape.bodyShape == "Rectangle" || points < 3) {
-    return 1;
-  }
-  return static_cast<int>(turnsOneWay(shape.shape) ? (points - 2 + kFanStep - 1) / kFanStep
-                                                   : points - 2);
-}
-
-/// The fixtures of one body by collision filter, as many as it makes at most.
+/// The fixtures of one body by collision filter: the slivers of its segments take the filter of
+/// its first shape, each shape after them its own.
 std::vector<std::pair<Filter, int>> filteredFixtures(const PhysicsDescription& physics,
-                                                     const ObjectDescription& d) {
+                                                     const ObjectDescription& d,
+                                                     const std::vector<int>& made) {
   std::vector<std::pair<Filter, int>> out;
   const std::size_t segments = segmentCount(d);
+  std::size_t next = 0;
   if (segments > 0) {
-    out.emplace_back(filterOf(physics.shapes[0]).value_or(Filter{}),
-                     static_cast<int>(segments) * kSliverPieces);
+    out.emplace_back(filterOf(physics.shapes[0]).value_or(Filter{}), made[next++]);
   }
   for (std::size_t i = segments; i < physics.shapes.size(); ++i) {
-    out.emplace_back(filterOf(physics.shapes[i]).value_or(Filter{}),
-                     upperPieces(physics.shapes[i]));
+    out.emplace_back(filterOf(physics.shapes[i]).value_or(Filter{}), made[next++]);
   }
   return out;
 }
@@ -64,9 +36,9 @@ int total(const std::vector<std::pair<Filter, int>>& fixtures) {
 
 }  // namespace
 
-void Counts::add(const PhysicsDescription& physics, const ObjectDescription& d, const char* layer,
-                 int entry) {
-  const auto fixtures = filteredFixtures(physics, d);
+void Counts::add(const PhysicsDescription& physics, const ObjectDescription& d,
+                 const std::vector<int>& made, const char* layer, int entry) {
+  const auto fixtures = filteredFixtures(physics, d, made);
   const int count = total(fixtures);
   all_ += count;
   if (all_ > kMaxLevelFixtures) {

@@ -24,8 +24,8 @@ using platform::Bounds;
                    " among them): too many bodies on one spot");
 }
 
-/// Counts each body's fixtures against the level's bounds, then cuts them into pieces.
-std::vector<Piece> levelPieces(const Fields& file, const LevelData& level) {
+/// Cuts each body into its pieces and counts its fixtures against the level's bounds.
+std::vector<Piece> levelPieces(const Fields& file, const LevelData& level, int& fixtures) {
   std::vector<Piece> pieces;
   Counts counts(file);
   for (const auto& [name, objects] :
@@ -36,11 +36,12 @@ std::vector<Piece> levelPieces(const Fields& file, const LevelData& level) {
       if (!physics) {
         continue;
       }
-      counts.add(*physics, d, name, p.entry);
-      addBodyPieces(*physics, d, level.assets, name, p.entry, pieces);
+      const auto made = addBodyPieces(file, *physics, d, level.assets, name, p.entry, pieces);
+      counts.add(*physics, d, made, name, p.entry);
     }
   }
   counts.finish();
+  fixtures = counts.all();
   return pieces;
 }
 
@@ -110,9 +111,11 @@ class Sweep {
 
 }  // namespace
 
-void requireBodiesSpread(const Fields& file, const LevelData& level) {
-  const auto pieces = levelPieces(file, level);
+int requireBodiesSpread(const Fields& file, const LevelData& level) {
+  int fixtures = 0;
+  const auto pieces = levelPieces(file, level, fixtures);
   Sweep(file, pieces).run();
+  return fixtures;
 }
 
 }  // namespace lib

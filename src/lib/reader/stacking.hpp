@@ -22,13 +22,18 @@ inline constexpr int kMaxBodiesOnOne = 24;
 /// touch one another by their collision filters (the shipped levels have at most 218, 50 and
 /// none: the nurses pass through one another). At these, piled as high as allowed or spread, the
 /// median frame stays near that of pills alone (docs/performance.md, "Levels at the bounds").
+/// The engine sweeps every fast dynamic fixture against each static one that it passes, again
+/// after every impact within a tick: 292 boxes bouncing over 2380 small floor pieces took up to
+/// 23 ms a tick; 92 over 2600 take 8 ms at most, near the same level without them
+/// (docs/level-format.md, the bounds on fixtures).
 inline constexpr int kMaxLevelFixtures = 3000;
-inline constexpr int kMaxDynamicFixtures = 300;
+inline constexpr int kMaxDynamicFixtures = 100;
 inline constexpr int kMaxTouchingFixtures = 50;
 
 /// Fails when the level's bodies pass one of the bounds on fixtures above, or a fixture of
 /// one lies on more than kMaxBodiesOnOne others (their boxes overlap, touching edges aside),
-/// naming the file (`file.where()`) and the body's entry. Takes O(n log n) in the fixtures.
-void requireBodiesSpread(const Fields& file, const LevelData& level);
+/// naming the file (`file.where()`) and the body's entry; else returns the fixtures that the
+/// world makes of the level's bodies. Takes O(n log n) in the fixtures.
+int requireBodiesSpread(const Fields& file, const LevelData& level);
 
 }  // namespace lib

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/display/triangulate.hpp"
+#include "platform/physics/engine_hull.hpp"
 
 namespace platform::physics {
 
@@ -16,12 +17,20 @@ constexpr float kMinArea = kWeld * kWeld;
 
 float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); }
 
+/// Summed from the first point, as the engine sums it: far from the origin, a sum over the
+/// points' own coordinates loses the area of a small outline to rounding.
 float signedArea(const std::vector<b2Vec2>& p) {
   float twice = 0;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    twice += b2Cross(p[i], p[(i + 1) % p.size()]);
+  for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+    twice += cross(p[0], p[i], p[i + 1]);
   }
   return twice / 2;
+}
+
+/// Whether the engine keeps the piece, and finds it larger than the tolerance.
+bool engineKeeps(const std::vector<b2Vec2>& piece) {
+  const std::vector<b2Vec2> hull = engineHull(piece);
+  return !hull.empty() && engineArea(hull) > kMinArea;
 }
 
 void dropRepeated(std::vector<b2Vec2>& p) {
@@ -81,7 +90,7 @@ void fan(const std::vector<b2Vec2>& p, Pieces& out) {
     for (std::size_t i = start; i < end; ++i) {
       piece.push_back(p[i]);
     }
-    if (piece.size() >= 3 && signedArea(piece) > kMinArea) {
+    if (piece.size() >= 3 && engineKeeps(piece)) {
       out.convex.push_back(piece);
     }
   }
@@ -100,7 +109,7 @@ void triangles(const std::vector<b2Vec2>& p, Pieces& out) {
       std::swap(t[1], t[2]);
     }
     dropRepeated(t);
-    if (t.size() == 3 && signedArea(t) > kMinArea) {
+    if (t.size() == 3 && engineKeeps(t)) {
       out.convex.push_back(t);
     }
   }

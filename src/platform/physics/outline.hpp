@@ -7,7 +7,14 @@
 
 #include <vector>
 
+#include "platform/display/geometry.hpp"
+
 namespace platform::physics {
+
+/// A point of content units in metres, as the world takes every point it is given.
+inline b2Vec2 toMetres(Vec2 p, double unitsPerMetre) {
+  return {static_cast<float>(p.x / unitsPerMetre), static_cast<float>(p.y / unitsPerMetre)};
+}
 
 struct Pieces {
   std::vector<std::vector<b2Vec2>> convex;  ///< each 3 to 8 points, counter-clockwise

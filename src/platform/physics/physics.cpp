@@ -1,5 +1,7 @@
 #include "platform/physics/physics.hpp"
 
+#include <box2d/b2_fixture.h>
+
 #include "platform/physics/body.hpp"
 #include "platform/physics/joint.hpp"
 #include "platform/physics/world.hpp"
@@ -89,6 +91,11 @@ PhysicsCounts Physics::counts() const {
   PhysicsCounts c;
   for (const auto& b : world_->bodies) {
     c.bodies += b->hasEnded() ? 0 : 1;
+    if (const b2Body* engine = b->engineBody(); engine && !b->hasEnded()) {
+      for (const b2Fixture* f = engine->GetFixtureList(); f; f = f->GetNext()) {
+        ++c.fixtures;
+      }
+    }
   }
   for (const auto& j : world_->joints) {
     c.joints += j->isValid() ? 1 : 0;

@@ -150,6 +150,7 @@ class Joint {
 struct PhysicsCounts {
   std::size_t bodies = 0;
   std::size_t joints = 0;
+  std::size_t fixtures = 0;  ///< the pieces that the engine holds of the bodies
 };
 
 class Physics {

@@ -5,6 +5,7 @@
 
 #include "platform/physics/body.hpp"
 #include "platform/physics/joint.hpp"
+#include "platform/physics/outline.hpp"
 
 namespace platform {
 
@@ -58,9 +59,7 @@ void Physics::World::flush() {
   --busy;
 }
 
-b2Vec2 Physics::World::toMetres(Vec2 p) const {
-  return {static_cast<float>(p.x / scale), static_cast<float>(p.y / scale)};
-}
+b2Vec2 Physics::World::toMetres(Vec2 p) const { return physics::toMetres(p, scale); }
 
 Vec2 Physics::World::toUnits(b2Vec2 p) const { return {p.x * scale, p.y * scale}; }
 

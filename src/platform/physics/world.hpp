@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/footprint.hpp"
 #include "platform/physics/physics.hpp"
 
 namespace platform::physics {
@@ -64,7 +65,7 @@ struct Physics::World final : b2ContactListener, b2DestructionListener {
   void SayGoodbye(b2Fixture*) override {}
 
   b2World world{b2Vec2(0, 9.8F)};
-  double scale = 30;  ///< content units a metre
+  double scale = physics::kUnitsPerMetre;  ///< content units a metre
   bool running = false;
   int positionIterations = 8;
   int velocityIterations = 3;

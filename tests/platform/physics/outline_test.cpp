@@ -63,6 +63,36 @@ TEST_F(PhysicsTest, RandomOutlinesNeverReachAnEngineAssertion) {
   EXPECT_EQ(physics.counts().bodies, 401U);
 }
 
+TEST_F(PhysicsTest, SmallJaggedOutlinesFarFromTheirBodyMakeBodiesWithoutAborting) {
+  // Far from the origin a float keeps few digits of a small outline, and slivers that seem to
+  // have an area there have none to the engine, which reckons from a piece's first point.
+  // Jagged outlines: teeth of random heights on a grid over a straight back, so that many of
+  // their points are in line and a cut into triangles meets slivers.
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> size(2, 10);
+  std::uniform_int_distribution<int> teeth(2, 5), height(-2, 2);
+  int bodies = 0;
+  for (double offset = 1000; offset <= 1e6; offset *= 2) {
+    for (int i = 0; i < 200; ++i, ++bodies) {
+      const int n = teeth(random);
+      const double step = size(random) / n;
+      const Vec2 at{offset, offset / 3};
+      std::vector<Vec2> outline;
+      for (int k = 0; k < n; ++k) {
+        outline.push_back(at + Vec2{k * step, 0});
+        outline.push_back(at + Vec2{(k + 0.5) * step, step * height(random) / 2});
+      }
+      outline.push_back(at + Vec2{n * step, 0});
+      outline.push_back(at + Vec2{n * step, step});
+      outline.push_back(at + Vec2{0, step});
+      Ref<Rect> r = display.newRect(stage(), 10.0 * i, 100, 10, 10);
+      ASSERT_NE(physics.addBody(*r.get(), BodyType::Static, {polygon(outline)}), nullptr);
+    }
+  }
+  run(2);
+  EXPECT_EQ(physics.counts().bodies, std::size_t(bodies));
+}
+
 TEST_F(PhysicsTest, AConcaveOutlineKeepsItsNotch) {
   // A U-shaped cup from x 0 to 300: walls 20 wide, bottom at y 200; a crate dropped in the
   // middle lands on the bottom, not on the hull's top.
