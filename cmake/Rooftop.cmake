@@ -8,15 +8,21 @@ function(rooftop_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# rooftop_test(NAME SOURCES <files...> DEPS <targets...>): a GoogleTest executable whose tests
-# run from the project's root, so that they find assets/ and tests/fixtures/.
+# rooftop_test(NAME SOURCES <files...> DEPS <targets...> [LABELS <labels...>]): a GoogleTest
+# executable whose tests run from the project's root, so that they find assets/ and
+# tests/fixtures/. Each of its tests carries the labels (`threads`: run under ThreadSanitizer).
 function(rooftop_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # The test presets set SDL's dummy video and audio drivers, so tests need no display or device.
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+  set(properties)
+  if(ARG_LABELS)
+    set(properties PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+    ${properties})
 endfunction()
 
 # rooftop_levels(OUT): the numbers of the shipped levels, one for each assets/levels/levelN.json,

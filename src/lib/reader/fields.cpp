@@ -171,11 +171,15 @@ std::optional<std::vector<double>> Fields::numbers(const char* key) const {
   if (!value) {
     return std::nullopt;
   }
-  const bool ok = value->is_array() && std::all_of(value->begin(), value->end(), [](auto& v) {
-                    return v.is_number() && inRange(v);
-                  });
+  const bool ok = value->is_array() &&
+                  std::all_of(value->begin(), value->end(), [](auto& v) { return v.is_number(); });
   if (!ok) {
     wrongType(key, "a list of numbers");
+  }
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    if (!inRange((*value)[i])) {
+      fail(std::string("\"") + key + "\"[" + std::to_string(i) + "] is out of range");
+    }
   }
   return value->get<std::vector<double>>();
 }

@@ -127,6 +127,10 @@ void Host::Impl::onWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       applyWindowSize();
+      redrawOwed = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      redrawOwed = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:

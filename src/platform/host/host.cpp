@@ -46,6 +46,9 @@ Host::Impl::Impl(const HostOptions& opts)
     : options(checked(opts)),
       settings(loadSettings(opts.assets)),
       sdl(!opts.headless),
+      // The window comes before the sound device: SDL's table of hints has no lock, and making a
+      // window writes to it while the device's thread, as it starts, reads it.
+      window(opts.headless ? nullptr : std::make_unique<Window>(options)),
       random(opts.seed),
       display(opts.assets),
       audio(opts.assets, opts.headless),
@@ -56,7 +59,6 @@ Host::Impl::Impl(const HostOptions& opts)
   if (options.headless) {
     canvas = Canvas::offscreen(options.windowWidth, options.windowHeight);
   } else {
-    window = std::make_unique<Window>(options);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window->renderer, &w, &h);
     canvas = std::make_unique<Canvas>(window->renderer, w, h);

@@ -70,6 +70,8 @@ struct Host::Impl {
   std::int64_t nextTouchFinger = 1;
   bool mouseDown = false;
   bool suspended = false;
+  /// A waiting window was resized or uncovered: its picture is drawn again, with no tick.
+  bool redrawOwed = false;
   bool quit = false;
 };
 

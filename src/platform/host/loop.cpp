@@ -63,6 +63,11 @@ void Host::run() {
   while (!h.quit && !h.system.exitRequested()) {
     h.pollEvents();
     if (h.suspended) {
+      // A waiting game still owns its window: resized or uncovered, it shows its last frame
+      // whole at the new size, drawn anew from the display as it stands, while game time waits.
+      if (h.redrawOwed) {
+        h.draw();
+      }
       SDL_WaitEventTimeout(nullptr, kSuspendedWaitMs);
       msSince(last);
       pacing.restart();
@@ -88,6 +93,7 @@ void Host::run() {
 void Host::Impl::draw() {
   display.draw(*canvas);
   canvas->present();
+  redrawOwed = false;
 }
 
 void Host::Impl::showAlert() {

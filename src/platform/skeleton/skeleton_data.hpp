@@ -43,6 +43,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/skeleton/name_index.hpp"
+
 namespace platform::skeleton {
 
 class SkeletonError : public std::runtime_error {
@@ -121,6 +123,7 @@ class SkeletonData {
   std::vector<BoneData> bones_;
   std::vector<SlotData> slots_;
   std::vector<Animation> animations_;
+  NameIndex boneIndex_, slotIndex_, animationIndex_;
 };
 
 /// Files larger than this are refused before they are parsed.

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "counting_new.hpp"
 #include "fixtures.hpp"
 
 using display_test::at;
@@ -18,8 +16,6 @@ using platform::Canvas;
 using platform::Color;
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 const Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kWhite{255, 255, 255};
 
@@ -34,16 +30,6 @@ class DrawTest : public ::testing::Test {
 };
 
 }  // namespace
-
-void* operator new(std::size_t n) {
-  ++allocations;
-  if (void* p = std::malloc(n ? n : 1)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 TEST_F(DrawTest, TransformsPlaceWhatIsDrawn) {
   auto group = display.newGroup(display.stage());
@@ -183,9 +169,9 @@ TEST_F(DrawTest, ASteadyFrameAllocatesNothing) {
   display.newLine(*layer, {0, 0}, {200, 100});
   draw();
   draw();
-  const long before = allocations;
+  const long before = display_test::heapAllocations();
   layer->translate(-3, 0);  // moving is no change that needs memory
   display.tick(1000.0 / 60);
   draw();
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(display_test::heapAllocations() - before, 0);
 }

@@ -4,6 +4,7 @@
 // back key's release, or after twenty seconds of game time. Run by window_test.sh under a
 // virtual display.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -57,6 +58,17 @@ int main(int argc, char** argv) {
         c.system.requestExit();
       }
       return true;
+    });
+    // Away, game time waits: no tick may run between the suspension and the return.
+    std::int64_t ticksAtSuspension = 0;
+    c.input.addSystemListener([&](const SystemEvent& e) {
+      if (e.type == "applicationSuspend") {
+        ticksAtSuspension = c.clock.tick();
+        say("suspended");
+      } else if (e.type == "applicationResume") {
+        say("resumed after " + std::to_string(c.clock.tick() - ticksAtSuspension) + " ticks");
+      }
+      return false;
     });
     c.frames.add([&](const FrameEvent& e) {
       if (c.clock.tick() == 2) {

@@ -81,17 +81,18 @@ TEST(WindowLoop, MouseKeysAndFocusReachTheGameUntilItAsksToExit) {
     return true;
   });
 
-  // What the window system sends, a few ticks apart.
+  // What the window system sends, each step more ticks after the last than one frame runs (four,
+  // on a slow machine), so that no two steps are read in one frame's events.
   std::map<std::int64_t, std::vector<SDL_Event>> script{
       {2, {mouse(SDL_MOUSEBUTTONDOWN, 100, 50), mouse(SDL_MOUSEBUTTONUP, 100, 50)}},
-      {5, {key(SDL_KEYDOWN, SDLK_SPACE)}},
-      {7, {key(SDL_KEYUP, SDLK_SPACE)}},
-      {9, {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)}},
-      {13, {mouse(SDL_MOUSEBUTTONDOWN, 200, 100), mouse(SDL_MOUSEBUTTONUP, 200, 100)}},
-      {15, {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}},
+      {8, {key(SDL_KEYDOWN, SDLK_SPACE)}},
+      {14, {key(SDL_KEYUP, SDLK_SPACE)}},
+      {20, {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+      {32, {mouse(SDL_MOUSEBUTTONDOWN, 200, 100), mouse(SDL_MOUSEBUTTONUP, 200, 100)}},
+      {38, {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}},
   };
   c.frames.add([&](const FrameEvent&) {
-    if (c.clock.tick() == 11) {
+    if (c.clock.tick() == 26) {
       // The player makes the window as large as the content: one pixel is one unit again.
       SDL_SetWindowSize(SDL_GetWindowFromID(1), 960, 640);
     }

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include "skeleton_dump.hpp"
 
 namespace platform::skeleton {
 namespace {
@@ -82,11 +85,23 @@ TEST(SkeletonData, DamagedInputNamesTheFileAndTheFault) {
        "slots[0].bone: unknown bone \"z\""},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "x"}]})",
        "unknown attachment \"x\""},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}, {"name": "t", "bone": "a"},
+           {"name": "s", "bone": "a"}]})",
+       "hero.json: slots[2]: duplicate slot \"s\""},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a",
            "attachments": {"x": {"width": 0, "height": 3}}}]})",
        "width and height must be positive"},
       {R"({"bones": [{"name": "a"}], "animations": {"r": {"bones": {"q": {}}}}})",
        "animations.r.bones.q: unknown bone"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+           "animations": {"r": {"slots": {"t": {}}}}})",
+       "animations.r.slots.t: unknown slot"},
+      // An attachment key names one of its own slot's attachments, not another slot's.
+      {R"({"bones": [{"name": "a"}], "slots": [
+           {"name": "s", "bone": "a", "attachments": {"x": {"width": 1, "height": 1}}},
+           {"name": "t", "bone": "a", "attachments": {"y": {"width": 1, "height": 1}}}],
+           "animations": {"r": {"slots": {"t": {"attachment": [{"name": "y"}, {"name": "x"}]}}}}})",
+       "animations.r.slots.t.attachment[1].name: unknown attachment \"x\""},
       {R"({"bones": [{"name": "a"}], "animations": {"r": {"bones": {"a": {"spin": []}}}}})",
        "unknown timeline"},
       {R"({"bones": [{"name": "a"}], "animations": {"r": {"bones": {"a": {"rotate":
@@ -106,6 +121,16 @@ TEST(SkeletonData, DamagedInputNamesTheFileAndTheFault) {
       EXPECT_NE(message.find(c.fault), std::string::npos) << message;
     }
   }
+}
+
+// Every bone, slot, attachment and key of the hero, as the game reads her, against what the reader
+// made of her before it looked names up through indices.
+TEST(SkeletonData, TheShippedHeroReadsAsShePlays) {
+  std::ifstream in("tests/fixtures/skeleton/hero_read.txt", std::ios::binary);
+  std::ostringstream expected;
+  expected << in.rdbuf();
+  ASSERT_FALSE(expected.str().empty());
+  EXPECT_EQ(dumped(readSkeletonData("assets/skeleton/mavra.json", 0.4f)), expected.str());
 }
 
 TEST(SkeletonData, UnreadableFilesAreErrorsNotCrashes) {
