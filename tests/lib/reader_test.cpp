@@ -230,17 +230,14 @@ TEST(Reader, FaultsNameTheFileAndTheEntry) {
        R"(levels/t.json: move entry 1 (object): description: textProps: "size" must be at most 1024)"},
       {R"([{"kind": "object", "description": {"fillProps": {"fillType": 1, "fillAssetName": "nurseboy010001.png", "fillFrame": 21}}}])",
        R"(levels/t.json: move entry 1 (object): description: fillProps: "fillFrame" 21 is not among the 20 frames of its sheet)"},
-<<<<<<< HEAD
       // An asset that no table holds is a slip: built, it would have no picture and no body.
       {R"([{"kind": "nurse", "id": 5, "asset": "nursegirl01001.png", "x": 900, "bottom": 400}])",
        R"(levels/t.json: move entry 1 (nurse): "asset": "nursegirl01001.png" is not an asset of assets.json)"},
       {R"([{"kind": "poster", "id": 3, "asset": "affiche09_png", "x": 10, "bottom": 60}])",
        R"(levels/t.json: move entry 1 (poster): "asset": "affiche09_png" is not an asset of assets.json)"},
-=======
       // A number of a list is bound as a number alone is, and named where it stands.
       {R"([{"kind": "object", "description": {"physics": {"shapes": [{"shape": [0, 0, 2e7, 0, 0, 5]}]}}}])",
        R"(levels/t.json: move entry 1 (object): description: physics: shapes[0]: "shape"[2] is out of range)"},
->>>>>>> wip-misc
       // A text of the file is quoted whole, a NUL byte and all.
       {R"([{"kind": "fl\u0000oor"}])",
        R"(levels/t.json: move entry 1 (fl\u0000oor): unknown kind "fl\u0000oor")"},
