@@ -37,6 +37,8 @@ Descriptor::~Descriptor() {
   }
 }
 
+DataFolder::DataFolder(fs::path folder) : path_(std::move(folder)), pid_(::getpid()) {}
+
 std::shared_ptr<DataFolder> DataFolder::of(const fs::path& folder) {
   static std::map<fs::path, std::weak_ptr<DataFolder>> open;
   const fs::path key = folder.lexically_normal();

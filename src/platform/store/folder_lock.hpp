@@ -40,7 +40,7 @@ class DataFolder {
  public:
   /// The one for that folder in this process, made when there is none.
   static std::shared_ptr<DataFolder> of(const std::filesystem::path& folder);
-  explicit DataFolder(std::filesystem::path folder) : path_(std::move(folder)) {}
+  explicit DataFolder(std::filesystem::path folder);
 
   /// The lock, taken at once or not at all; makes a missing folder first, since a save would.
   [[nodiscard]] FolderLock tryLock();
@@ -56,7 +56,7 @@ class DataFolder {
 
   std::filesystem::path path_;
   Descriptor fd_;
-  pid_t pid_ = 0;  ///< the process that opened fd_: a forked child opens its own
+  pid_t pid_;  ///< the process whose descriptor fd_ is: a forked child opens its own
   bool inOperation_ = false;
 };
 

@@ -66,6 +66,8 @@ json toJson(const Step& step) {
       return json::array({"set", step.key, step.value});
     case Step::Kind::Erase:
       return json::array({"erase", step.key});
+    case Step::Kind::Fill:
+      return json::array({"fill", step.key, step.value});
     case Step::Kind::Entry:
       break;
   }
@@ -82,6 +84,8 @@ std::optional<Step> fromJson(json& item) {
   Step step{Step::Kind::Set, item[1].get<std::string>(), 0, nullptr};
   if (kind == "set" && item.size() == 3) {
     step.value = std::move(item[2]);
+  } else if (kind == "fill" && item.size() == 3) {
+    step = {Step::Kind::Fill, step.key, 0, std::move(item[2])};
   } else if (kind == "erase" && item.size() == 2) {
     step.kind = Step::Kind::Erase;
   } else if (kind == "entry" && item.size() == 4 && item[2].is_number_unsigned() &&
@@ -101,6 +105,8 @@ bool apply(json& box, const Step& step) {
       return assign(box, step.key, step.value);
     case Step::Kind::Erase:
       return box.erase(step.key) > 0;
+    case Step::Kind::Fill:
+      return !box.contains(step.key) && assign(box, step.key, step.value);
     case Step::Kind::Entry:
       break;
   }

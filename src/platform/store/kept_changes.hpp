@@ -4,9 +4,11 @@
 // <box>.json.changes-<time>-<process>-<count>, written whole and never changed after. The name is
 // never used again, and sorts in the order the changes were made.
 //
-// A file holds {"changes": [step, ...]}, each step one of ["set", key, value], ["erase", key] or
-// ["entry", key, index, value], made in that order. Made again, a file's steps change nothing
-// more: each sets a value, whatever stood before.
+// A file holds {"changes": [step, ...]}, each step one of ["set", key, value], ["erase", key],
+// ["entry", key, index, value] or ["fill", key, value], made in that order. A fill is what the
+// operation only completed: it is made only where the key is absent, so that a list completed
+// before an entry was set is there when the entry is made, and it never writes over another
+// copy's change. Made again, a file's steps change nothing more.
 
 #include <cstddef>
 #include <filesystem>
@@ -17,13 +19,13 @@
 
 namespace platform::keptchanges {
 
-/// One change of a box: a key set or erased, or one entry of a list set.
+/// One change of a box: a key set or erased, one entry of a list set, or a key filled in.
 struct Step {
-  enum class Kind { Set, Erase, Entry };
+  enum class Kind { Set, Erase, Entry, Fill };
   Kind kind = Kind::Set;
   std::string key;
   std::size_t index = 0;  ///< with Entry
-  nlohmann::json value;   ///< with Set and Entry
+  nlohmann::json value;   ///< with Set, Entry and Fill
 };
 using Steps = std::vector<Step>;
 

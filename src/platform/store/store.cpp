@@ -1,5 +1,6 @@
 #include "platform/store/store.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/store/box_file.hpp"
@@ -74,6 +75,7 @@ void BoxChange::setEntry(const std::string& key, std::size_t index, json value) 
 
 void BoxChange::complete(const std::string& key, const json& value) {
   box_->dirty = keptchanges::apply(box_->data, {Step::Kind::Set, key, 0, value}) || box_->dirty;
+  box_->unsaved.push_back({Step::Kind::Fill, key, 0, value});
 }
 
 bool BoxChange::save() {
@@ -83,8 +85,12 @@ bool BoxChange::save() {
   }
   std::string fault;
   if (lock_.state() == FolderLock::State::Busy) {
-    fault = box.unsaved.empty() ? "" : keptchanges::write(box.file, box.unsaved);
-    box.keptAside = box.keptAside || (fault.empty() && !box.unsaved.empty());
+    // What only fills in is made anew by the next reading, unless a change of its own needs it.
+    const bool changed = std::any_of(box.unsaved.begin(), box.unsaved.end(), [](const Step& step) {
+      return step.kind != Step::Kind::Fill;
+    });
+    fault = changed ? keptchanges::write(box.file, box.unsaved) : "";
+    box.keptAside = box.keptAside || (fault.empty() && changed);
   } else if (box.dirty) {
     const std::string text = textOf(box.data);
     fault = text.size() > boxfile::kMaxBytes ? "larger than a box may be"

@@ -70,8 +70,9 @@ class BoxChange : public BoxReading {
   /// Sets one entry, making the list (filled with null) when it is absent or not a list.
   void setEntry(const std::string& key, std::size_t index, nlohmann::json value);
   /// Like set, for a value that only completes or tidies what this reading found (a default, a
-  /// stored value brought into form): saved into the box by a holder, but never kept aside nor
-  /// made again over another copy's change, since its reader makes it anew at each reading.
+  /// stored value brought into form): saved into the box by a holder, but never made again over
+  /// another copy's change, since its reader makes it anew at each reading; kept aside, it is
+  /// made only where the key is absent.
   void complete(const std::string& key, const nlohmann::json& value);
   /// Saves what changed: into the box, or kept aside while another copy holds the folder. True
   /// when it did or there was nothing to save; false when it could not, the changes kept.
