@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -165,11 +166,11 @@ std::string write(const fs::path& file, const Steps& steps) {
   }
   const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
       std::chrono::system_clock::now().time_since_epoch());
-  char suffix[kSuffixLength + 1];
-  std::snprintf(suffix, sizeof suffix, "%020lld-%010d-%010u", static_cast<long long>(now.count()),
-                static_cast<int>(::getpid()), ++count);
+  std::array<char, kSuffixLength + 1> suffix{};
+  std::snprintf(suffix.data(), suffix.size(), "%020lld-%010d-%010u",
+                static_cast<long long>(now.count()), static_cast<int>(::getpid()), ++count);
   fs::path name = file;
-  name += std::string(kMark) + suffix;
+  name += std::string(kMark) + suffix.data();
   return boxfile::writeWhole(name, text);
 }
 
