@@ -12,7 +12,9 @@
 // takes no lock: every file is made whole by a rename, so it lists the kept changes, then reads the
 // box, and shows the box with all of them folded in, this copy's own included. When a store ends,
 // it waits a moment (kExitWait) for the lock to fold what it kept aside; else the next holder does.
-// Where the folder gives no locks, that is said once and every save writes the box.
+// Where the folder gives no locks, that is said once and every save writes the box. Nobody
+// waits for another copy, so two that change one key at once are not taken in turn: the change
+// made later stands. A box is written indented, or compact where that would pass the bound.
 //
 // A box that cannot be parsed, or nests deeper than a small limit, counts as empty and is moved
 // aside by the holder (DIR/<name>.json.damaged-N). A box whose file cannot be read, is no regular
