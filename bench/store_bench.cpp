@@ -1,11 +1,13 @@
 // The cost of one operation on the progress box with the data folder's lock: the fresh read, one
-// entry changed and the synced save; a reading alone; and the
-// lock taken and let go alone, so that its share of an operation shows within the same run.
-// Then the same change by several processes on one folder at once, each waiting its turn. None
-// of these is on a per-frame path.
+// entry changed and the synced save; a reading alone; and the lock tried and let go alone, so
+// that its share of an operation shows within the same run. Then the same change while another
+// copy holds the folder (kept aside), the change after that which folds them all in, and the
+// change by several processes on one folder at once. None of these is on a per-frame path.
 //
 //   bench_store [OPERATIONS] [PROCESSES]   (300 operations, 4 processes)
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using platform::Descriptor;
 
 namespace {
 
@@ -143,14 +146,20 @@ int main(int argc, char** argv) {
   {
     platform::Store store(folder);
     writeFirstLaunch(store);
-    using Mode = platform::FolderLock::Mode;
-    report("the lock alone, taken and let go", timed(count, [&](int) {
-             const platform::FolderLock lock(folder, Mode::Exclusive, platform::kFolderLockWait);
-           }));
-    report("a reading (shared lock, fresh read)",
+    const std::shared_ptr<platform::DataFolder> shared = platform::DataFolder::of(folder);
+    report("the lock alone, tried and let go",
+           timed(count, [&](int) { const platform::FolderLock lock = shared->tryLock(); }));
+    report("a reading (fresh read, no lock)",
            timed(count, [&](int) { (void)store.read(kBox).entry("starsOnLevel", 0); }));
     report("a change (lock, fresh read, one entry, save)",
            timed(count, [&](int i) { changeOne(store, i); }));
+    {
+      const Descriptor other(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+      ::flock(other.get(), LOCK_EX);
+      report("a change kept aside, the folder held elsewhere",
+             timed(count, [&](int i) { changeOne(store, i); }));
+    }
+    report("the next change, folding them all in", timed(1, [&](int i) { changeOne(store, i); }));
   }
   const std::string label = "a change, " + std::to_string(processes) + " processes at once";
   report(label.c_str(), together(folder, processes, count));

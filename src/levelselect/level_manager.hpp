@@ -12,8 +12,8 @@
 // nor opens a level. The rest of the box is kept.
 //
 // Every store operation is one operation of the store (Store::change, Store::read): it reads the
-// box afresh and saves its change over that file alone, so that another game on the same folder
-// loses none of its progress.
+// box afresh and saves its change at once, into the box or kept aside while another game holds
+// the folder, so that another game on the same folder loses none of its progress.
 //
 // Without rememberPage, init opens on the page it is given, or on the first, and currentPage
 // follows the page on screen.

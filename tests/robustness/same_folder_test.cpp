@@ -1,12 +1,20 @@
-// Four games started together on one fresh data folder, each clearing a level of its own along
-// its route: the box keeps every game's stars and every level it opened, and no save fails.
-// Each round is a fresh folder; `--gtest_repeat=N` plays N rounds.
+// Games started together on one fresh data folder, each clearing a level of its own along its
+// route: four undisturbed, then sixteen stopped at random moments, some killed (kill -9). The box
+// keeps the stars and openings of every game that ended, and no save fails. Each round is a fresh
+// folder; `--gtest_repeat=N` plays N rounds.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 #include <thread>
 
 #include "program.hpp"
@@ -45,11 +53,96 @@ TEST(GamesOnOneFolder, EachClearingItsOwnLevelKeepEveryStarAndOpening) {
     EXPECT_EQ(box["starsOnLevel"][level - 1], kRouteStars) << "level " << level << ": " << box;
     EXPECT_EQ(box["locked"][level], false) << "level " << level + 1 << ": " << box;
   }
-  EXPECT_EQ(box["locked"][kGames + 1], true) << "nothing else was opened";
+  EXPECT_EQ(box["locked"][kGames + 1], true) << "nothing else was opened: " << box;
   EXPECT_EQ(nlohmann::json::parse(readFile(data.path() / "gameOptions.json")),
             nlohmann::json({{"audio", "on"}}));
   EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), fs::directory_iterator()), 2)
       << "the two boxes and nothing left beside them";
+}
+
+constexpr int kStormGames = 16;
+/// The share of the games killed, at a random moment of their run.
+constexpr double kKilledShare = 0.25;
+constexpr int kStormSeconds = 120;
+
+/// A game on its level's route, stopped again and again for random spans and, when `killAt` is
+/// set, killed at that moment; its exit code, or -1 when it was killed.
+int stormedRun(const fs::path& data, int level, const fs::path& output, unsigned seed,
+               std::optional<std::chrono::milliseconds> killAt) {
+  const std::string n = std::to_string(level);
+  const std::string route = "tests/routes/level" + n + ".txt";
+  const pid_t game = ::fork();
+  if (game == 0) {
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    ::execl(ROOFTOP_PLAYTEST, ROOFTOP_PLAYTEST, "--level", n.c_str(), "--data", data.c_str(),
+            route.c_str(), nullptr);
+    ::_exit(127);
+  }
+  using Clock = std::chrono::steady_clock;
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> running(0, 300), stopped(0, 400);
+  const Clock::time_point start = Clock::now();
+  int status = 0;
+  while (::waitpid(game, &status, WNOHANG) == 0) {
+    const Clock::time_point now = Clock::now();
+    if ((killAt && now - start >= *killAt) || now - start > std::chrono::seconds(kStormSeconds)) {
+      ::kill(game, SIGKILL);
+      ::waitpid(game, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(running(random)));
+    ::kill(game, SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(stopped(random)));
+    ::kill(game, SIGCONT);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GamesOnOneFolder, StoppedAtRandomAndSomeKilledLoseNoneOfWhatTheFinishedOnesSaved) {
+  TempFolder folder;
+  const fs::path data = folder.path() / "data";
+  std::random_device seeds;
+  const unsigned seed = seeds();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::array<int, kStormGames + 1> exits{};
+  std::vector<std::thread> games;
+  for (int level = 1; level <= kStormGames; ++level) {
+    std::optional<std::chrono::milliseconds> killAt;
+    if (std::bernoulli_distribution(kKilledShare)(random)) {
+      killAt = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 4000)(random));
+    }
+    const unsigned gameSeed = random();
+    games.emplace_back([&exits, &folder, &data, level, gameSeed, killAt] {
+      exits[level] = stormedRun(data, level, folder.path() / ("level" + std::to_string(level)),
+                                gameSeed, killAt);
+    });
+  }
+  for (std::thread& game : games) {
+    game.join();
+  }
+  const Finished grid =
+      runProgram(ROOFTOP_PLAYTEST, {"--data", data.string()},
+                 "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\n"
+                 "tap 830 70\nuntil overlay null\nuntil changing false\ntap 480 500\n"
+                 "until scene sceneLevelSelect\nuntil changing false\n");
+  ASSERT_EQ(grid.exitCode, 0) << grid.output;
+  const auto box = nlohmann::json::parse(readFile(data / "qellm_levels.json"));
+  int finished = 0;
+  for (int level = 1; level <= kStormGames; ++level) {
+    const std::string output = readFile(folder.path() / ("level" + std::to_string(level)));
+    if (exits[level] == -1) {
+      continue;  // killed: what it had not saved is gone with it
+    }
+    ++finished;
+    EXPECT_EQ(exits[level], 0) << "level " << level << ": " << output;
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("store:"))) << "level " << level;
+    EXPECT_EQ(box["starsOnLevel"][level - 1], kRouteStars) << "level " << level << ": " << box;
+    EXPECT_EQ(box["locked"][level], false) << "level " << level + 1 << ": " << box;
+  }
+  std::printf("%d of %d games finished\n", finished, kStormGames);
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST(StoppedGame, InsideItsSaveWritesOverNoneOfTheGamesThatWentOn) {
     int status = 0;
     ::waitpid(stopped, &status, 0);
     const std::string stoppedOutput = readFile(folder.path() / "level1.out");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << stoppedOutput;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "status " << status << ": " << stoppedOutput;
     for (int level = 2; level <= kLevels; ++level) {
       EXPECT_EQ(runs[level].exitCode, 0) << "level " << level << ": " << runs[level].output;
     }

@@ -1,6 +1,6 @@
-// Reading a box file. The file comes from outside: it may be damaged, nested without end, not a
-// file at all, or one that this process may not read. None of these may crash or block the
-// game, and none may lead to the file being lost.
+// Reading the files of a box. They come from outside: they may be damaged, nested without end,
+// links, not files at all, or ones that this process may not read. None of these may crash or
+// block the game, and none may lead to the file being lost.
 
 #include "platform/store/box_file.hpp"
 
@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/store/folder_lock.hpp"
@@ -24,37 +23,37 @@ namespace {
 constexpr const char* kNotRegular = "not a regular file";
 constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
-Identity identityOf(const struct stat& info) {
-  return {true,
-          info.st_dev,
-          info.st_ino,
-          static_cast<std::uint64_t>(info.st_size),
-          info.st_mtim.tv_sec,
-          info.st_mtim.tv_nsec};
+Text faultOf(const std::string& why) { return {true, {}, why}; }
+Text tooLarge() { return faultOf("larger than " + std::to_string(kMaxBytes) + " bytes"); }
+
+fs::path damagedName(const fs::path& file) {
+  for (int n = 1;; ++n) {
+    fs::path candidate = file;
+    candidate += ".damaged-" + std::to_string(n);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(candidate, ec))) {
+      return candidate;
+    }
+  }
 }
 
-/// The whole text of a file, or why it could not be had. An absent file is no fault.
-struct Raw {
-  Identity identity;
-  std::string text;
-  std::string fault;
-};
+}  // namespace
 
-Raw faultOf(const std::string& why) { return {{true}, {}, why}; }
-Raw tooLarge() { return faultOf("larger than " + std::to_string(kMaxBytes) + " bytes"); }
-
-Raw readRaw(const fs::path& file) {
+Text readText(const fs::path& file) {
   struct stat info {};
-  // Looked at before opening, so that a device or a pipe is never opened.
-  if (::stat(file.c_str(), &info) != 0) {
-    return errno == ENOENT ? Raw{} : faultOf(std::strerror(errno));
+  // Looked at before opening, so that a link, a device or a pipe is never opened.
+  if (::lstat(file.c_str(), &info) != 0) {
+    return errno == ENOENT ? Text{} : faultOf(std::strerror(errno));
   }
   if (!S_ISREG(info.st_mode)) {
     return faultOf(kNotRegular);
   }
-  // Not blocking, and looked at again, in case something else has taken the file's place.
-  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+  // Not following, not blocking, and looked at again, in case something else took its place.
+  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
+    return errno == ENOENT ? Text{} : faultOf(errno == ELOOP ? kNotRegular : std::strerror(errno));
+  }
+  if (::fstat(fd.get(), &info) != 0) {
     return faultOf(std::strerror(errno));
   }
   if (!S_ISREG(info.st_mode)) {
@@ -63,12 +62,12 @@ Raw readRaw(const fs::path& file) {
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxBytes) {
     return tooLarge();
   }
-  Raw raw{identityOf(info), {}, {}};
-  raw.text.reserve(static_cast<std::size_t>(info.st_size));
+  Text read{true, {}, {}};
+  read.text.reserve(static_cast<std::size_t>(info.st_size));
   std::array<char, kChunk> chunk;
   for (;;) {
     // Bounded as it is read, since the file may grow meanwhile.
-    if (raw.text.size() > kMaxBytes) {
+    if (read.text.size() > kMaxBytes) {
       return tooLarge();
     }
     const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
@@ -79,14 +78,13 @@ Raw readRaw(const fs::path& file) {
       return faultOf(std::strerror(errno));
     }
     if (n == 0) {
-      return raw;
+      return read;
     }
-    raw.text.append(chunk.data(), static_cast<std::size_t>(n));
+    read.text.append(chunk.data(), static_cast<std::size_t>(n));
   }
 }
 
-/// Parses the text into value; the fault that makes it a damaged box, or empty.
-std::string parse(const std::string& text, json& value) {
+std::string parse(const std::string& text, json& object) {
   using Event = json::parse_event_t;
   bool tooDeep = false;
   // A container that starts beyond the limit is dropped at once, so it is never built.
@@ -96,74 +94,45 @@ std::string parse(const std::string& text, json& value) {
     tooDeep = tooDeep || beyond;
     return !beyond;
   };
-  value = json::parse(text, limit, false);
-  if (value.is_discarded()) {
+  object = json::parse(text, limit, false);
+  if (object.is_discarded()) {
     return "not JSON";
   }
-  if (!value.is_object()) {
+  if (!object.is_object()) {
     return "not an object";
   }
-  if (tooDeep) {
-    return "nested too deeply";
-  }
-  return {};
+  return tooDeep ? "nested too deeply" : "";
 }
 
-fs::path damagedName(const fs::path& file) {
-  for (int n = 1;; ++n) {
-    fs::path candidate = file;
-    candidate += ".damaged-" + std::to_string(n);
-    std::error_code ec;
-    if (!fs::exists(candidate, ec)) {
-      return candidate;
-    }
-  }
-}
-
-/// Whether the damaged file could be moved aside.
-bool moveAside(const fs::path& file, const std::string& fault) {
+std::string moveAside(const fs::path& file, const std::string& fault) {
   const fs::path aside = damagedName(file);
   std::error_code ec;
   fs::rename(file, aside, ec);
   if (ec) {
-    std::fprintf(stderr, "store: %s is damaged (%s) and could not be moved aside: %s\n",
-                 file.c_str(), fault.c_str(), ec.message().c_str());
-  } else {
-    std::fprintf(stderr, "store: %s is damaged (%s); kept as %s, starting empty\n", file.c_str(),
-                 fault.c_str(), aside.filename().c_str());
+    return "store: " + file.string() + " is damaged (" + fault +
+           ") and could not be moved aside: " + ec.message();
   }
-  return !ec;
+  return "store: " + file.string() + " is damaged (" + fault + "); kept as " +
+         aside.filename().string();
 }
 
-}  // namespace
-
-Identity lookAt(const fs::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) == 0) {
-    return identityOf(info);
-  }
-  return errno == ENOENT ? Identity{} : Identity{true};
-}
-
-Contents read(const fs::path& file) {
-  const Raw raw = readRaw(file);
+Contents read(const fs::path& file, bool mayMoveAside) {
+  const Text raw = readText(file);
   if (!raw.fault.empty()) {
-    std::fprintf(stderr, "store: %s cannot be read (%s); starting empty and leaving it as it is\n",
-                 file.c_str(), raw.fault.c_str());
-    return {json::object(), true, {}};
+    return {json::object(), true,
+            "store: " + file.string() + " cannot be read (" + raw.fault +
+                "); starting empty, leaving it as it is and saving nothing into it"};
   }
-  Contents contents{json::object(), false, raw.identity};
-  if (!raw.identity.present) {
+  Contents contents;
+  if (!raw.present) {
     return contents;
   }
   const std::string fault = parse(raw.text, contents.object);
-  if (fault.empty()) {
-    return contents;
-  }
-  contents.object = json::object();
-  // A damaged file that stays where it was may be written over; once moved, there is none.
-  if (moveAside(file, fault)) {
-    contents.identity = {};
+  if (!fault.empty()) {
+    contents.object = json::object();
+    contents.message =
+        mayMoveAside ? moveAside(file, fault) + ", starting empty"
+                     : "store: " + file.string() + " is damaged (" + fault + "); starting empty";
   }
   return contents;
 }

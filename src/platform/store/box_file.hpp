@@ -1,7 +1,6 @@
 #pragma once
-// The file side of a box: reading one that may be damaged, hostile or far too large, and writing
-// one so that a kill at any moment leaves the old file or the new one whole, and so that a save
-// replaces only the file that its box was read from.
+// The files of a box: reading one that may be damaged, hostile or far too large, and writing one
+// whole, so that a kill at any moment leaves the old file or the new one.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,59 +13,52 @@ namespace platform::boxfile {
 /// the game writes nests two deep. A deeper file is damaged and never built in memory, since
 /// copying or writing such a value recurses once per level.
 constexpr int kMaxNesting = 16;
-/// The largest box file, read or written. The game's boxes hold under 2 KB; a larger file is
+/// The largest file of a box, read or written. The game's boxes hold under 2 KB; a larger file is
 /// no box of the game's, and taking it in would hold the game for long.
 constexpr std::uintmax_t kMaxBytes = std::uintmax_t{1024} * 1024;
 
-/// Which file stands under a name: a save in between puts another inode there or, should the
-/// inode be reused, one of another size or modification time.
-struct Identity {
-  bool present = false;
-  std::uint64_t device = 0, inode = 0, size = 0;
-  std::int64_t seconds = 0, nanoseconds = 0;
-  bool operator==(const Identity&) const = default;
+/// The text of a file, read within the bounds.
+struct Text {
+  bool present = false;  ///< false when there is no file of that name
+  std::string text;
+  /// Why a file that is there cannot be taken in (not a regular file, a link among them, too
+  /// large, unreadable), or empty.
+  std::string fault;
 };
 
-/// The file under that name now; absent when there is none. One that cannot be looked at matches
-/// no file that was read.
-Identity lookAt(const std::filesystem::path& file);
+/// Reads a file without following a link and without opening anything but a regular file, so
+/// that a pipe or a device never blocks the game.
+Text readText(const std::filesystem::path& file);
 
-/// What a box file holds.
+/// Parses the text as a JSON object within kMaxNesting; why it is damaged, or empty.
+std::string parse(const std::string& text, nlohmann::json& object);
+
+/// What the file of a box holds.
 struct Contents {
   nlohmann::json object = nlohmann::json::object();
-  /// The file is there but could not be read, is no regular file, or is over kMaxBytes: it may
-  /// hold the player's progress, so it must not be written over.
+  /// The file is there but cannot be taken in: it may hold the player's progress, so it must not
+  /// be written over.
   bool unreadable = false;
-  /// The file that was read (absent when there was none, or it was moved aside).
-  Identity identity;
+  /// What went wrong, for the console, or empty.
+  std::string message;
 };
 
-/// The object stored in the file; an empty object when the file is absent. A file that is not
-/// a JSON object, or nests deeper than kMaxNesting, is moved aside as <file>.damaged-N (never
-/// overwriting an earlier one) and reported in one console line. A file that is there but
-/// cannot be read, is not a regular file (a folder, a pipe, a device) or is over kMaxBytes is
-/// reported in one console line, left as it is, and counts as empty; it is never opened in a way
-/// that blocks.
-Contents read(const std::filesystem::path& file);
+/// The object stored in the box's file; an empty object when there is none. A damaged file (not
+/// a JSON object, or nested too deeply) counts as empty and, when `mayMoveAside` (only the
+/// folder's holder may rename in it), is moved aside as <file>.damaged-N, never overwriting an
+/// earlier one.
+Contents read(const std::filesystem::path& file, bool mayMoveAside);
 
-/// Whether a save holds the folder's lock. Only then may it remove what killed saves left: else
-/// it may be another copy's save in progress.
-enum class Folder { Locked, Unlocked };
+/// Moves a damaged file aside; the console line that says where, or why it could not be.
+std::string moveAside(const std::filesystem::path& file, const std::string& fault);
 
-/// How a write ended: with Replaced, another save came first and nothing was renamed.
-struct Written {
-  enum class Outcome { Saved, Replaced, Failed } outcome = Outcome::Failed;
-  std::string fault;  ///< with Failed, what went wrong
-  Identity identity;  ///< with Saved, the file now under the box's name
-};
+/// Writes text under `file` whole: a fresh temporary file beside it (made anew, never through a
+/// link, locked by its writer while it is being written), synced, renamed over `file`, and the
+/// folder synced. What went wrong, or empty; on a fault `file` is untouched.
+std::string writeWhole(const std::filesystem::path& file, const std::string& text);
 
-/// Writes a fresh temporary file of a unique name beside the box (made anew, never through a
-/// link) and syncs it. Then, in a turn that saves of every copy take on the box's file, looks
-/// whether the file is still `expected` and renames: when another save has replaced it
-/// meanwhile (or made it, or removed the temporary file), nothing is renamed (Replaced). After the
-/// rename the folder is synced and the leftovers dealt with. On Failed or Replaced the old file is
-/// untouched.
-Written write(const std::filesystem::path& file, const std::string& text, const Identity& expected,
-              Folder folder);
+/// Removes the temporary files that writes of `file` killed halfway left beside it, and none that
+/// a living writer still holds.
+void removeStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace platform::boxfile

@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cassert>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <map>
 #include <thread>
 
 namespace platform {
@@ -16,14 +17,17 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-/// The first pause between two tries, doubled after each up to the longest: an operation that
-/// holds the lock is over within milliseconds, a hung one not for a long time.
-constexpr std::chrono::microseconds kFirstPause{100};
-constexpr std::chrono::microseconds kLongestPause{1000};
+/// Between two tries while waiting at exit: the holder is over within milliseconds, if at all.
+constexpr std::chrono::milliseconds kPause{5};
 
-/// How long an operation waits once a wait has run out, until the lock is had again: long enough
-/// for operations that others hold it for, far too short to hold the game.
-constexpr std::chrono::milliseconds kBriefWait{100};
+/// Whether the lock is refused by the file system itself, and so will be at every try.
+bool unsupported(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 }  // namespace
 
@@ -33,57 +37,89 @@ Descriptor::~Descriptor() {
   }
 }
 
-int lockWithin(int fd, int operation, std::chrono::milliseconds wait) {
+DataFolder::DataFolder(fs::path folder) : path_(std::move(folder)), pid_(::getpid()) {}
+
+std::shared_ptr<DataFolder> DataFolder::of(const fs::path& folder) {
+  static std::map<fs::path, std::weak_ptr<DataFolder>> open;
+  const fs::path key = folder.lexically_normal();
+  std::shared_ptr<DataFolder> found = open[key].lock();
+  if (!found || found->pid_ != ::getpid()) {
+    found = std::make_shared<DataFolder>(folder);
+    open[key] = found;
+  }
+  return found;
+}
+
+int DataFolder::descriptor() {
+  const fs::path path = path_.empty() ? fs::path(".") : path_;
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  struct stat now {
+  }, held{};
+  const bool current = fd_.get() >= 0 && pid_ == ::getpid() && ::stat(path.c_str(), &now) == 0 &&
+                       ::fstat(fd_.get(), &held) == 0 && sameFile(now, held);
+  if (!current) {
+    fd_ = Descriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    pid_ = ::getpid();
+  }
+  return fd_.get();
+}
+
+FolderLock DataFolder::tryLock() { return lockWithin(std::chrono::milliseconds(0)); }
+
+FolderLock DataFolder::lockWithin(std::chrono::milliseconds wait) {
+  assert(!inOperation_ && "a store operation started inside another on the same folder");
+  if (inOperation_) {
+    return {nullptr, FolderLock::State::Busy};
+  }
+  const int fd = descriptor();
+  if (fd < 0) {
+    return {nullptr, FolderLock::State::None,
+            std::string("cannot open it: ") + std::strerror(errno)};
+  }
   const Clock::time_point deadline = Clock::now() + wait;
-  std::chrono::microseconds pause = kFirstPause;
   for (;;) {
-    if (::flock(fd, operation | LOCK_NB) == 0) {
-      return 0;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      return {this, FolderLock::State::Held};
     }
     const int error = errno;
-    if (error != EINTR && (error != EWOULDBLOCK || Clock::now() >= deadline)) {
-      return error;
+    if (unsupported(error)) {
+      return {nullptr, FolderLock::State::None, std::string("no locks: ") + std::strerror(error)};
     }
-    std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, kLongestPause);
+    if (error != EINTR && (error != EWOULDBLOCK || Clock::now() >= deadline)) {
+      return {this, FolderLock::State::Busy};
+    }
+    std::this_thread::sleep_for(kPause);
   }
 }
 
-FolderLock::FolderLock(const fs::path& folder, Mode mode, std::chrono::milliseconds wait) {
-  const fs::path path = folder.empty() ? fs::path(".") : folder;
-  if (mode == Mode::Exclusive) {
-    std::error_code ec;
-    fs::create_directories(path, ec);
+FolderLock::FolderLock(DataFolder* folder, State state, std::string fault)
+    : folder_(folder), state_(state), fault_(std::move(fault)) {
+  if (folder_ != nullptr) {
+    folder_->inOperation_ = true;
   }
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    // Nothing to read is there; and a change will meet the same fault in its save, and say so.
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : folder_(std::exchange(other.folder_, nullptr)),
+      state_(std::exchange(other.state_, State::None)),
+      fault_(std::move(other.fault_)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  std::swap(folder_, other.folder_);
+  std::swap(state_, other.state_);
+  std::swap(fault_, other.fault_);
+  return *this;
+}
+
+FolderLock::~FolderLock() {
+  if (folder_ == nullptr) {
     return;
   }
-  const int error = lockWithin(fd.get(), mode == Mode::Exclusive ? LOCK_EX : LOCK_SH, wait);
-  if (error == 0) {
-    fd_ = std::move(fd);
-  } else if (error == EWOULDBLOCK) {
-    fault_ =
-        "another copy of the game held it for longer than " + std::to_string(wait.count()) + " ms";
-  } else {
-    fault_ = std::string("cannot lock it: ") + std::strerror(error);
-    // Refused for good by the file system, not by another holder.
-    unsupported_ = error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL;
+  if (state_ == State::Held) {
+    ::flock(folder_->fd_.get(), LOCK_UN);
   }
-}
-
-FolderLock FolderAccess::hold(FolderLock::Mode mode) {
-  FolderLock lock(folder_, mode, keptElsewhere_ ? std::min(wait_, kBriefWait) : wait_);
-  const bool failed = !lock.fault().empty();
-  if (failed && !keptElsewhere_ && !(lock.unsupported() && toldUnsupported_)) {
-    const char* until = lock.unsupported() ? "" : ", waiting only briefly until it is free";
-    std::fprintf(stderr, "store: the data folder %s was not locked (%s); going on without it%s\n",
-                 folder_.c_str(), lock.fault().c_str(), until);
-  }
-  keptElsewhere_ = failed && !lock.unsupported();
-  toldUnsupported_ = toldUnsupported_ || lock.unsupported();
-  return lock;
+  folder_->inOperation_ = false;
 }
 
 }  // namespace platform

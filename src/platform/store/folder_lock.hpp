@@ -1,21 +1,18 @@
 #pragma once
-// The data folder's lock, which every copy of the game on that folder respects: an operation on
-// a box (its fresh read, its change and its save) holds it throughout, so that copies rarely
-// meet. It is an advisory lock on the folder itself, held through an open descriptor, so a
-// killed game leaves no lock behind, and no lock file either. It is never worth a hang: when it
-// cannot be had within a bounded wait, or the file system has no locks, the operation goes on
-// without it (its save still replaces only the file it read) and the console says so.
+// The data folder's lock: an advisory lock (flock) on the folder itself, through one descriptor
+// that this process keeps open while any store works on the folder. A killed game leaves no lock
+// behind, and no lock file either. It is tried, never waited for on the game's thread, and never
+// given up by anyone but its holder.
+
+#include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace platform {
-
-/// How long an operation waits for another copy of the game to let the folder go. An operation
-/// holds it for one read and one synced save, a few milliseconds even on a busy disk.
-inline constexpr std::chrono::milliseconds kFolderLockWait{4000};
 
 /// An open file descriptor, closed when this ends; -1 for none.
 class Descriptor {
@@ -33,51 +30,59 @@ class Descriptor {
   int fd_;
 };
 
-/// Takes the lock (LOCK_SH or LOCK_EX) of the file open as `fd`, trying for at most `wait` while
-/// another holds it; 0 once held, else the error that refused it.
-int lockWithin(int fd, int operation, std::chrono::milliseconds wait);
+class FolderLock;
 
-class FolderLock {
+/// A data folder as this process holds it: every store on the same folder shares one, and with it
+/// one descriptor, so that two stores of one process never lock each other out. One operation at
+/// a time: an operation started inside another is a fault of the caller (an assertion in debug
+/// builds; in others it goes on as if another copy held the folder).
+class DataFolder {
  public:
-  /// Reads share the lock with one another; a change holds it alone.
-  enum class Mode { Shared, Exclusive };
+  /// The one for that folder in this process, made when there is none.
+  static std::shared_ptr<DataFolder> of(const std::filesystem::path& folder);
+  explicit DataFolder(std::filesystem::path folder);
 
-  FolderLock() = default;  ///< not held
-  /// Takes the lock of `folder`, waiting at most `wait`; an exclusive lock makes a missing
-  /// folder first, since the save that follows would. A missing folder taken for reading holds
-  /// nothing to protect and is not locked.
-  FolderLock(const std::filesystem::path& folder, Mode mode, std::chrono::milliseconds wait);
-
-  /// Whether the lock is held, so that no other copy can be writing in the folder.
-  [[nodiscard]] bool held() const { return fd_.get() >= 0; }
-  /// Why the lock is not held, for the console; empty when it is, or there was nothing to lock.
-  [[nodiscard]] const std::string& fault() const { return fault_; }
-  /// The fault is the file system's, and so will be the same at every operation.
-  [[nodiscard]] bool unsupported() const { return unsupported_; }
+  /// The lock, taken at once or not at all; makes a missing folder first, since a save would.
+  [[nodiscard]] FolderLock tryLock();
+  /// The lock, waiting for another copy to let it go at most `wait`.
+  [[nodiscard]] FolderLock lockWithin(std::chrono::milliseconds wait);
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
  private:
+  friend class FolderLock;
+  /// The descriptor of the folder as it stands now (opened anew when the folder was made again);
+  /// -1 when it cannot be opened, errno set.
+  int descriptor();
+
+  std::filesystem::path path_;
   Descriptor fd_;
-  std::string fault_;
-  bool unsupported_ = false;
+  pid_t pid_;  ///< the process whose descriptor fd_ is: a forked child opens its own
+  bool inOperation_ = false;
 };
 
-/// The folder's lock as one store takes it, one operation after another. Once a wait has run out
-/// (a copy stopped while it holds the lock keeps it), the operations that follow wait only
-/// briefly, until one has it again: each would otherwise hold the game as long.
-class FolderAccess {
+/// The outcome of one try for the lock, held while this lives.
+class FolderLock {
  public:
-  FolderAccess(std::filesystem::path folder, std::chrono::milliseconds wait)
-      : folder_(std::move(folder)), wait_(wait) {}
+  /// Held by this operation; Busy: another copy holds it; None: the folder gives no locks, or
+  /// cannot be opened, so nobody can hold one.
+  enum class State { Held, Busy, None };
 
-  /// The lock for one operation, held while alive. Without it, the console says why in one line:
-  /// when a wait runs out, and once for a file system that gives none.
-  [[nodiscard]] FolderLock hold(FolderLock::Mode mode);
+  FolderLock() = default;  ///< State::None, for a box kept in memory only
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  ~FolderLock();
+
+  [[nodiscard]] State state() const { return state_; }
+  /// With State::None, why, for the console; empty for a box kept in memory only.
+  [[nodiscard]] const std::string& fault() const { return fault_; }
 
  private:
-  std::filesystem::path folder_;
-  std::chrono::milliseconds wait_;
-  bool keptElsewhere_ = false;
-  bool toldUnsupported_ = false;
+  friend class DataFolder;
+  FolderLock(DataFolder* folder, State state, std::string fault = {});
+
+  DataFolder* folder_ = nullptr;  ///< the folder whose operation this is, or none
+  State state_ = State::None;
+  std::string fault_;
 };
 
 }  // namespace platform

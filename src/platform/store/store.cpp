@@ -2,22 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
-#include <unordered_map>
 
 #include "platform/store/box_file.hpp"
+#include "platform/store/kept_changes.hpp"
 
 namespace platform {
 
 namespace fs = std::filesystem;
+using keptchanges::Step;
 using nlohmann::json;
 
 namespace {
-
-/// How often a save is made again over what other copies saved meanwhile before it is given up.
-/// Of copies that save at once without the folder's lock, one gets through at each try.
-constexpr int kSaveTries = 20;
-constexpr const char* kLeftAsItIs = "its file could not be read, so it is left as it is";
 
 /// A box name must stay a single plain file name inside the data folder.
 bool isPlainName(const std::string& name) {
@@ -25,103 +20,27 @@ bool isPlainName(const std::string& name) {
          name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-/// Puts value in `field`'s entry (0-based) unless an equal one is there (a whole number stays
-/// as it was stored), making `field` a list when it is none; whether `field` changed.
-bool assignEntry(json& field, std::size_t index, const json& value) {
-  if (field.is_array() && index < field.size() && field[index] == value) {
-    return false;
-  }
-  if (!field.is_array()) {
-    field = json::array();
-  }
-  while (field.size() <= index) {
-    field.push_back(nullptr);
-  }
-  field[index] = value;
-  return true;
-}
-
-/// Puts value under key unless an equal one is there; a list over a list entry by entry, so that
-/// each equal entry keeps its stored form. Whether the object changed.
-bool assign(json& object, const std::string& key, const json& value) {
-  const auto it = object.find(key);
-  if (it != object.end() && *it == value) {
-    return false;
-  }
-  if (it == object.end() || !it->is_array() || !value.is_array()) {
-    object[key] = value;
-    return true;
-  }
-  it->get_ref<json::array_t&>().resize(std::min(it->size(), value.size()));
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    assignEntry(*it, i, value[i]);
-  }
-  return true;
+/// The box's text: indented, or compact where indented it would pass the bound, so that every box
+/// that is read can be written back.
+std::string textOf(const json& data) {
+  std::string text = data.dump(2) + "\n";
+  return text.size() <= boxfile::kMaxBytes ? text : data.dump() + "\n";
 }
 
 }  // namespace
 
-/// A box as a store keeps it from one operation to the next: what its file held when last read,
-/// with this copy's own changes on top, which it keeps, by key and entry, until a save takes them.
+/// A box as a store keeps it from one operation to the next.
 struct Box {
-  /// A key's changes since the last save: the whole key set (or erased), then entries set.
-  struct Change {
-    bool whole = false;
-    std::optional<json> value;
-    std::unordered_map<std::size_t, json> entries;
-  };
-
-  /// Reads the file afresh and makes this copy's changes again on top. A file that could not be
-  /// read is not read again (it was reported once and is left alone).
-  void refresh() {
-    if (file.empty() || keptOff) {
-      return;
-    }
-    boxfile::Contents contents = boxfile::read(file);
-    data = std::move(contents.object);
-    read = contents.identity;
-    keptOff = contents.unreadable;
-    dirty = false;
-    for (const auto& [key, change] : changes) {
-      if (change.whole) {
-        dirty = (change.value ? assign(data, key, *change.value) : data.erase(key) > 0) || dirty;
-      }
-      for (const auto& [index, value] : change.entries) {
-        dirty = assignEntry(data[key], index, value) || dirty;
-      }
-    }
-  }
-
-  /// Writes the box over the file it was read from; when another copy saved since, reads again,
-  /// with this copy's changes on top, and tries again. What went wrong, or empty.
-  std::string write(boxfile::Folder folder) {
-    for (int tries = 0; dirty && !keptOff; ++tries) {
-      const std::string text = data.dump(2) + "\n";
-      if (tries == kSaveTries || text.size() > boxfile::kMaxBytes) {
-        return tries == kSaveTries ? "other copies of the game saved it at every try"
-                                   : "larger than a box may be";
-      }
-      const boxfile::Written written = boxfile::write(file, text, read, folder);
-      if (written.outcome == boxfile::Written::Outcome::Failed) {
-        return written.fault;
-      }
-      if (written.outcome == boxfile::Written::Outcome::Replaced) {
-        refresh();
-      } else {
-        read = written.identity;
-        dirty = false;
-      }
-    }
-    return keptOff ? kLeftAsItIs : "";
-  }
-
   fs::path file;  ///< empty for a box kept in memory only
   std::string name;
   json data = json::object();
-  boxfile::Identity read;  ///< the file data was read from, the only one a save may replace
   bool keptOff = false;    ///< its file could not be read, so it is never written over
-  bool dirty = false;      ///< data differs from what the file held
-  std::unordered_map<std::string, Change> changes;
+  bool dirty = false;      ///< data differs from what the box file holds
+  bool keptAside = false;  ///< this store wrote files of kept changes of it
+  /// This copy's changes that no file holds yet (a save failed), made again on each fresh read.
+  keptchanges::Steps unsaved;
+  /// The files of kept changes read so far, by name: a file never changes once it is there.
+  std::map<std::string, keptchanges::Read> seen;
 };
 
 json BoxReading::get(const std::string& key) const {
@@ -137,73 +56,167 @@ json BoxReading::entry(const std::string& key, std::size_t index) const {
 const json& BoxReading::data() const { return box_->data; }
 
 void BoxChange::set(const std::string& key, json value) {
-  box_->dirty = assign(box_->data, key, value) || box_->dirty;
-  box_->changes[key] = {true, std::move(value), {}};
+  Step step{Step::Kind::Set, key, 0, std::move(value)};
+  box_->dirty = keptchanges::apply(box_->data, step) || box_->dirty;
+  box_->unsaved.push_back(std::move(step));
 }
 
 void BoxChange::erase(const std::string& key) {
-  box_->dirty = box_->data.erase(key) > 0 || box_->dirty;
-  box_->changes[key] = {true, std::nullopt, {}};
+  Step step{Step::Kind::Erase, key, 0, nullptr};
+  box_->dirty = keptchanges::apply(box_->data, step) || box_->dirty;
+  box_->unsaved.push_back(std::move(step));
 }
 
 void BoxChange::setEntry(const std::string& key, std::size_t index, json value) {
-  box_->dirty = assignEntry(box_->data[key], index, value) || box_->dirty;
-  box_->changes[key].entries[index] = std::move(value);
+  Step step{Step::Kind::Entry, key, index, std::move(value)};
+  box_->dirty = keptchanges::apply(box_->data, step) || box_->dirty;
+  box_->unsaved.push_back(std::move(step));
 }
 
 void BoxChange::complete(const std::string& key, const json& value) {
-  box_->dirty = assign(box_->data, key, value) || box_->dirty;
+  box_->dirty = keptchanges::apply(box_->data, {Step::Kind::Set, key, 0, value}) || box_->dirty;
+  box_->unsaved.push_back({Step::Kind::Fill, key, 0, value});
 }
 
 bool BoxChange::save() {
-  if (box_->file.empty()) {
-    return false;  // said when the box was opened
+  Box& box = *box_;
+  if (box.file.empty() || box.keptOff) {
+    return false;  // said when the box was opened or read
   }
-  const auto folder = lock_.held() ? boxfile::Folder::Locked : boxfile::Folder::Unlocked;
-  const std::string fault = box_->write(folder);
-  if (fault.empty()) {
-    box_->changes.clear();
-    return true;
+  std::string fault;
+  if (lock_.state() == FolderLock::State::Busy) {
+    // What only fills in is made anew by the next reading, unless a change of its own needs it.
+    const bool changed = std::any_of(box.unsaved.begin(), box.unsaved.end(), [](const Step& step) {
+      return step.kind != Step::Kind::Fill;
+    });
+    fault = changed ? keptchanges::write(box.file, box.unsaved) : "";
+    box.keptAside = box.keptAside || (fault.empty() && changed);
+  } else if (box.dirty) {
+    const std::string text = textOf(box.data);
+    fault = text.size() > boxfile::kMaxBytes ? "larger than a box may be"
+                                             : boxfile::writeWhole(box.file, text);
   }
-  std::fprintf(stderr, "store: box '%s' was not saved to %s (%s); keeping it in memory\n",
-               box_->name.c_str(), box_->file.c_str(), fault.c_str());
-  return false;
+  if (!fault.empty()) {
+    store_->say("store: box '" + box.name + "' was not saved to " + box.file.string() + " (" +
+                fault + "); keeping it in memory");
+    return false;
+  }
+  // Only now that the box holds them: a kill before leaves them for the next holder to fold.
+  for (const std::string& name : folded_) {
+    std::error_code ec;
+    fs::remove(box.file.parent_path() / name, ec);
+  }
+  folded_.clear();
+  box.unsaved.clear();
+  box.dirty = lock_.state() == FolderLock::State::Busy && box.dirty;
+  return true;
 }
 
-Store::Store(fs::path folder, std::chrono::milliseconds lockWait)
-    : folder_(std::move(folder)), access_(folder_, lockWait) {}
+Store::Store(fs::path folder) : folder_(std::move(folder)), data_(DataFolder::of(folder_)) {}
 
-Store::~Store() = default;
-
-FolderLock Store::lockFor(const std::string& name, FolderLock::Mode mode) {
-  // A box kept in memory only has nothing in the folder to guard, nor any reason to make it.
-  return isPlainName(name) ? access_.hold(mode) : FolderLock();
+Store::~Store() {
+  const auto deadline = std::chrono::steady_clock::now() + kExitWait;
+  for (auto& [name, box] : boxes_) {
+    if (!box->keptAside) {
+      continue;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    FolderLock lock = data_->lockWithin(std::max(left, std::chrono::milliseconds(0)));
+    if (lock.state() == FolderLock::State::Held) {
+      operate(*box, std::move(lock)).save();
+    }
+  }
 }
 
-Box& Store::fresh(const std::string& name) {
+void Store::say(const std::string& line) {
+  if (said_.insert(line).second) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
+}
+
+Box& Store::box(const std::string& name) {
   auto& box = boxes_[name];
   if (!box) {
     const bool plain = isPlainName(name);
     if (!plain) {
-      std::fprintf(stderr, "store: the box name '%s' is refused; the box is kept in memory only\n",
-                   name.c_str());
+      // Said up to a NUL in it, as a C string.
+      say("store: the box name '" + std::string(name.c_str()) +
+          "' is refused; the box is kept in memory only");
     }
     box = std::make_unique<Box>();
     box->file = plain ? folder_ / (name + ".json") : fs::path();
     box->name = name;
   }
-  box->refresh();
   return *box;
 }
 
+std::vector<std::string> Store::refresh(Box& box, bool holder) {
+  if (box.file.empty() || box.keptOff) {
+    return {};
+  }
+  if (holder) {
+    boxfile::removeStaleTemporaries(box.file);
+  }
+  // Listed before the box is read: a file removed meanwhile was folded into the box read after.
+  const std::vector<std::string> names = keptchanges::list(box.file);
+  std::map<std::string, keptchanges::Read> seen;
+  for (const std::string& name : names) {
+    auto it = box.seen.find(name);
+    if (it != box.seen.end()) {
+      seen.insert(box.seen.extract(it));
+    } else if (std::optional<keptchanges::Read> read = keptchanges::read(folder_ / name)) {
+      seen.emplace(name, std::move(*read));
+    }
+  }
+  box.seen = std::move(seen);
+  boxfile::Contents contents = boxfile::read(box.file, holder);
+  if (!contents.message.empty()) {
+    say(contents.message);
+  }
+  box.data = std::move(contents.object);
+  box.keptOff = contents.unreadable;
+  box.dirty = false;
+  std::vector<std::string> folded;
+  for (const auto& [name, read] : box.keptOff ? decltype(box.seen){} : box.seen) {
+    if (!read.fault.empty()) {
+      const fs::path file = folder_ / name;
+      say(holder ? boxfile::moveAside(file, read.fault) + ", its changes left out"
+                 : "store: " + file.string() + " is damaged (" + read.fault + "); left out");
+      continue;
+    }
+    for (const Step& step : read.steps) {
+      box.dirty = keptchanges::apply(box.data, step) || box.dirty;
+    }
+    folded.push_back(name);
+  }
+  for (const Step& step : box.unsaved) {
+    box.dirty = keptchanges::apply(box.data, step) || box.dirty;
+  }
+  box.dirty = box.dirty || (holder && !folded.empty());
+  return holder ? folded : std::vector<std::string>{};
+}
+
+BoxChange Store::operate(Box& box, FolderLock lock) {
+  std::vector<std::string> folded = refresh(box, lock.state() != FolderLock::State::Busy);
+  return {*this, box, std::move(lock), std::move(folded)};
+}
+
 BoxChange Store::change(const std::string& name) {
-  FolderLock lock = lockFor(name, FolderLock::Mode::Exclusive);
-  return {std::move(lock), fresh(name)};
+  Box& found = box(name);
+  // A box kept in memory only has nothing in the folder to guard, nor any reason to make it.
+  FolderLock lock = found.file.empty() ? FolderLock() : data_->tryLock();
+  if (lock.state() == FolderLock::State::None && !lock.fault().empty()) {
+    say("store: the data folder " + folder_.string() + " was not locked (" + lock.fault() +
+        "); saving without locks");
+  }
+  return operate(found, std::move(lock));
 }
 
 BoxReading Store::read(const std::string& name) {
-  FolderLock lock = lockFor(name, FolderLock::Mode::Shared);
-  return {std::move(lock), fresh(name)};
+  Box& found = box(name);
+  refresh(found, false);
+  return BoxReading(found);
 }
 
 }  // namespace platform

@@ -1,38 +1,50 @@
 #pragma once
 // The persistent key-value store: named boxes, each one JSON object in the file
-// DIR/<box name>.json. A save writes a fresh temporary file, syncs it and renames it over the old
-// one, so a kill at any moment leaves the old box or the new one. A box that cannot be parsed, or
-// nests deeper than a small limit, is moved aside (DIR/<name>.json.damaged-N), reported in one
-// console line, and counts as empty. A box whose file cannot be read, is no regular file or is
-// larger than any of the game's is reported in one console line, counts as empty and is never
-// written over in that run. A failed save is reported and keeps the changes in memory. Keys the
-// game does not know survive a save. A box name that could lead out of the folder is refused
-// (the box stays in memory only, with a console line).
+// DIR/<box name>.json.
 //
-// A box is reached only through an operation, which reads it afresh: Store::read, which cannot
-// change it, or Store::change, the only way to save it. Several copies of the game may share one
-// data folder: an operation holds the folder's lock (shared by readings), so that copies rarely
-// meet; whatever the lock does (a copy may be stopped while it holds it, a wait may run out), a
-// save replaces only the file that its box was read from. When another copy saved since, the box
-// is read again, this copy's own changes (keys set or erased, entries set) are made again on
-// top, and the save is tried again. Changes not saved are made again on each fresh read until a
-// save takes them.
+// Several copies of the game may share one data folder. Only the holder of the folder's lock
+// replaces a box file, and no lock is ever taken from its holder. An operation that may change a
+// box tries the lock once, without waiting. Holding it, the operation reads the box, folds in
+// every file of kept changes of that box in the order they were made, makes its own changes, writes
+// the box whole (a temporary file, synced, renamed over the box, the folder synced) and then
+// removes the files it folded. Not holding it, it leaves the box alone and writes its own changes,
+// whole, into a new file of kept changes (kept_changes.hpp), for the next holder to fold. A reading
+// takes no lock: every file is made whole by a rename, so it lists the kept changes, then reads the
+// box, and shows the box with all of them folded in, this copy's own included. When a store ends,
+// it waits a moment (kExitWait) for the lock to fold what it kept aside; else the next holder does.
+// Where the folder gives no locks, that is said once and every save writes the box. Nobody
+// waits for another copy, so two that change one key at once are not taken in turn: the change
+// made later stands. A box is written indented, or compact where that would pass the bound.
+//
+// A box that cannot be parsed, or nests deeper than a small limit, counts as empty and is moved
+// aside by the holder (DIR/<name>.json.damaged-N). A box whose file cannot be read, is no regular
+// file (a link among them: it is never followed) or is larger than any of the game's counts as
+// empty and is never written over in that run. Each such fault, and each save that fails, is
+// named once in a console line; a failed save keeps its changes in memory, made again on top of
+// each fresh read until a save takes them. Keys the game does not know survive a save. A box name
+// that could lead out of the folder is refused (the box stays in memory only, with a line).
 
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/store/folder_lock.hpp"
 
 namespace platform {
 
-struct Box;
+/// How long a store that ends waits for the folder's lock to fold the changes it kept aside: a
+/// holder is done within milliseconds, unless it is stopped.
+inline constexpr std::chrono::milliseconds kExitWait{200};
 
-/// A box read for one operation, which holds the folder's lock, shared with other readings,
-/// until it ends. It cannot change the box.
+struct Box;
+class Store;
+
+/// A box read for one operation, which cannot change it.
 class BoxReading {
  public:
   /// The value under key, or null when absent.
@@ -43,15 +55,15 @@ class BoxReading {
 
  protected:
   friend class Store;
-  BoxReading(FolderLock lock, Box& box) : lock_(std::move(lock)), box_(&box) {}
-  FolderLock lock_;
+  explicit BoxReading(Box& box) : box_(&box) {}
   Box* box_;
 };
 
-/// A box read for one operation that may change and save it, holding the folder's lock for this
-/// store alone until it ends. Each change costs the same whatever the box holds. Setting (or
-/// setting an entry to) the value already held keeps the stored form (a whole number stored as
-/// such is not rewritten as a real), and a save with nothing changed writes nothing.
+/// A box read for one operation that may change and save it; it holds the folder's lock, when it
+/// could have it, until it ends. One at a time in a process: a change started inside another is
+/// refused in debug builds. Each change costs the same whatever the box holds. Setting (or setting
+/// an entry to) the value already held keeps the stored form (a whole number stored as such is not
+/// rewritten as a real), and a save with nothing changed writes nothing.
 class BoxChange : public BoxReading {
  public:
   void set(const std::string& key, nlohmann::json value);
@@ -60,41 +72,51 @@ class BoxChange : public BoxReading {
   /// Sets one entry, making the list (filled with null) when it is absent or not a list.
   void setEntry(const std::string& key, std::size_t index, nlohmann::json value);
   /// Like set, for a value that only completes or tidies what this reading found (a default, a
-  /// stored value brought into form): saved with this operation, but never made again over what
-  /// another copy saved, since its reader makes it anew at each reading.
+  /// stored value brought into form): saved into the box by a holder, but never made again over
+  /// another copy's change, since its reader makes it anew at each reading; kept aside, it is
+  /// made only where the key is absent.
   void complete(const std::string& key, const nlohmann::json& value);
-  /// Writes the box when its file lacks some of what it holds; true when it did or there was
-  /// nothing to write. False (with a console line, the changes kept) when it could not be
-  /// written, its file is left as it is, or other copies saved it at every try.
+  /// Saves what changed: into the box, or kept aside while another copy holds the folder. True
+  /// when it did or there was nothing to save; false when it could not, the changes kept.
   bool save();
 
  private:
   friend class Store;
-  using BoxReading::BoxReading;
+  BoxChange(Store& store, Box& box, FolderLock lock, std::vector<std::string> folded)
+      : BoxReading(box), store_(&store), lock_(std::move(lock)), folded_(std::move(folded)) {}
+  Store* store_;
+  FolderLock lock_;
+  std::vector<std::string> folded_;  ///< the files of kept changes folded into this reading
 };
 
 class Store {
  public:
-  /// `lockWait` bounds how long an operation waits for another copy to let the folder go.
-  explicit Store(std::filesystem::path folder,
-                 std::chrono::milliseconds lockWait = kFolderLockWait);
+  explicit Store(std::filesystem::path folder);
+  /// Folds the changes this store kept aside, waiting at most kExitWait for the lock.
   ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
 
-  /// An operation that may change the box: the folder locked for this store alone, then the
-  /// box read afresh.
+  /// An operation that may change the box: the lock tried, then the box read afresh.
   [[nodiscard]] BoxChange change(const std::string& name);
-  /// An operation that only reads the box: the lock shared with other readers.
+  /// An operation that only reads the box, afresh.
   [[nodiscard]] BoxReading read(const std::string& name);
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  [[nodiscard]] FolderLock lockFor(const std::string& name, FolderLock::Mode mode);
-  /// The box of that name, read from its file afresh; only under the lock.
-  Box& fresh(const std::string& name);
+  friend class BoxChange;
+  Box& box(const std::string& name);
+  BoxChange operate(Box& box, FolderLock lock);
+  /// Reads the box afresh, its kept changes and this copy's unsaved ones on top; the files of
+  /// kept changes folded in, which only a holder removes.
+  std::vector<std::string> refresh(Box& box, bool holder);
+  /// Writes a console line, once in the life of this store.
+  void say(const std::string& line);
 
   std::filesystem::path folder_;
-  FolderAccess access_;
+  std::shared_ptr<DataFolder> data_;
   std::map<std::string, std::unique_ptr<Box>> boxes_;
+  std::set<std::string> said_;
 };
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 // A process killed at any moment of a save leaves the old box or the new one, never a mix, and
 // never the folder's lock held.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include <random>
 #include <sstream>
 
-#include "platform/store/folder_lock.hpp"
 #include "platform/store/store.hpp"
 
 namespace fs = std::filesystem;
@@ -62,8 +63,10 @@ TEST(KillDuringSave, TheFileIsAlwaysAWholeGeneration) {
     ::usleep(last ? 1500000 : std::uniform_int_distribution<int>(2000, 80000)(random));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    EXPECT_TRUE(platform::FolderLock(dir, platform::FolderLock::Mode::Exclusive, {}).held())
+    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    EXPECT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0)
         << "the killed process let the lock go, round " << round;
+    ::close(folder);
 
     std::ifstream in(dir / "progress.json");
     std::stringstream text;

@@ -1,30 +1,43 @@
-// Several copies of the game on one data folder, as real processes: each operation holds the
-// folder's lock, so no update is lost and no save fails; a copy that keeps the lock is waited
-// for a bounded time only.
+// Several copies of the game on one data folder, as real processes and as locks of the test's
+// own: only the holder of the folder's lock writes the box; the others keep their changes aside,
+// whole, for the next holder to fold in, and nobody waits for a copy that keeps the folder.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/store/store.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int kProcesses = 4;
 constexpr int kUpdates = 150;
 constexpr const char* kBox = "progress";
+
+/// Another copy of the game holding the data folder's lock, through a descriptor of its own.
+class OtherCopy {
+ public:
+  explicit OtherCopy(const fs::path& dir) : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY)) {
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  }
+  ~OtherCopy() { ::close(fd_); }
+  OtherCopy(const OtherCopy&) = delete;
+  OtherCopy& operator=(const OtherCopy&) = delete;
+
+ private:
+  int fd_;
+};
 
 class LockTest : public ::testing::Test {
  protected:
@@ -41,23 +54,32 @@ class LockTest : public ::testing::Test {
     std::ifstream in(dir / (std::string(kBox) + ".json"));
     return json::parse(in);
   }
+  [[nodiscard]] std::vector<std::string> keptAside() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().filename().string().starts_with(std::string(kBox) + ".json.changes-")) {
+        names.push_back(entry.path().filename().string());
+      }
+    }
+    return names;
+  }
 
   fs::path dir;
 };
 
-/// One copy of the game: kUpdates operations, each raising its own entry and the shared total.
-/// The exit code counts the saves that failed and the reads that missed its own last save.
+/// One copy of the game: kUpdates operations, each raising its own entry. The exit code counts
+/// the saves that failed and the reads that missed its own last save.
 [[noreturn]] void updateOwnEntry(const fs::path& dir, int copy) {
-  platform::Store store(dir);
   int faults = 0;
-  for (int m = 1; m <= kUpdates; ++m) {
-    platform::BoxChange box = store.change(kBox);
-    const json mine = box.entry("counts", static_cast<std::size_t>(copy));
-    faults += mine == (m == 1 ? json() : json(m - 1)) ? 0 : 1;
-    box.setEntry("counts", static_cast<std::size_t>(copy), m);
-    const json total = box.get("total");
-    box.set("total", (total.is_number() ? total.get<int>() : 0) + 1);
-    faults += box.save() ? 0 : 1;
+  {
+    platform::Store store(dir);
+    for (int m = 1; m <= kUpdates; ++m) {
+      platform::BoxChange box = store.change(kBox);
+      const json mine = box.entry("counts", static_cast<std::size_t>(copy));
+      faults += mine == (m == 1 ? json() : json(m - 1)) ? 0 : 1;
+      box.setEntry("counts", static_cast<std::size_t>(copy), m);
+      faults += box.save() ? 0 : 1;
+    }
   }
   ::_exit(std::min(faults, 100));
 }
@@ -78,24 +100,28 @@ TEST_F(LockTest, CopiesUpdatingTogetherKeepEveryUpdateAndFailNoSave) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed or own updates were lost in " << child;
   }
-  const json box = stored();
-  EXPECT_EQ(box["counts"], json(std::vector<int>(kProcesses, kUpdates)));
-  EXPECT_EQ(box["total"], kProcesses * kUpdates) << "an update made between a read and a save";
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
-      << "only the box is left";
+  platform::Store next(dir);
+  EXPECT_EQ(next.read(kBox).get("counts"), json(std::vector<int>(kProcesses, kUpdates)));
+  ASSERT_TRUE(next.change(kBox).save());
+  EXPECT_EQ(stored()["counts"], json(std::vector<int>(kProcesses, kUpdates)));
+  EXPECT_TRUE(keptAside().empty());
 }
 
 /// Raises this copy's entry of "counts" to 1 and saves; the exit code says whether it saved.
-[[noreturn]] void countOnce(const fs::path& dir, int copy, std::chrono::milliseconds wait) {
-  platform::Store store(dir, wait);
-  platform::BoxChange box = store.change(kBox);
-  box.setEntry("counts", static_cast<std::size_t>(copy), 1);
-  ::_exit(box.save() ? 0 : 1);
+[[noreturn]] void countOnce(const fs::path& dir, int copy) {
+  bool saved = false;
+  {
+    platform::Store store(dir);
+    platform::BoxChange box = store.change(kBox);
+    box.setEntry("counts", static_cast<std::size_t>(copy), 1);
+    saved = box.save();
+  }
+  ::_exit(saved ? 0 : 1);
 }
 
-/// A copy stopped while it holds the lock, after its fresh read, while the others give up
-/// waiting and save all at once without the lock: when it goes on, its save, as each of theirs,
-/// replaces only the box that it read, so no copy's change is lost.
+/// A copy stopped while it holds the lock, after its fresh read, while the others save and end:
+/// they keep their changes aside, which a reading shows at once; when the stopped copy goes on,
+/// its save writes over none of them, and the next holder folds them all into the box.
 TEST_F(LockTest, ACopyStoppedInsideAnOperationWritesOverNoneOfTheCopiesThatWentOn) {
   constexpr int kOthers = 6;
   const pid_t holder = ::fork();
@@ -115,8 +141,7 @@ TEST_F(LockTest, ACopyStoppedInsideAnOperationWritesOverNoneOfTheCopiesThatWentO
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      ::close(2);  // each says once that the folder was not locked
-      countOnce(dir, copy, 200ms);
+      countOnce(dir, copy);
     }
     others.push_back(child);
   }
@@ -124,76 +149,86 @@ TEST_F(LockTest, ACopyStoppedInsideAnOperationWritesOverNoneOfTheCopiesThatWentO
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy that went on saved";
   }
+  EXPECT_EQ(platform::Store(dir).read(kBox).get("counts"), json::parse("[null,1,1,1,1,1,1]"));
+  EXPECT_EQ(keptAside().size(), std::size_t{kOthers});
   ::kill(holder, SIGCONT);
   ::waitpid(holder, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the stopped copy saved";
+  EXPECT_EQ(stored()["counts"], json::parse("[1]")) << "its save folded nothing in";
+  ASSERT_TRUE(platform::Store(dir).change(kBox).save());
   EXPECT_EQ(stored()["counts"], json(std::vector<int>(kOthers + 1, 1)));
+  EXPECT_TRUE(keptAside().empty());
 }
 
-/// What an operation of a store costs while another copy (here a lock of the test's own) keeps
-/// the folder: how long it waited, and what it said.
-struct Kept {
-  std::chrono::steady_clock::duration waited;
-  std::string console;
-};
-
-/// Another copy that keeps the folder: the first operation waits for it a bounded time, says so
-/// once and goes on, and the next ones wait only briefly while it is kept. Meanwhile, what might
-/// be that copy's save in progress is left alone. Once the folder is free, the next operation
-/// takes the lock at once and clears what a killed save left; kept again, it is waited for again.
-TEST_F(LockTest, AFolderKeptElsewhereCostsOneWaitUntilItIsFreeAgain) {
-  constexpr auto kWait = 1000ms;
-  constexpr int kOperations = 4;
+/// While another copy keeps the folder, every change is kept aside in a file of its own, made
+/// anew each time, and shown by every reading; what may be that copy's save in progress is left
+/// alone. The next holder folds them into the box, in the order they were made, and removes them
+/// and what a killed save left; nothing is said, since nothing went wrong.
+TEST_F(LockTest, ChangesKeptAsideWhileTheFolderIsHeldAreFoldedInByTheNextHolder) {
   const fs::path inProgress = dir / (std::string(kBox) + ".json.tmp-Ab12Cd");
-  platform::Store store(dir, kWait);
-  const auto operate = [&](int operations) {
-    const platform::FolderLock other(dir, platform::FolderLock::Mode::Exclusive, 0ms);
-    EXPECT_TRUE(other.held());
-    testing::internal::CaptureStderr();
-    const auto start = std::chrono::steady_clock::now();
-    for (int m = 1; m <= operations; ++m) {
-      {
-        platform::BoxChange box = store.change(kBox);
-        box.set("k", m);
-        EXPECT_TRUE(box.save());
-      }
-      EXPECT_EQ(store.read(kBox).get("k"), m);
-    }
-    return Kept{std::chrono::steady_clock::now() - start, testing::internal::GetCapturedStderr()};
-  };
   std::ofstream(inProgress) << R"({"half": )";
-  const Kept first = operate(kOperations);
-  EXPECT_GE(first.waited, kWait);
-  EXPECT_LT(first.waited, 3 * kWait) << "one wait, not one for each of " << 2 * kOperations;
-  EXPECT_EQ(std::count(first.console.begin(), first.console.end(), '\n'), 1) << first.console;
-  EXPECT_THAT(first.console, testing::HasSubstr(dir.string()));
-  EXPECT_THAT(first.console, testing::HasSubstr("was not locked"));
-  EXPECT_TRUE(fs::exists(inProgress)) << "another copy's save may be writing it";
-  EXPECT_EQ(stored()["k"], kOperations);
-
+  std::ofstream(dir / (std::string(kBox) + ".json")) << R"({"k": 0, "gone": true})";
+  platform::Store mine(dir), another(dir);
   testing::internal::CaptureStderr();
-  const auto start = std::chrono::steady_clock::now();
   {
-    platform::BoxChange box = store.change(kBox);
-    box.set("k", 0);
-    EXPECT_TRUE(box.save());
+    const OtherCopy other(dir);
+    for (int m = 1; m <= 3; ++m) {
+      platform::BoxChange box = (m % 2 == 0 ? another : mine).change(kBox);
+      box.set("k", m);
+      box.setEntry("list", static_cast<std::size_t>(m), m);
+      if (m == 2) {
+        box.erase("gone");
+      }
+      EXPECT_TRUE(box.save());
+      EXPECT_EQ(platform::Store(dir).read(kBox).get("k"), m);
+    }
+    EXPECT_EQ(keptAside().size(), 3u);
+    EXPECT_EQ(stored(), json::parse(R"({"k": 0, "gone": true})"));
+    EXPECT_EQ(mine.read(kBox).data(), json::parse(R"({"k": 3, "list": [null, 1, 2, 3]})"));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, kWait);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(fs::exists(inProgress)) << "another copy's save may be writing it";
+  ASSERT_TRUE(another.change(kBox).save());
+  EXPECT_EQ(stored(), json::parse(R"({"k": 3, "list": [null, 1, 2, 3]})"));
+  EXPECT_TRUE(keptAside().empty());
   EXPECT_FALSE(fs::exists(inProgress)) << "under the lock it can only be a killed save's";
-
-  const Kept again = operate(1);
-  EXPECT_GE(again.waited, kWait) << "the lock was had in between";
-  EXPECT_EQ(std::count(again.console.begin(), again.console.end(), '\n'), 1) << again.console;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-/// Readers share the lock with one another and wait for a writer, which waits for them.
-TEST_F(LockTest, ReadersShareTheLockAndExcludeAWriter) {
-  using Mode = platform::FolderLock::Mode;
-  const platform::FolderLock reader(dir, Mode::Shared, 0ms);
-  ASSERT_TRUE(reader.held());
-  EXPECT_TRUE(platform::FolderLock(dir, Mode::Shared, 0ms).held());
-  EXPECT_FALSE(platform::FolderLock(dir, Mode::Exclusive, 0ms).held());
+/// A store that ends folds in what it kept aside as soon as the folder is free, within a moment.
+TEST_F(LockTest, AStoreThatEndsFoldsInWhatItKeptAside) {
+  auto other = std::make_unique<OtherCopy>(dir);
+  {
+    platform::Store store(dir);
+    platform::BoxChange box = store.change(kBox);
+    box.set("k", 1);
+    ASSERT_TRUE(box.save());
+    other.reset();
+  }
+  EXPECT_EQ(stored(), json::parse(R"({"k": 1})"));
+  EXPECT_TRUE(keptAside().empty());
+}
+
+/// Two stores of one process on one folder share its lock: one operation inside another is the
+/// caller's fault, refused in debug builds; in others, the inner one is kept aside, in silence.
+TEST_F(LockTest, AnOperationInsideAnotherIsRefusedNotWaitedFor) {
+  platform::Store first(dir), second(dir);
+  const auto nested = [&] {
+    platform::BoxChange outer = first.change(kBox);
+    outer.set("outer", 1);
+    platform::BoxChange inner = second.change(kBox);
+    inner.set("inner", 2);
+    EXPECT_TRUE(inner.save());
+    EXPECT_TRUE(outer.save());
+  };
+#ifndef NDEBUG
+  EXPECT_DEATH(nested(), "inside another");
+#else
+  testing::internal::CaptureStderr();
+  nested();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_TRUE(first.change(kBox).save());
+  EXPECT_EQ(stored(), json::parse(R"({"outer": 1, "inner": 2})"));
+#endif
 }
 
 }  // namespace

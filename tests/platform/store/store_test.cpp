@@ -158,7 +158,8 @@ TEST_F(StoreTest, ABoxNestedToTheLimitIsKeptAndOneLevelMoreIsDamaged) {
   EXPECT_EQ(Store(dir).read("b").data(), json::parse(nestedBox(platform::boxfile::kMaxNesting)));
   writeFile("b.json", nestedBox(platform::boxfile::kMaxNesting + 1));
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(Store(dir).read("b").data().empty());
+  Store store(dir);
+  EXPECT_TRUE(store.change("b").data().empty());
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("nested too deeply"));
   EXPECT_TRUE(fs::exists(dir / "b.json.damaged-1"));
 }
@@ -279,7 +280,9 @@ TEST_F(StoreTest, OnlyWhatACopySetItselfIsMadeAgainOverAnotherCopysSave) {
     ::setrlimit(RLIMIT_FSIZE, &small);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(box.save());
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved"));
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(console.find("not saved") != std::string::npos, failed == 0)
+        << "the same fault is named once: " << console;
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
   }
   std::signal(SIGXFSZ, SIG_DFL);
@@ -345,7 +348,14 @@ TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
   };
   std::vector<Case> cases = {
       {"a link round in a circle", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
-       "Too many levels of symbolic links"},
+       "not a regular file"},
+      // Never followed: its keys are not taken in, nor is the box it leads to written.
+      {"a link to a box elsewhere",
+       [](const fs::path& f) {
+         std::ofstream(f.parent_path() / "elsewhere.json") << R"({"k": "elsewhere"})";
+         fs::create_symlink("elsewhere.json", f);
+       },
+       "not a regular file"},
       {"a folder",
        [](const fs::path& f) {
          fs::create_directory(f);
@@ -390,13 +400,17 @@ TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
     box.set("k", "new");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(box.save()) << c.what;
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("not saved")) << c.what;
+    EXPECT_FALSE(box.save()) << c.what;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "named once: " << c.what;
     EXPECT_EQ(box.get("k"), "new") << c.what;
     EXPECT_EQ(fs::symlink_status(file).type(), type) << c.what;
     if (type == fs::file_type::regular) {
       EXPECT_EQ(readFile("b.json"), before) << c.what;
     }
     EXPECT_FALSE(fs::exists(dir / "b.json.damaged-1")) << c.what;
+    if (fs::exists(dir / "elsewhere.json")) {
+      EXPECT_EQ(readFile("elsewhere.json"), R"({"k": "elsewhere"})") << c.what;
+    }
     std::error_code ec;  // a link loop cannot be looked into
     EXPECT_EQ(fs::exists(file / "kept", ec), type == fs::file_type::directory) << c.what;
   }
@@ -427,6 +441,82 @@ TEST_F(StoreTest, SaveMakesAMissingDataFolder) {
   box.set("k", 1);
   ASSERT_TRUE(box.save());
   EXPECT_TRUE(fs::exists(dir / "new" / "folder" / "b.json"));
+}
+
+/// A box the store reads is one it can save: a compact box whose indented text would pass the
+/// bound is written back compact, with the player's next star.
+TEST_F(StoreTest, ACompactBoxOfLongListsTakesThePlayersNextStar) {
+  constexpr int kEntries = 100000;
+  json box = {{"starsOnLevel", json::array()}, {"levelScores", json::array()}};
+  for (int i = 0; i < kEntries; ++i) {
+    box["starsOnLevel"].push_back(i % 3);
+    box["levelScores"].push_back(10000 + i);
+  }
+  const std::string compact = box.dump();
+  ASSERT_GT(compact.size(), 750u * 1000);
+  ASSERT_GT(box.dump(2).size(), platform::boxfile::kMaxBytes);
+  writeFile("qellm_levels.json", compact);
+  {
+    Store store(dir);
+    platform::BoxChange change = store.change("qellm_levels");
+    change.setEntry("starsOnLevel", 0, 3);
+    ASSERT_TRUE(change.save());
+  }
+  box["starsOnLevel"][0] = 3;
+  EXPECT_EQ(Store(dir).read("qellm_levels").data(), box);
+}
+
+/// Files of kept changes come from outside as boxes do: one that is damaged, too large, a link
+/// or no file at all is named once, moved aside by the holder and left out; the others are folded
+/// in, in the order of their names.
+TEST_F(StoreTest, DamagedKeptChangesAreNamedOnceMovedAsideAndLeftOut) {
+  const auto kept = [](int n) {
+    return "b.json.changes-" + std::string(19, '0') + std::to_string(n) + "-0000000001-0000000001";
+  };
+  writeFile("b.json", R"({"k": "box"})");
+  const std::pair<const char*, std::function<void(const fs::path&)>> damaged[] = {
+      {"not JSON", [](const fs::path& f) { std::ofstream(f) << R"({"changes": [)"; }},
+      {"no change of ours",
+       [](const fs::path& f) { std::ofstream(f) << R"({"changes": [["add", "k", 1]]})"; }},
+      {"an entry beyond any box",
+       [](const fs::path& f) {
+         std::ofstream(f) << R"({"changes": [["entry", "k", 1000000000, 1]]})";
+       }},
+      {"a link",
+       [](const fs::path& f) { fs::create_symlink(f.parent_path() / "kept-elsewhere", f); }},
+      {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0644); }},
+      {"too large",
+       [](const fs::path& f) {
+         std::ofstream(f) << R"({"changes": [["set", "k", ")"
+                          << std::string(platform::boxfile::kMaxBytes, 'x') << R"("]]})";
+       }},
+  };
+  std::ofstream(dir / "kept-elsewhere") << R"({"changes": [["set", "k", "elsewhere"]]})";
+  writeFile(kept(1), R"({"changes": [["set", "k", "first"], ["entry", "list", 1, true]]})");
+  int n = 2;
+  for (const auto& [what, make] : damaged) {
+    make(dir / kept(n++));
+  }
+  writeFile(kept(n), R"({"changes": [["set", "k", "last"], ["erase", "gone"]]})");
+  ::alarm(kSecondsToHang);
+  testing::internal::CaptureStderr();
+  Store store(dir);
+  ASSERT_TRUE(store.change("b").save());
+  const std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), std::size(damaged)) << console;
+  EXPECT_EQ(json::parse(readFile("b.json")), json::parse(R"({"k": "last", "list": [null, true]})"));
+  for (int d = 2; d < n; ++d) {
+    EXPECT_THAT(console, testing::HasSubstr(kept(d))) << damaged[d - 2].first;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir / (kept(d) + ".damaged-1"))))
+        << damaged[d - 2].first;
+  }
+  EXPECT_FALSE(fs::exists(dir / kept(1)));
+  EXPECT_FALSE(fs::exists(dir / kept(n)));
+  EXPECT_EQ(readFile("kept-elsewhere"), R"({"changes": [["set", "k", "elsewhere"]]})");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(store.change("b").save());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ::alarm(0);
 }
 
 }  // namespace
