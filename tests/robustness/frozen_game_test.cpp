@@ -28,26 +28,13 @@ constexpr int kRouteStars = 3;
 /// a level opens it as well); the one before saved its stars.
 constexpr const char* kStopAt = "qellm_levels.json:3";
 constexpr int kSecondsToFreeze = 120;
-constexpr const char* kToLevelSelect =
-    "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\ntap 830 70\n"
-    "until overlay null\nuntil changing false\ntap 480 500\nuntil scene sceneLevelSelect\n"
-    "until changing false\nstate\n";
 
 pid_t startFrozen(const fs::path& data, const fs::path& output) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(out, 1);
-    ::dup2(out, 2);
-    ::setenv("STOP_IN_RENAME", kStopAt, 1);
-    ::setenv("LD_PRELOAD", ROOFTOP_STOP_IN_RENAME, 1);
-    // A sanitized build checks that its runtime is loaded first, which a preloaded library is.
-    ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
-    ::execl(ROOFTOP_PLAYTEST, ROOFTOP_PLAYTEST, "--level", "1", "--data", data.c_str(),
-            "tests/routes/level1.txt", nullptr);
-    ::_exit(127);
-  }
-  return child;
+  // A sanitized build checks that its runtime is loaded first, which a preloaded library is.
+  return startRoute(data, 1, output,
+                    {{"STOP_IN_RENAME", kStopAt},
+                     {"LD_PRELOAD", ROOFTOP_STOP_IN_RENAME},
+                     {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
 }
 
 /// Whether the game stopped itself within the time; false when it ended or took too long.
@@ -80,19 +67,7 @@ TEST_P(FrozenGame, InsideItsRenameLosesNoneOfTheOthersLevels) {
   const fs::path frozenOutput = folder.path() / "level1.out";
   const pid_t frozen = startFrozen(data, frozenOutput);
   ASSERT_TRUE(stopped(frozen)) << readFile(frozenOutput);
-  std::array<Finished, kLevels + 1> runs;
-  std::vector<std::thread> games;
-  for (int level = 2; level <= kLevels; ++level) {
-    games.emplace_back([&runs, &data, level] {
-      const std::string n = std::to_string(level);
-      runs[level] = runProgram(
-          ROOFTOP_PLAYTEST,
-          {"--level", n, "--data", data.string(), "tests/routes/level" + n + ".txt"}, "");
-    });
-  }
-  for (std::thread& game : games) {
-    game.join();
-  }
+  const std::vector<Finished> runs = playRoutesTogether(data, 2, kLevels);
   for (int level = 2; level <= kLevels; ++level) {
     EXPECT_EQ(runs[level].exitCode, 0) << "level " << level << ": " << runs[level].output;
     EXPECT_EQ(runs[level].output.find("store:"), std::string::npos) << runs[level].output;
@@ -104,7 +79,8 @@ TEST_P(FrozenGame, InsideItsRenameLosesNoneOfTheOthersLevels) {
   if (letGo) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(frozenOutput);
   }
-  const Finished grid = runProgram(ROOFTOP_PLAYTEST, {"--data", data.string()}, kToLevelSelect);
+  const Finished grid = runProgram(ROOFTOP_PLAYTEST, {"--data", data.string()},
+                                   std::string(kToLevelGrid) + "state\n");
   ASSERT_EQ(grid.exitCode, 0) << grid.output;
   const json box = json::parse(readFile(data / "qellm_levels.json"));
   for (int level = 1; level <= kLevels; ++level) {

@@ -25,6 +25,42 @@ std::string Finished::lastState() const {
   return last;
 }
 
+pid_t startRoute(const fs::path& data, int level, const fs::path& output,
+                 const std::vector<std::pair<std::string, std::string>>& environment) {
+  const std::string n = std::to_string(level);
+  const std::string route = "tests/routes/level" + n + ".txt";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    for (const auto& [name, value] : environment) {
+      ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    ::execl(ROOFTOP_PLAYTEST, ROOFTOP_PLAYTEST, "--level", n.c_str(), "--data", data.c_str(),
+            route.c_str(), nullptr);
+    ::_exit(127);
+  }
+  return child;
+}
+
+std::vector<Finished> playRoutesTogether(const fs::path& data, int first, int last) {
+  std::vector<Finished> runs(static_cast<std::size_t>(last) + 1);
+  std::vector<std::thread> games;
+  for (int level = first; level <= last; ++level) {
+    games.emplace_back([&runs, &data, level] {
+      const std::string n = std::to_string(level);
+      runs[static_cast<std::size_t>(level)] = runProgram(
+          ROOFTOP_PLAYTEST,
+          {"--level", n, "--data", data.string(), "tests/routes/level" + n + ".txt"}, "");
+    });
+  }
+  for (std::thread& game : games) {
+    game.join();
+  }
+  return runs;
+}
+
 std::string readFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;

@@ -29,21 +29,9 @@ constexpr int kRouteStars = 3;
 
 TEST(GamesOnOneFolder, EachClearingItsOwnLevelKeepEveryStarAndOpening) {
   TempFolder data;
-  std::array<Finished, kGames> runs;
-  std::vector<std::thread> games;
+  const std::vector<Finished> runs = playRoutesTogether(data.path(), 1, kGames);
   for (int level = 1; level <= kGames; ++level) {
-    games.emplace_back([&runs, &data, level] {
-      const std::string n = std::to_string(level);
-      runs[level - 1] = runProgram(
-          ROOFTOP_PLAYTEST,
-          {"--level", n, "--data", data.path().string(), "tests/routes/level" + n + ".txt"}, "");
-    });
-  }
-  for (std::thread& game : games) {
-    game.join();
-  }
-  for (int level = 1; level <= kGames; ++level) {
-    const Finished& run = runs[level - 1];
+    const Finished& run = runs[level];
     SCOPED_TRACE("the game on level " + std::to_string(level));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("store:"))) << "no save failed";
@@ -69,17 +57,7 @@ constexpr int kStormSeconds = 120;
 /// set, killed at that moment; its exit code, or -1 when it was killed.
 int stormedRun(const fs::path& data, int level, const fs::path& output, unsigned seed,
                std::optional<std::chrono::milliseconds> killAt) {
-  const std::string n = std::to_string(level);
-  const std::string route = "tests/routes/level" + n + ".txt";
-  const pid_t game = ::fork();
-  if (game == 0) {
-    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(out, 1);
-    ::dup2(out, 2);
-    ::execl(ROOFTOP_PLAYTEST, ROOFTOP_PLAYTEST, "--level", n.c_str(), "--data", data.c_str(),
-            route.c_str(), nullptr);
-    ::_exit(127);
-  }
+  const pid_t game = startRoute(data, level, output);
   using Clock = std::chrono::steady_clock;
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> running(0, 300), stopped(0, 400);
@@ -123,11 +101,7 @@ TEST(GamesOnOneFolder, StoppedAtRandomAndSomeKilledLoseNoneOfWhatTheFinishedOnes
   for (std::thread& game : games) {
     game.join();
   }
-  const Finished grid =
-      runProgram(ROOFTOP_PLAYTEST, {"--data", data.string()},
-                 "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\n"
-                 "tap 830 70\nuntil overlay null\nuntil changing false\ntap 480 500\n"
-                 "until scene sceneLevelSelect\nuntil changing false\n");
+  const Finished grid = runProgram(ROOFTOP_PLAYTEST, {"--data", data.string()}, kToLevelGrid);
   ASSERT_EQ(grid.exitCode, 0) << grid.output;
   const auto box = nlohmann::json::parse(readFile(data / "qellm_levels.json"));
   int finished = 0;

@@ -31,22 +31,6 @@ constexpr const char* kTemporaryOfProgress = "qellm_levels.json.tmp-";
 /// A key that no game reads, so that each save writes enough for a stop to land inside it.
 constexpr std::size_t kNotesBytes = 600 * 1024;
 
-/// Starts playtest on a level's route, its output to `output`.
-pid_t startRoute(const fs::path& data, int level, const fs::path& output) {
-  const std::string n = std::to_string(level);
-  const std::string route = "tests/routes/level" + n + ".txt";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(out, 1);
-    ::dup2(out, 2);
-    ::execl(ROOFTOP_PLAYTEST, ROOFTOP_PLAYTEST, "--level", n.c_str(), "--data", data.c_str(),
-            route.c_str(), nullptr);
-    ::_exit(127);
-  }
-  return child;
-}
-
 /// Watches the folder and stops `game` as soon as it creates a temporary file of the progress
 /// box; true when it is then stopped with the file still there, so inside that save. False when
 /// the game ended first.
@@ -94,19 +78,7 @@ TEST(StoppedGame, InsideItsSaveWritesOverNoneOfTheGamesThatWentOn) {
     if (!inside) {
       continue;  // the save was over before the stop landed: another round
     }
-    std::vector<std::thread> games;
-    std::array<Finished, kLevels + 1> runs;
-    for (int level = 2; level <= kLevels; ++level) {
-      games.emplace_back([&runs, &data, level] {
-        const std::string n = std::to_string(level);
-        runs[level] = runProgram(
-            ROOFTOP_PLAYTEST,
-            {"--level", n, "--data", data.string(), "tests/routes/level" + n + ".txt"}, "");
-      });
-    }
-    for (std::thread& game : games) {
-      game.join();
-    }
+    const std::vector<Finished> runs = playRoutesTogether(data, 2, kLevels);
     ::kill(stopped, SIGCONT);
     int status = 0;
     ::waitpid(stopped, &status, 0);
