@@ -58,7 +58,8 @@ std::string moveAside(const std::filesystem::path& file, const std::string& faul
 std::string writeWhole(const std::filesystem::path& file, const std::string& text);
 
 /// Removes the temporary files that writes of `file` killed halfway left beside it, and none that
-/// a living writer still holds.
+/// a living writer still holds, or may be about to lock: that of a file of kept changes is left
+/// while the process its name holds lives.
 void removeStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace platform::boxfile

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <limits>
 
 #include "platform/store/box_file.hpp"
 #include "platform/store/folder_lock.hpp"
@@ -54,6 +56,28 @@ bool isTemporaryOf(const fs::path& entry, const fs::path& file) {
   return rest == ".tmp" ||
          (last.size() == kTemporaryPattern.size() && last.starts_with(kTemporaryMark) &&
           (rest.size() == last.size() || rest.starts_with(kKeptChangesMark)));
+}
+
+/// Whether the process that wrote a temporary of a file of kept changes may still be writing it.
+/// Its writer locks it only after making it, and a holder may look in between; but the file's
+/// name holds the writer's process (keptchanges::write), so the holder leaves it while that lives.
+bool writerMayLive(const fs::path& entry, const fs::path& file) {
+  const std::string rest = entry.filename().string().substr(file.filename().string().size());
+  if (!rest.starts_with(kKeptChangesMark)) {
+    return false;
+  }
+  // .changes-<time, 20 digits>-<process, 10 digits>-...
+  constexpr std::size_t kProcessAt = kKeptChangesMark.size() + 21, kProcessDigits = 10;
+  if (rest.size() < kProcessAt + kProcessDigits) {
+    return false;
+  }
+  const std::string digits = rest.substr(kProcessAt, kProcessDigits);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  const long process = std::stol(digits);
+  return process > 0 && process <= std::numeric_limits<pid_t>::max() &&
+         (::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH);
 }
 
 /// Writes all of text to fd, going on after short writes.
@@ -125,7 +149,7 @@ std::string writeWhole(const fs::path& file, const std::string& text) {
 void removeStaleTemporaries(const fs::path& file) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec)) {
-    if (!isTemporaryOf(entry.path(), file)) {
+    if (!isTemporaryOf(entry.path(), file) || writerMayLive(entry.path(), file)) {
       continue;
     }
     // A link is removed itself, never what it leads to; a file its writer still holds is left.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -76,9 +77,15 @@ class LockTest : public ::testing::Test {
     for (int m = 1; m <= kUpdates; ++m) {
       platform::BoxChange box = store.change(kBox);
       const json mine = box.entry("counts", static_cast<std::size_t>(copy));
-      faults += mine == (m == 1 ? json() : json(m - 1)) ? 0 : 1;
+      if (mine != (m == 1 ? json() : json(m - 1))) {
+        ++faults;
+        std::fprintf(stderr, "copy %d, update %d: read %s\n", copy, m, mine.dump().c_str());
+      }
       box.setEntry("counts", static_cast<std::size_t>(copy), m);
-      faults += box.save() ? 0 : 1;
+      if (!box.save()) {
+        ++faults;
+        std::fprintf(stderr, "copy %d, update %d: not saved\n", copy, m);
+      }
     }
   }
   ::_exit(std::min(faults, 100));

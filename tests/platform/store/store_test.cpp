@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -338,6 +341,34 @@ TEST_F(StoreTest, ASaveNeverWritesThroughWhatStandsWhereATemporaryFileWasAndClea
         << what;
     EXPECT_TRUE(fs::exists(another)) << what;
   }
+}
+
+/// A copy that keeps its changes aside makes its temporary file before it can lock it, and the
+/// holder may clear leftovers just then: one whose name shows a living writer is left, locked or
+/// not, and one whose writer has ended is cleared.
+TEST_F(StoreTest, ATemporaryOfKeptChangesIsClearedOnlyOnceItsWriterHasEnded) {
+  const auto temporaryOf = [this](pid_t writer) {
+    std::array<char, 96> name{};
+    std::snprintf(name.data(), name.size(), "b.json.changes-%020d-%010d-%010d.tmp-Ab12Cd", 1,
+                  static_cast<int>(writer), 1);
+    return dir / "data" / name.data();
+  };
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) {
+    ::_exit(0);
+  }
+  ::waitpid(ended, nullptr, 0);
+  fs::create_directories(dir / "data");
+  const fs::path living = temporaryOf(::getpid()), left = temporaryOf(ended);
+  std::ofstream(living) << R"({"changes": [)";
+  std::ofstream(left) << R"({"changes": [)";
+  Store store(dir / "data");
+  platform::BoxChange box = store.change("b");
+  box.set("k", 1);
+  ASSERT_TRUE(box.save());
+  EXPECT_TRUE(fs::exists(living)) << "its writer may lock it at any moment";
+  EXPECT_FALSE(fs::exists(left)) << "its writer was killed before it renamed it";
 }
 
 TEST_F(StoreTest, ABoxThatCannotBeReadIsReportedLeftAsItIsAndNeverWrittenOver) {
