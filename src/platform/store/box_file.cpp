@@ -39,6 +39,21 @@ fs::path damagedName(const fs::path& file) {
 
 }  // namespace
 
+Standing standingAt(const fs::path& file) {
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) != 0) {
+    return {};
+  }
+  constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_ctim.tv_sec) * kNsPerSecond + info.st_ctim.tv_nsec};
+}
+
+bool present(const fs::path& file) {
+  struct stat info {};
+  return ::lstat(file.c_str(), &info) == 0 || errno != ENOENT;
+}
+
 Text readText(const fs::path& file) {
   struct stat info {};
   // Looked at before opening, so that a link, a device or a pipe is never opened.

@@ -26,6 +26,18 @@ struct Text {
   std::string fault;
 };
 
+/// Which file stands under a name, as far as a reader can tell: a holder's rename puts another
+/// there. All zero when there is none.
+struct Standing {
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t changedNs = 0;
+  bool operator==(const Standing&) const = default;
+};
+Standing standingAt(const std::filesystem::path& file);
+
+/// Whether anything at all (a link included) stands under that name.
+bool present(const std::filesystem::path& file);
+
 /// Reads a file without following a link and without opening anything but a regular file, so
 /// that a pipe or a device never blocks the game.
 Text readText(const std::filesystem::path& file);

@@ -15,6 +15,9 @@ using nlohmann::json;
 namespace {
 
 /// A box name must stay a single plain file name inside the data folder.
+/// A reading that meets a holder's save again and again takes what it found at the last try.
+constexpr int kReadTries = 8;
+
 bool isPlainName(const std::string& name) {
   return !name.empty() && name != "." && name.find("..") == std::string::npos &&
          name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
@@ -151,6 +154,23 @@ Box& Store::box(const std::string& name) {
   return *box;
 }
 
+void Store::takeKeptChanges(Box& box) {
+  const std::vector<std::string> names = keptchanges::list(box.file);
+  // A file is taken only if it is there once the list is done: a holder removes the files it
+  // folded oldest first, so a list that met its removals may hold an older file without a newer
+  // one that the box now holds.
+  std::map<std::string, keptchanges::Read> seen;
+  for (const std::string& name : names) {
+    auto it = box.seen.find(name);
+    if (it != box.seen.end() && boxfile::present(folder_ / name)) {
+      seen.insert(box.seen.extract(it));
+    } else if (std::optional<keptchanges::Read> read = keptchanges::read(folder_ / name)) {
+      seen.emplace(name, std::move(*read));
+    }
+  }
+  box.seen = std::move(seen);
+}
+
 std::vector<std::string> Store::refresh(Box& box, bool holder) {
   if (box.file.empty() || box.keptOff) {
     return {};
@@ -158,19 +178,18 @@ std::vector<std::string> Store::refresh(Box& box, bool holder) {
   if (holder) {
     boxfile::removeStaleTemporaries(box.file);
   }
-  // Listed before the box is read: a file removed meanwhile was folded into the box read after.
-  const std::vector<std::string> names = keptchanges::list(box.file);
-  std::map<std::string, keptchanges::Read> seen;
-  for (const std::string& name : names) {
-    auto it = box.seen.find(name);
-    if (it != box.seen.end()) {
-      seen.insert(box.seen.extract(it));
-    } else if (std::optional<keptchanges::Read> read = keptchanges::read(folder_ / name)) {
-      seen.emplace(name, std::move(*read));
+  // A holder reads alone. Anyone else takes the kept changes, then the box, between two looks at
+  // the box's name, and again when a holder put another box there meanwhile: the files that it
+  // folded into that box may have been taken while it removed them.
+  boxfile::Contents contents;
+  for (int tries = 1;; ++tries) {
+    const boxfile::Standing before = boxfile::standingAt(box.file);
+    takeKeptChanges(box);
+    contents = boxfile::read(box.file, holder);
+    if (holder || tries == kReadTries || boxfile::standingAt(box.file) == before) {
+      break;
     }
   }
-  box.seen = std::move(seen);
-  boxfile::Contents contents = boxfile::read(box.file, holder);
   if (!contents.message.empty()) {
     say(contents.message);
   }

@@ -110,6 +110,8 @@ class Store {
   /// Reads the box afresh, its kept changes and this copy's unsaved ones on top; the files of
   /// kept changes folded in, which only a holder removes.
   std::vector<std::string> refresh(Box& box, bool holder);
+  /// Lists the box's files of kept changes and takes in what they hold.
+  void takeKeptChanges(Box& box);
   /// Writes a console line, once in the life of this store.
   void say(const std::string& line);
 
