@@ -22,6 +22,9 @@ constexpr int kTimeDigits = 20, kProcessDigits = 10, kCountDigits = 10;
 constexpr std::size_t kSuffixLength = kTimeDigits + kProcessDigits + kCountDigits + 2;
 /// The furthest entry a step may set: a list entry takes at least two bytes of a box.
 constexpr std::size_t kFurthestEntry = boxfile::kMaxBytes / 2;
+/// Lists of the folder taken at most until two are alike; another copy would have to make a file
+/// during each of them.
+constexpr int kListTries = 64;
 
 /// Puts value in `field`'s entry unless an equal one is there, making `field` a list when it is
 /// none; whether `field` changed.
@@ -59,6 +62,22 @@ bool isKeptChangeOf(const std::string& name, const std::string& prefix) {
   return name.size() == prefix.size() + kSuffixLength && name.starts_with(prefix) &&
          std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
                      [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+}
+
+/// The names of the files of kept changes of the box `file` as one pass over the folder finds
+/// them, oldest first.
+std::vector<std::string> listOnce(const fs::path& file) {
+  const std::string prefix = file.filename().string() + kMark;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    std::string name = entry.path().filename().string();
+    if (isKeptChangeOf(name, prefix)) {
+      names.push_back(std::move(name));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 json toJson(const Step& step) {
@@ -115,16 +134,18 @@ bool apply(json& box, const Step& step) {
 }
 
 std::vector<std::string> list(const fs::path& file) {
-  const std::string prefix = file.filename().string() + kMark;
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec)) {
-    std::string name = entry.path().filename().string();
-    if (isKeptChangeOf(name, prefix)) {
-      names.push_back(std::move(name));
+  // Others may make files while the folder is listed, and one made during a list can be missed
+  // while a later one is not: folded, that later one would be undone by the older at the next
+  // fold. Two lists alike hold every file made before the second began, and so every file older
+  // than any they hold.
+  std::vector<std::string> names = listOnce(file);
+  for (int tries = 1; tries < kListTries; ++tries) {
+    std::vector<std::string> again = listOnce(file);
+    if (again == names) {
+      break;
     }
+    names = std::move(again);
   }
-  std::sort(names.begin(), names.end());
   names.resize(std::min(names.size(), kMostFiles));
   return names;
 }

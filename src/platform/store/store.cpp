@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ranges>
 
 #include "platform/store/box_file.hpp"
 #include "platform/store/kept_changes.hpp"
@@ -156,11 +157,11 @@ Box& Store::box(const std::string& name) {
 
 void Store::takeKeptChanges(Box& box) {
   const std::vector<std::string> names = keptchanges::list(box.file);
-  // A file is taken only if it is there once the list is done: a holder removes the files it
-  // folded oldest first, so a list that met its removals may hold an older file without a newer
-  // one that the box now holds.
+  // A file is taken only if it is there once the list is done, and the newest are looked at
+  // first: a holder removes the files it folded oldest first, so a file found there has every
+  // newer one it was folded with still there, and none is shown over a newer one in the box.
   std::map<std::string, keptchanges::Read> seen;
-  for (const std::string& name : names) {
+  for (const std::string& name : std::ranges::reverse_view(names)) {
     auto it = box.seen.find(name);
     if (it != box.seen.end() && boxfile::present(folder_ / name)) {
       seen.insert(box.seen.extract(it));
