@@ -9,8 +9,10 @@
 // the box whole (a temporary file, synced, renamed over the box, the folder synced) and then
 // removes the files it folded. Not holding it, it leaves the box alone and writes its own changes,
 // whole, into a new file of kept changes (kept_changes.hpp), for the next holder to fold. A reading
-// takes no lock: every file is made whole by a rename, so it lists the kept changes, then reads the
-// box, and shows the box with all of them folded in, this copy's own included. When a store ends,
+// takes no lock: every file is made whole by a rename, so it lists the kept changes (until two
+// passes agree, as files come and go), takes them newest first, then reads the box, made again if
+// another box came in meanwhile, and shows the box with all of them folded in, this copy's own
+// included; no change is ever shown or folded over a newer one. When a store ends,
 // it waits a moment (kExitWait) for the lock to fold what it kept aside; else the next holder does.
 // Where the folder gives no locks, that is said once and every save writes the box. Nobody
 // waits for another copy, so two that change one key at once are not taken in turn: the change
