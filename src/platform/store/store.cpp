@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ranges>
 
 #include "platform/store/box_file.hpp"
 #include "platform/store/kept_changes.hpp"
@@ -161,7 +160,8 @@ void Store::takeKeptChanges(Box& box) {
   // first: a holder removes the files it folded oldest first, so a file found there has every
   // newer one it was folded with still there, and none is shown over a newer one in the box.
   std::map<std::string, keptchanges::Read> seen;
-  for (const std::string& name : std::ranges::reverse_view(names)) {
+  for (auto named = names.rbegin(); named != names.rend(); ++named) {
+    const std::string& name = *named;
     auto it = box.seen.find(name);
     if (it != box.seen.end() && boxfile::present(folder_ / name)) {
       seen.insert(box.seen.extract(it));
