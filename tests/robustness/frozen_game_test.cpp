@@ -23,7 +23,6 @@ using nlohmann::json;
 
 /// Level 1 is the frozen game's; the others clear theirs meanwhile.
 constexpr int kLevels = 8;
-constexpr int kRouteStars = 3;
 /// The frozen game's last rename of the box, in which it opens level 2 (a game sent straight to
 /// a level opens it as well); the one before saved its stars.
 constexpr const char* kStopAt = "qellm_levels.json:3";

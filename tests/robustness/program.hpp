@@ -33,6 +33,9 @@ pid_t startRoute(const std::filesystem::path& data, int level, const std::filesy
 /// each ended, at the index of its level.
 std::vector<Finished> playRoutesTogether(const std::filesystem::path& data, int first, int last);
 
+/// The stars with which every route of tests/routes/ clears its level.
+inline constexpr int kRouteStars = 3;
+
 /// A playtest script from the launch to the level grid, as a player taps it.
 inline constexpr const char* kToLevelGrid =
     "until scene sceneSplash\nuntil overlay sceneOtherGames\nuntil changing false\ntap 830 70\n"

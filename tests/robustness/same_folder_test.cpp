@@ -24,8 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kGames = 4;
-/// Every route of the first levels clears its level with three stars.
-constexpr int kRouteStars = 3;
 
 TEST(GamesOnOneFolder, EachClearingItsOwnLevelKeepEveryStarAndOpening) {
   TempFolder data;

@@ -17,14 +17,14 @@ int seen = 0;
 
 void stopIfDue(const char* to) {
   const char* due = std::getenv("STOP_IN_RENAME");
-  const std::string_view spec = due != nullptr ? due : "";
-  const std::size_t colon = spec.rfind(':');
+  const std::string_view setting = due != nullptr ? due : "";
+  const std::size_t colon = setting.rfind(':');
   if (colon == std::string_view::npos) {
     return;
   }
   std::string_view name = to;
   name.remove_prefix(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1);
-  if (name == spec.substr(0, colon) && ++seen == std::atoi(due + colon + 1)) {
+  if (name == setting.substr(0, colon) && ++seen == std::atoi(due + colon + 1)) {
     std::raise(SIGSTOP);
   }
 }

@@ -24,7 +24,6 @@ using nlohmann::json;
 
 /// Level 1 is the game stopped; the others clear theirs meanwhile.
 constexpr int kLevels = 8;
-constexpr int kRouteStars = 3;
 /// Rounds in which the stop may come after the save instead of inside it.
 constexpr int kRounds = 20;
 constexpr const char* kTemporaryOfProgress = "qellm_levels.json.tmp-";
